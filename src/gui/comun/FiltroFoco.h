@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace dravek {
+class Control;
+class VentanaLogica;
+} // namespace dravek
+
+namespace dravek::gui {
+
+// The leave check of a window's logic on Qt's focus moves. The view names the widget of each
+// control; when the focus moves to one of them (a click, Tab, a shortcut, code), the logic's
+// focus moves first, through the leave check of the control it leaves. A refused move is
+// undone: the focus goes back to the logic's control and the click that brought the move is
+// swallowed, so the control clicked is neither pressed, ticked nor chosen. Focus changes while
+// the logic works (a message box that takes the focus and gives it back) and the window's own
+// activation are not the engineer's and are not checked.
+class FiltroFoco : public QObject {
+    Q_OBJECT
+public:
+    // despues runs after every move the filter carried to the logic, accepted or refused: the
+    // view copies the logic's state back and puts the Qt focus where the logic has it.
+    FiltroFoco(VentanaLogica &logica, std::function<void()> despues, QObject *padre);
+
+    // The widget shows the control; an option array may have several widgets.
+    void Observa(QWidget *widget, Control &control);
+    Control *ControlDe(const QObject *widget) const;
+    // The first widget that shows the control; null for none.
+    QWidget *Widget(const Control *control) const;
+
+    // Runs an action of the engineer's on the logic (a click, typing, a key), followed by
+    // despues, unless another is still running. Focus changes meanwhile are not checked.
+    // False when it did not run.
+    bool Ejecuta(const std::function<void()> &accion);
+    bool Ocupado() const { return m_ocupado; }
+
+    // Gives the Qt focus to a widget, unchecked: the logic's focus is already there.
+    void Enfoca(QWidget *widget);
+
+    // Whether a click on the control may act: the logic's focus is on it, moved there now if
+    // needed (leave check included), and its last move was not refused.
+    bool Acepta(Control &control);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool Mueve(QWidget *widget, Control &control);
+    bool DentroDeRechazado(const QObject *objeto) const;
+
+    VentanaLogica &m_logica;
+    std::function<void()> m_despues;
+    std::vector<std::pair<QWidget *, Control *>> m_widgets;
+    bool m_ocupado = false;
+    // The widget whose focus move the leave check refused: the mouse press that brought it,
+    // and its release, are swallowed; a click it still sends does not act.
+    QWidget *m_rechazado = nullptr;
+};
+
+} // namespace dravek::gui
