@@ -1,0 +1,274 @@
+// The pressure and fill-height boxes of the project and of the run: what each leave stores and
+// shows, the ranges it refuses, and the open and closed states of the boxes that depend on a
+// range.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "apoyo/CapturaPrueba.h"
+#include "core/entry/CapturaDatos.h"
+#include "core/model/TextoRecurso.h"
+
+namespace dravek {
+namespace {
+
+using pruebas::CapturaPrueba;
+using pruebas::MensajeMostrado;
+
+std::string T(std::int32_t n)
+{
+    return Texto(0, n);
+}
+
+MensajeMostrado Ok(const std::string &texto, const std::string &titulo = {})
+{
+    return {texto, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, titulo};
+}
+
+// Open or closed, as the three properties show it.
+std::string Estado(const ControlTexto &c)
+{
+    if (!c.Locked && c.Enabled && c.BackColor == ColorFondo::Editable) {
+        return "abierta";
+    }
+    if (c.Locked && !c.Enabled && c.BackColor == ColorFondo::Cerrado) {
+        return "cerrada";
+    }
+    return "mixta";
+}
+
+class Rangos : public ::testing::Test {
+protected:
+    // Enters the box, types the text and tries to leave for the project title. True when left.
+    bool teclea(ControlTexto &caja, const std::string &texto,
+                std::vector<RespuestaMensaje> respuestas = {})
+    {
+        EXPECT_TRUE(p.captura.cambiaFoco(caja));
+        ponTexto(caja, texto);
+        for (const RespuestaMensaje r : respuestas) {
+            p.mensajes.responde(r);
+        }
+        return p.captura.cambiaFoco(p.captura.edObra);
+    }
+    std::vector<MensajeMostrado> mensajes()
+    {
+        auto m = p.mensajes.mostrados();
+        p.mensajes.olvida();
+        return m;
+    }
+
+    CapturaPrueba p;
+    CapturaDatos &v = p.captura;
+    DatosObra &o = p.estado.obra;
+    DatosTramo &t = p.estado.tramo;
+};
+
+TEST_F(Rangos, DPInicialSinMDPInicial)
+{
+    EXPECT_FALSE(teclea(v.edPrs1, "5", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(274))});
+    EXPECT_EQ(v.edPrs1.Text(), "5");
+    EXPECT_EQ(v.Foco(), &v.edPrs1);
+}
+
+TEST_F(Rangos, PresionesDeLaObra)
+{
+    // MDP initial left empty.
+    EXPECT_FALSE(teclea(v.edPrsM1, "", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(273))});
+    EXPECT_EQ(v.Foco(), &v.edPrsM1);
+
+    // MDP initial 11 derives DP initial 10 (11 / 1.1); DP initial left empty keeps it.
+    ponTexto(v.edPrsM1, "11");
+    EXPECT_TRUE(v.cambiaFoco(v.edObra));
+    EXPECT_EQ(v.edPrsM1.Text(), "11,00");
+    EXPECT_EQ(v.edPrs1.Text(), "10,00");
+    o.DPInicialObra = 0;
+    EXPECT_TRUE(teclea(v.edPrs1, ""));
+    EXPECT_DOUBLE_EQ(o.DPInicialObra, 10);
+    EXPECT_EQ(v.edPrs1.Text(), "10,00");
+
+    // MDP final left empty: takes the initial one, the step is 0 and shows "0", DP final is
+    // derived, and leaving closes the step and DP-final boxes.
+    EXPECT_TRUE(teclea(v.edPrsM2, ""));
+    EXPECT_DOUBLE_EQ(o.MDPFinalObra, 11);
+    EXPECT_EQ(o.IncrementoPresionObra, 0);
+    EXPECT_EQ(v.edPrs3.Text(), "0");
+    EXPECT_EQ(v.edPrs2.Text(), "10,00");
+    EXPECT_EQ(Estado(v.edPrs3), "cerrada");
+    EXPECT_EQ(Estado(v.edPrs2), "cerrada");
+
+    // With a single MDP, leaving DP initial copies it into DP final.
+    o.DPFinalObra = 0;
+    EXPECT_TRUE(teclea(v.edPrs1, "9"));
+    EXPECT_DOUBLE_EQ(o.DPFinalObra, 9);
+    EXPECT_EQ(v.edPrs2.Text(), "9,00");
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{});
+    // Pressure boxes do not mark the run.
+    EXPECT_FALSE(p.estado.ejecucion.DatosModificados);
+}
+
+TEST_F(Rangos, RangoDeMDPAbreElIncrementoYDerivaLaDPFinal)
+{
+    o.MDPInicialObra = 11;
+    o.DPInicialObra = 10;
+    v.edPrs2.Locked = true;
+    v.edPrs2.Enabled = false;
+    v.edPrs2.BackColor = ColorFondo::Cerrado;
+    EXPECT_TRUE(teclea(v.edPrsM2, "16,5"));
+    EXPECT_EQ(Estado(v.edPrs3), "abierta");
+    EXPECT_EQ(Estado(v.edPrs2), "abierta");
+    // DP final left empty: 16.5 / 1.1 = 15.
+    o.DPFinalObra = 0;
+    EXPECT_TRUE(teclea(v.edPrs2, ""));
+    EXPECT_EQ(v.edPrs2.Text(), "15,00");
+
+    // The step: empty refused while the MDP range has extent.
+    EXPECT_FALSE(teclea(v.edPrs3, "", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(287), T(539))});
+    ponTexto(v.edPrs3, "1");
+    EXPECT_TRUE(v.cambiaFoco(v.edObra));
+    EXPECT_EQ(v.edPrs3.Text(), "1,00");
+
+    // DP final above MDP final; below DP initial.
+    EXPECT_FALSE(teclea(v.edPrs2, "17", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(274))});
+    ponTexto(v.edPrs2, "9");
+    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(v.cambiaFoco(v.edObra));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(522))});
+}
+
+TEST_F(Rangos, ConMDPUnicaElTextoDelIncrementoNoCuenta)
+{
+    o.MDPInicialObra = 11;
+    o.MDPFinalObra = 11;
+    v.edPrs3.Enabled = true;
+    EXPECT_TRUE(teclea(v.edPrs3, "7"));
+    EXPECT_EQ(o.IncrementoPresionObra, 0);
+    EXPECT_EQ(v.edPrs3.Text(), "7");
+}
+
+TEST_F(Rangos, PresionesDelTramo)
+{
+    t.MDPInicialTramo = 11;
+    t.DPInicialTramo = 10;
+    ponTexto(v.edPrsM1Tram, "11,00");
+    ponTexto(v.edPrs1Tram, "10,00");
+
+    // DP final equal to DP initial: the step and MDP-final boxes are blanked and closed, the step
+    // is 0, the MDP final keeps its value.
+    t.MDPFinalTramo = 13;
+    t.IncrementoPresionTramo = 1;
+    ponTexto(v.edPrsM2Tram, "13,00");
+    ponTexto(v.edPrs3Tram, "1,00");
+    EXPECT_TRUE(teclea(v.edPrs2Tram, "10"));
+    EXPECT_EQ(v.edPrs3Tram.Text(), "");
+    EXPECT_EQ(v.edPrsM2Tram.Text(), "");
+    EXPECT_EQ(Estado(v.edPrs3Tram), "cerrada");
+    EXPECT_EQ(Estado(v.edPrsM2Tram), "cerrada");
+    EXPECT_EQ(t.IncrementoPresionTramo, 0);
+    EXPECT_DOUBLE_EQ(t.MDPFinalTramo, 13);
+
+    // DP final below DP initial: text 521 for a run.
+    EXPECT_FALSE(teclea(v.edPrs2Tram, "9", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(521))});
+    t.DPFinalTramo = 12;
+    ponTexto(v.edPrs2Tram, "12");
+    EXPECT_TRUE(v.cambiaFoco(v.edObra));
+    EXPECT_EQ(Estado(v.edPrs3Tram), "abierta");
+    EXPECT_EQ(Estado(v.edPrsM2Tram), "abierta");
+
+    // MDP final made equal to MDP initial after a step of 1: the step becomes 0 and shows "0".
+    t.IncrementoPresionTramo = 1;
+    ponTexto(v.edPrs3Tram, "1,00");
+    EXPECT_TRUE(teclea(v.edPrsM2Tram, "11"));
+    EXPECT_EQ(t.IncrementoPresionTramo, 0);
+    EXPECT_EQ(v.edPrs3Tram.Text(), "0");
+    EXPECT_EQ(Estado(v.edPrs3Tram), "cerrada");
+    EXPECT_EQ(Estado(v.edPrs2Tram), "cerrada");
+    // Pressure boxes do not mark the run.
+    EXPECT_FALSE(p.estado.ejecucion.DatosModificados);
+}
+
+TEST_F(Rangos, AlturasDeLaObra)
+{
+    for (const char *texto : {"", "0,5"}) {
+        SCOPED_TRACE(texto);
+        EXPECT_FALSE(teclea(v.edAlt1, texto, {RespuestaMensaje::Aceptar}));
+        EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(171))});
+        o.AlturaInicialObra = 3;
+        ponTexto(v.edAlt1, "3");
+        EXPECT_TRUE(v.cambiaFoco(v.edObra));
+    }
+    EXPECT_EQ(v.edAlt1.Text(), "3,00");
+    ponTexto(v.edAlt3, "1,00");
+    EXPECT_TRUE(teclea(v.edAlt2, ""));
+    EXPECT_DOUBLE_EQ(o.AlturaFinalObra, 3);
+    EXPECT_EQ(o.IncrementoAlturaObra, 0);
+    EXPECT_EQ(v.edAlt3.Text(), "");
+    EXPECT_EQ(Estado(v.edAlt3), "cerrada");
+    EXPECT_TRUE(teclea(v.edAlt2, "6"));
+    EXPECT_EQ(Estado(v.edAlt3), "abierta");
+    EXPECT_FALSE(teclea(v.edAlt2, "2", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(310))});
+}
+
+TEST_F(Rangos, AlturasDelTramo)
+{
+    o.AlturaInicialObra = 3;
+    o.AlturaFinalObra = 5;
+    // Below 1 m is allowed while the project gives a height.
+    EXPECT_TRUE(teclea(v.edHr0, "0,5"));
+    EXPECT_EQ(v.edHr0.Text(), "0,50");
+    EXPECT_DOUBLE_EQ(p.estado.calculo.AlturaInicial, 0.5);
+    // Empty: blanked, the project's height applies.
+    EXPECT_TRUE(teclea(v.edHr0, ""));
+    EXPECT_EQ(v.edHr0.Text(), "");
+    EXPECT_DOUBLE_EQ(p.estado.calculo.AlturaInicial, 3);
+    // Without a project height it must be at least 1 m.
+    o.AlturaInicialObra = 0;
+    EXPECT_FALSE(teclea(v.edHr0, "0,5", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(171))});
+    EXPECT_EQ(v.edHr0.Text(), "0,50");
+    ponTexto(v.edHr0, "4");
+    EXPECT_TRUE(v.cambiaFoco(v.edObra));
+    // The run's initial height marks the run and voids the overrides.
+    EXPECT_TRUE(p.estado.ejecucion.DatosModificados);
+    EXPECT_GE(p.ajustes.veces(), 1);
+
+    // Final below initial: the Spanish literal, in English too.
+    p.estado.ejecucion.Idioma = 2;
+    p.estado.ejecucion.DesplazamientoIdioma = 5000;
+    EXPECT_FALSE(teclea(v.edHr0Final, "2", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(),
+              std::vector<MensajeMostrado>{Ok("Altura de tierras Final Inferior a la Inicial")});
+    // Equal: no step, its box blanked and closed.
+    ponTexto(v.edHr0Delta, "1,00");
+    t.IncrementoAltura = 1;
+    ponTexto(v.edHr0Final, "4");
+    EXPECT_TRUE(v.cambiaFoco(v.edObra));
+    EXPECT_EQ(t.IncrementoAltura, 0);
+    EXPECT_EQ(v.edHr0Delta.Text(), "");
+    EXPECT_EQ(Estado(v.edHr0Delta), "cerrada");
+    // Above: the step box opens and asks for a step.
+    EXPECT_TRUE(teclea(v.edHr0Final, "8"));
+    EXPECT_EQ(Estado(v.edHr0Delta), "abierta");
+    EXPECT_DOUBLE_EQ(p.estado.calculo.AlturaFinal, 8);
+    EXPECT_FALSE(teclea(v.edHr0Delta, "", {RespuestaMensaje::Aceptar}));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(Texto(5000, 287), Texto(5000, 279))});
+}
+
+TEST_F(Rangos, DescripcionDelTramo)
+{
+    for (const char *texto : {"Conducción norte", ""}) {
+        EXPECT_TRUE(teclea(v.edDescriTramo, texto));
+        EXPECT_EQ(v.edDescriTramo2.Text(), texto);
+        EXPECT_EQ(t.ITIT, texto);
+    }
+}
+
+} // namespace
+} // namespace dravek
