@@ -1,0 +1,681 @@
+// The reinforcement adjustment window as the engineer drives it: its opening on a run, the steps
+// over heights and pressures with each case recalculated, the check against values worked by
+// hand, the choice of a row or of typed values, the alternative covers, and what reaches the
+// adjustments file, which the design then applies.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "AjustesPrueba.h"
+#include "core/listing/FormatoNumeros.h"
+#include "core/model/TextoRecurso.h"
+
+namespace dravek {
+namespace {
+
+using pruebas::BancoAjustes;
+using pruebas::MensajeMostrado;
+
+std::string T(std::int32_t n)
+{
+    return Texto(0, n);
+}
+
+MensajeMostrado Aviso(std::int32_t n, IconoMensaje icono = IconoMensaje::Exclamacion)
+{
+    return {T(n), BotonesMensaje::Aceptar, icono, T(689)};
+}
+
+// What a row shows: cylinder, reinforcing, exterior, total.
+std::vector<std::string> Fila(const frAjustes &v, int i)
+{
+    return {v.txArmCamisa[i].Text(), v.txArmRefuerzo[i].Text(), v.txArmExterior[i].Text(),
+            v.txArmTotal[i].Text()};
+}
+
+// The check's rows: caption, provided, necessary, warning.
+struct FilaVista {
+    std::string posicion, dispuesta, necesaria;
+    bool alerta;
+    bool operator==(const FilaVista &) const = default;
+};
+
+FilaVista Comprobada(frAjustes &v, int i)
+{
+    return {v.lbPosicion(i).Caption, v.txArmDispuesta[i].Text(), v.txArmNecesaria[i].Text(),
+            v.imAlerta[i].Visible};
+}
+
+void ExpectElegida(const frAjustes &v, double camisa, double refuerzo, double exterior)
+{
+    EXPECT_DOUBLE_EQ(v.ArmaduraElegidaActual.Camisa, camisa);
+    EXPECT_DOUBLE_EQ(v.ArmaduraElegidaActual.Refuerzo, refuerzo);
+    EXPECT_DOUBLE_EQ(v.ArmaduraElegidaActual.Exterior, exterior);
+}
+
+bool Mostrado(const Boton &b)
+{
+    return b.Visible && b.Enabled;
+}
+
+// The first case of the run: its height and DP, the run reloaded by its place in the list, the
+// design's result in row 0, the table around the trial value, and the buttons of the normal mode.
+TEST(frAjustes, AbreElPrimerCaso)
+{
+    BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    EXPECT_EQ(b.obra.cargas, std::vector<int>{2}); // run 3 is the second of the list
+    EXPECT_EQ(v.Caption, T(900));
+    EXPECT_EQ(v.txAltura.Text(), "1.00");
+    EXPECT_EQ(v.txPresion.Text(), "4.00");
+    EXPECT_EQ(v.tbHRaCalcular.Text(), "1");
+    EXPECT_EQ(v.tbPRSaCalcular.Text(), "4");
+    EXPECT_EQ(v.Label2.Caption, T(919) + " (at)");
+    EXPECT_EQ(v.txRecInterior.Text(), "2.5");
+    EXPECT_EQ(v.txRecExterior.Text(), "2.5");
+
+    EXPECT_EQ(Fila(v, 0), (std::vector<std::string>{"10.00", "2.00", "4.00", "16.00"}));
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 0);
+    ExpectElegida(v, 10, 2, 4);
+    // The haunch has no value, so the trial value is the least admissible area, 15, which the
+    // table holds: 10 and 5 above it fall short, 20, 25, 30 follow. The invert needs 0.84 outside.
+    EXPECT_EQ(v.obSeleccion[4].Caption, T(911));
+    EXPECT_EQ(v.obSeleccion[3].Caption, " ");
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(v.obSeleccion[i].Enabled);
+        EXPECT_EQ(v.txArmCamisa[i].Text(), "0.00");
+    }
+    const char *interiores[] = {"15.00", "20.00", "25.00", "30.00"};
+    for (int i = 4; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(v.obSeleccion[i].Enabled);
+        EXPECT_EQ(v.txArmCamisa[i].Text(), interiores[i - 4]);
+        EXPECT_EQ(v.txArmExterior[i].Text(), "0.84");
+        EXPECT_FALSE(v.txArmRefuerzo[i].Visible);
+    }
+    EXPECT_EQ(v.txArmTotal[5].Text(), "20.84");
+    EXPECT_EQ(Fila(v, 8), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_FALSE(v.txArmCamisa[8].Enabled);
+
+    for (const Boton *boton :
+         {&v.btSalir, &v.btGuardar, &v.btAceptarAjuste, &v.btAnteriorAltura, &v.btSiguienteAltura,
+          &v.btAnteriorPresion, &v.btSiguientePresion, &v.btSubirValorMedio, &v.btBajarValorMedio,
+          &v.btCambiarRecubrimientos, &v.btRecubrimientosOrigen}) {
+        EXPECT_TRUE(Mostrado(*boton)) << boton->Name();
+    }
+    for (const Boton *boton : {&v.btSeleccionDirecta, &v.btAnulaSeleccionDirecta,
+                               &v.btAceptarRecubrimientos, &v.btAnularRecubrimientos}) {
+        EXPECT_FALSE(boton->Visible || boton->Enabled) << boton->Name();
+    }
+    EXPECT_FALSE(v.tbAviso.Visible);
+    EXPECT_FALSE(v.edAvisoCaldera.Visible);
+    EXPECT_FALSE(v.txRecInterior.Enabled);
+    EXPECT_EQ(b.comprobacion.escrituras(), 1);
+    EXPECT_TRUE(b.mensajes.mostrados().empty());
+}
+
+// In SI the window works in kp/cm2 and shows MPa: the law from 0.4 MPa starts at DP 4.
+TEST(frAjustes, AbreEnSI)
+{
+    BancoAjustes<> b(true);
+    ASSERT_TRUE(b.abre());
+    EXPECT_DOUBLE_EQ(b.v.PRSaCalcular, 4.0);
+    EXPECT_EQ(b.v.txPresion.Text(), "0.40");
+    EXPECT_EQ(b.v.Label2.Caption, T(919) + " (MPa)");
+    ASSERT_EQ(b.contexto.diseno.casos.size(), 1u);
+    EXPECT_DOUBLE_EQ(b.contexto.diseno.casos[0].second, 4.0);
+    // The working values are back in the units of the screen.
+    EXPECT_FALSE(b.estado().ejecucion.EnUnidadesCalculo);
+    EXPECT_DOUBLE_EQ(b.estado().tramo.DPInicialTramo, 0.4);
+}
+
+// Each step recalculates its case; past either end the step is refused and nothing runs.
+TEST(frAjustes, NavegaPorAlturasYPresiones)
+{
+    for (const bool enSI : {false, true}) {
+        SCOPED_TRACE(enSI ? "SI" : "MKS");
+        BancoAjustes<> b(enSI);
+        ASSERT_TRUE(b.abre());
+        frAjustes &v = b.v;
+        auto &casos = b.contexto.diseno.casos;
+        const auto ultimo = [&] { return casos.back(); };
+
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(v.btAnteriorAltura);
+        pulsa(v.btSiguienteAltura);
+        EXPECT_EQ(ultimo(), std::make_pair(2.0, 4.0));
+        pulsa(v.btSiguienteAltura);
+        EXPECT_EQ(ultimo(), std::make_pair(3.0, 4.0));
+        EXPECT_EQ(v.txAltura.Text(), "3.00");
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(v.btSiguienteAltura);
+
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(v.btAnteriorPresion);
+        pulsa(v.btSiguientePresion);
+        EXPECT_EQ(ultimo(), std::make_pair(3.0, 7.0));
+        pulsa(v.btSiguientePresion);
+        EXPECT_EQ(ultimo(), std::make_pair(3.0, 10.0));
+        EXPECT_EQ(v.txPresion.Text(), enSI ? "1.00" : "10.00");
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(v.btSiguientePresion);
+        pulsa(v.btAnteriorAltura);
+        EXPECT_EQ(ultimo(), std::make_pair(2.0, 10.0));
+        EXPECT_EQ(casos.size(), 6u);
+        EXPECT_EQ(b.mensajes.mostrados(),
+                  (std::vector<MensajeMostrado>{Aviso(922), Aviso(922), Aviso(923), Aviso(923)}));
+        EXPECT_EQ(b.obra.cargas.size(), 6u);
+    }
+}
+
+// A run of one fill height has no height to step to: its buttons are hidden.
+TEST(frAjustes, UnaSolaAlturaOcultaSusBotones)
+{
+    BancoAjustes<> b;
+    b.obra.guardado.AlturaFinalTramo = 1;
+    b.estado().tramo = b.obra.guardado;
+    ASSERT_TRUE(b.abre());
+    EXPECT_FALSE(b.v.btAnteriorAltura.Visible || b.v.btAnteriorAltura.Enabled);
+    EXPECT_FALSE(b.v.btSiguienteAltura.Visible || b.v.btSiguienteAltura.Enabled);
+    EXPECT_TRUE(Mostrado(b.v.btSiguientePresion));
+    // Choosing rows or accepting a direct selection keeps them hidden.
+    ponValor(b.v.obSeleccion, 5, true);
+    EXPECT_FALSE(b.v.btSiguienteAltura.Visible);
+}
+
+// A law whose MDP does not rise with DP gives no finite step: both pressure steps are refused.
+TEST(frAjustes, LeySinPendienteNoDaPasoDePresion)
+{
+    BancoAjustes<> b;
+    b.obra.guardado.MDPFinalTramo = b.obra.guardado.MDPInicialTramo;
+    b.estado().tramo = b.obra.guardado;
+    ASSERT_TRUE(b.abre());
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(b.v.btSiguientePresion);
+    pulsa(b.v.btAnteriorPresion);
+    EXPECT_EQ(b.mensajes.mostrados(), (std::vector<MensajeMostrado>{Aviso(923), Aviso(923)}));
+    EXPECT_EQ(b.contexto.diseno.casos.size(), 1u);
+    EXPECT_DOUBLE_EQ(b.v.PRSaCalcular, 4.0);
+}
+
+// A case that cannot be calculated leaves the previous one on show, whole: the step is refused
+// and a store afterwards goes to the case shown.
+TEST(frAjustes, RecalculoFallidoDevuelveElCasoAnterior)
+{
+    BancoAjustes<> b;
+    b.contexto.diseno.fallaEnAltura = 2;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    ponValor(v.obSeleccion, 5, true);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btSiguienteAltura);
+    ASSERT_EQ(b.mensajes.mostrados().size(), 2u);
+    EXPECT_EQ(b.mensajes.mostrados()[0].texto, "FALLO DEL DISEÑO");
+    EXPECT_EQ(b.mensajes.mostrados()[1], Aviso(1706));
+    EXPECT_DOUBLE_EQ(v.HRaCalcular, 1.0);
+    EXPECT_EQ(v.tbHRaCalcular.Text(), "1");
+    EXPECT_EQ(v.txAltura.Text(), "1.00");
+    EXPECT_DOUBLE_EQ(b.estado().caso.AlturaActual, 1.0);
+    EXPECT_EQ(b.estado().resultados.HipotesisPesima, 2);
+    EXPECT_FALSE(b.estado().ejecucion.EnUnidadesCalculo);
+
+    // A run that no longer validates is refused the same way.
+    b.obra.valida = false;
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btSiguientePresion);
+    EXPECT_EQ(b.mensajes.mostrados().back(), Aviso(1706));
+    EXPECT_DOUBLE_EQ(v.PRSaCalcular, 4.0);
+    EXPECT_EQ(v.tbPRSaCalcular.Text(), "4");
+
+    b.obra.valida = true;
+    ponValor(v.obSeleccion, 5, true);
+    pulsa(v.btGuardar);
+    ASSERT_TRUE(b.obra.Entrada(4, 3, 1).has_value());
+    EXPECT_FALSE(b.obra.Entrada(4, 3, 2).has_value());
+    EXPECT_FALSE(b.obra.Entrada(7, 3, 1).has_value());
+}
+
+// The window does not open without its store or its run; a notice that is missing shows nothing,
+// one that cannot be read is told and the window opens all the same.
+TEST(frAjustes, AperturasRehusadas)
+{
+    {
+        BancoAjustes<> b;
+        b.obra.sinFichero = true;
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(b.abre());
+        EXPECT_TRUE(b.v.Descargada());
+        EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{Aviso(1707)});
+        EXPECT_TRUE(b.contexto.diseno.casos.empty());
+    }
+    {
+        BancoAjustes<> b;
+        b.obra.ficheros.Pon(b.obra.nombre, "");
+        b.obra.ficheros.FallaLectura(b.obra.nombre);
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(b.abre());
+        ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(b.mensajes.mostrados()[0].texto, T(1700) + " /obras/obra.dpe");
+    }
+    {
+        BancoAjustes<> b;
+        b.obra.numeros = {1, 2};
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(b.abre());
+        ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(b.mensajes.mostrados()[0].texto, T(1701) + " 3");
+        EXPECT_TRUE(b.obra.cargas.empty());
+    }
+    {
+        BancoAjustes<> b;
+        ASSERT_TRUE(b.abre());
+        EXPECT_EQ(b.v.tbAviso.Text(), "");
+        EXPECT_TRUE(b.mensajes.mostrados().empty());
+    }
+    {
+        BancoAjustes<> b;
+        std::ofstream(b.carpeta / "AvisoRec.rtf") << "{\\rtf1 Recubrimientos de prueba}";
+        ASSERT_TRUE(b.abre());
+        EXPECT_EQ(b.v.tbAviso.Text(), "Recubrimientos de prueba");
+        EXPECT_FALSE(b.v.tbAviso.Visible);
+    }
+    {
+        BancoAjustes<> b;
+        std::ofstream(b.carpeta / "AvisoRec.rtf") << "{\\rtf1 cortado";
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        ASSERT_TRUE(b.abre());
+        ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(b.mensajes.mostrados()[0].texto,
+                  T(1705) + " " + (b.carpeta / "AvisoRec.rtf").string());
+    }
+}
+
+// The check of the chosen reinforcement against values worked by hand (Fyd 5100 / 1.15, Fcad
+// 350 / 1.5 kp/cm2, a 12 cm wall): the crown in small eccentricity (M 5000 kp.cm, N 2000 kp,
+// e 2.5 cm, share 12 / 16), the invert in large eccentricity with the exterior in tension
+// (M 30000, N 1000: K1 2.78947, K2 0.0125841), the haunch without forces not checkable.
+TEST(frAjustes, ComprobacionContraValoresAMano)
+{
+    struct Caso {
+        const char *nombre;
+        double ci, ce; // alternative covers, cm; 0: the run's
+        const char *clave, *solera;
+    };
+    const Caso casos[] = {
+        // (2.5 / 7 + 0.75) x 2000 / 4434.78 = 0.4993; (1 + 0.97 K1 (1 + K2)) x 1000 / 4434.78
+        // = 0.8433.
+        {"run's covers", 0, 0, "0.50", "0.84"},
+        // z 6, d 10: (2.5 / 6 + 0.75) x 0.45098 = 0.5261; K1 2.7, K2 0.011571: 0.8229.
+        {"covers 4 and 2", 4, 2, "0.53", "0.82"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoAjustes<> b;
+        ASSERT_TRUE(b.abre());
+        frAjustes &v = b.v;
+        if (c.ci > 0) {
+            pulsa(v.btCambiarRecubrimientos);
+            EXPECT_TRUE(b.teclea(v.txRecInterior, std::to_string(c.ci)));
+            EXPECT_TRUE(b.teclea(v.txRecExterior, std::to_string(c.ce)));
+            pulsa(v.btAceptarRecubrimientos);
+            EXPECT_TRUE(v.UsaRecubrimientosAlternativos);
+            EXPECT_EQ(v.txRecInterior.Text(), "4.0");
+            EXPECT_EQ(v.txRecExterior.Text(), "2.0");
+        }
+        EXPECT_EQ(Comprobada(v, 0), (FilaVista{T(915), "12.00", c.clave, false}));
+        EXPECT_EQ(Comprobada(v, 1), (FilaVista{T(916), "4.00", T(1560), true}));
+        EXPECT_EQ(Comprobada(v, 2), (FilaVista{T(917), "4.00", c.solera, false}));
+        EXPECT_TRUE(v.Comprobacion().filas[0].Comprobable);
+        EXPECT_FALSE(v.Comprobacion().filas[1].Comprobable);
+        EXPECT_TRUE(b.mensajes.mostrados().empty());
+        // The window stays usable: another row is chosen and checked.
+        ponValor(v.obSeleccion, 6, true);
+        EXPECT_EQ(v.txArmDispuesta[0].Text(), "25.00");
+    }
+}
+
+// Pure tension: the check compares with the design of hypothesis 1 and the warning shows.
+TEST(frAjustes, TraccionPuraComparaConLaHipotesisUno)
+{
+    BancoAjustes<> b;
+    b.contexto.diseno.hipotesis = 1;
+    b.contexto.diseno.hipotesis1 = {12, 5, 17};
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    EXPECT_TRUE(v.edAvisoCaldera.Visible);
+    EXPECT_EQ(Fila(v, 0), (std::vector<std::string>{"12.00", "0", "5.00", "17.00"}));
+    EXPECT_EQ(Comprobada(v, 0), (FilaVista{"EXTERIOR", "5.00", "5.00", false}));
+    EXPECT_EQ(Comprobada(v, 1), (FilaVista{"INTERIOR", "12.00", "12.00", false}));
+    EXPECT_EQ(Comprobada(v, 2), (FilaVista{"TOTAL", "17.00", "17.00", false}));
+    EXPECT_EQ(b.comprobacion.escrituras(), 0);
+}
+
+// Rows, the direct selection typed, accepted and rejected, with the states of the buttons.
+TEST(frAjustes, SeleccionDeFilasYDirecta)
+{
+    BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+
+    ponValor(v.obSeleccion, 5, true);
+    EXPECT_EQ(v.FilaSeleccionada, 5);
+    ExpectElegida(v, 20, 0, 0.84);
+    EXPECT_EQ(v.txArmDispuesta[0].Text(), "20.00");
+
+    ponValor(v.obSeleccion, 8, true);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(v.obSeleccion[i].Enabled) << i;
+    }
+    EXPECT_TRUE(v.txArmCamisa[8].Enabled);
+    EXPECT_TRUE(Mostrado(v.btSeleccionDirecta));
+    EXPECT_TRUE(Mostrado(v.btAnulaSeleccionDirecta));
+    EXPECT_TRUE(Mostrado(v.btAceptarAjuste));
+    for (const Boton *boton :
+         {&v.btSalir, &v.btGuardar, &v.btSiguienteAltura, &v.btSiguientePresion,
+          &v.btBajarValorMedio, &v.btCambiarRecubrimientos}) {
+        EXPECT_FALSE(boton->Visible) << boton->Name();
+    }
+    ExpectElegida(v, 20, 0, 0.84); // nothing accepted yet
+
+    // Values that are not numbers, or negative, are refused and become 0.
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(b.teclea(v.txArmCamisa[8], "-1"));
+    EXPECT_EQ(v.txArmCamisa[8].Text(), "0.00");
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(b.teclea(v.txArmExterior[8], "xy"));
+    ASSERT_EQ(b.mensajes.mostrados().size(), 2u);
+    EXPECT_EQ(b.mensajes.mostrados()[0].texto, T(287));
+    EXPECT_EQ(b.mensajes.mostrados()[0].titulo, T(930));
+    EXPECT_EQ(b.mensajes.mostrados()[1].texto, T(693));
+    EXPECT_EQ(v.SeleccionPendiente(), &v.txArmExterior[8]);
+    b.mensajes.olvida();
+
+    // No inner steel, then no exterior steel: refused.
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btSeleccionDirecta);
+    EXPECT_TRUE(b.teclea(v.txArmCamisa[8], "4"));
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btSeleccionDirecta);
+    EXPECT_EQ(b.mensajes.mostrados(), (std::vector<MensajeMostrado>{Aviso(926), Aviso(927)}));
+    EXPECT_FALSE(v.SeleccionDirectaActiva);
+
+    // The inner steel is the cylinder and the reinforcing together.
+    EXPECT_TRUE(b.teclea(v.txArmCamisa[8], "0"));
+    EXPECT_TRUE(b.teclea(v.txArmRefuerzo[8], "3.5"));
+    EXPECT_TRUE(b.teclea(v.txArmExterior[8], "2"));
+    pulsa(v.btSeleccionDirecta);
+    EXPECT_TRUE(v.SeleccionDirectaActiva);
+    ExpectElegida(v, 0, 3.5, 2);
+    EXPECT_EQ(Fila(v, 8), (std::vector<std::string>{"0.00", "3.50", "2.00", "5.50"}));
+    EXPECT_EQ(v.txArmDispuesta[0].Text(), "3.50");
+    EXPECT_EQ(v.FilaSeleccionada, 5);
+    EXPECT_TRUE(v.obSeleccion[0].Enabled);
+    EXPECT_FALSE(v.obSeleccion[2].Enabled);
+    EXPECT_TRUE(v.obSeleccion[5].Enabled);
+    EXPECT_TRUE(Mostrado(v.btGuardar));
+    EXPECT_TRUE(Mostrado(v.btAnulaSeleccionDirecta));
+
+    // Rejecting returns to the row chosen before.
+    pulsa(v.btAnulaSeleccionDirecta);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 5);
+    EXPECT_FALSE(v.SeleccionDirectaActiva);
+    ExpectElegida(v, 20, 0, 0.84);
+    EXPECT_EQ(Fila(v, 8), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_FALSE(v.txArmCamisa[8].Enabled);
+    EXPECT_FALSE(v.btAnulaSeleccionDirecta.Visible);
+
+    // Row 0 takes its reinforcing steel too.
+    ponValor(v.obSeleccion, 0, true);
+    ExpectElegida(v, 10, 2, 4);
+}
+
+// A rejection never lands on a row that is not on offer: the design's result is taken instead.
+TEST(frAjustes, RechazoSobreFilaNoAdmisibleVuelveAlResultado)
+{
+    BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    ASSERT_FALSE(v.Filas().Admisible[2]);
+    v.FilaSeleccionada = 2;
+    ponValor(v.obSeleccion, 8, true);
+    pulsa(v.btAnulaSeleccionDirecta);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 0);
+    EXPECT_EQ(v.FilaSeleccionada, 0);
+    ExpectElegida(v, 10, 2, 4);
+    EXPECT_FALSE(v.obSeleccion[2].Enabled);
+}
+
+// The trial row moves the table under the chosen row, which keeps its values; at the edges it
+// is refused with the reason.
+TEST(frAjustes, ValorMedioYEleccionPorValor)
+{
+    BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    ponValor(v.obSeleccion, 6, true); // 25
+    pulsa(v.btBajarValorMedio);
+    EXPECT_EQ(v.FilaValorMedio, 5);
+    EXPECT_EQ(v.obSeleccion[4].Caption, " ");
+    EXPECT_EQ(v.obSeleccion[5].Caption, T(911));
+    EXPECT_EQ(v.FilaSeleccionada, 7);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 7);
+    EXPECT_EQ(v.txArmCamisa[7].Text(), "25.00");
+    ExpectElegida(v, 25, 0, 0.84);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btBajarValorMedio);
+    EXPECT_EQ(b.mensajes.mostrados(),
+              std::vector<MensajeMostrado>{Aviso(925, IconoMensaje::Critico)});
+    pulsa(v.btSubirValorMedio);
+    pulsa(v.btSubirValorMedio);
+    pulsa(v.btSubirValorMedio);
+    pulsa(v.btSubirValorMedio);
+    EXPECT_EQ(v.FilaValorMedio, 1);
+    EXPECT_EQ(v.FilaSeleccionada, 3);
+    ExpectElegida(v, 25, 0, 0.84);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btSubirValorMedio);
+    EXPECT_EQ(b.mensajes.mostrados().back(), Aviso(928, IconoMensaje::Critico));
+
+    // Other covers change the exterior need of every row: the chosen areas stay chosen, as a
+    // direct selection, and are what is stored.
+    pulsa(v.btCambiarRecubrimientos);
+    EXPECT_TRUE(b.teclea(v.txRecInterior, "2"));
+    EXPECT_TRUE(b.teclea(v.txRecExterior, "4"));
+    pulsa(v.btAceptarRecubrimientos);
+    EXPECT_NE(v.txArmExterior[3].Text(), "0.84");
+    EXPECT_TRUE(v.SeleccionDirectaActiva);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 8);
+    EXPECT_EQ(Fila(v, 8), (std::vector<std::string>{"25.00", "0.00", "0.84", "25.84"}));
+    ExpectElegida(v, 25, 0, 0.84);
+}
+
+// Covers: the boxes show what the check uses; a sum that leaves no concrete between the layers
+// is refused; dropping goes back to the run's covers; a commercial diameter fills a zero box
+// with its standard cover.
+TEST(frAjustes, RecubrimientosAlternativos)
+{
+    BancoAjustes<> b;
+    // 1000 mm, group 1210: inner cover 30, outer 35, wall 120 (mm).
+    b.estado().tablas.DimensionesPredeterminadas[1] = {0, 1000, 0, 0, 0, 30, 35, 120, 0,
+                                                       0, 0,    0, 0, 0, 0,  0,  0};
+    b.estado().tablas.NumeroDimensiones = 1;
+    b.obra.guardado.DiametroComercial = Verdadero;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+
+    pulsa(v.btCambiarRecubrimientos);
+    for (int i = 0; i <= 8; ++i) {
+        EXPECT_FALSE(v.obSeleccion[i].Enabled) << i;
+    }
+    EXPECT_TRUE(v.txRecInterior.Enabled);
+    EXPECT_TRUE(v.tbAviso.Visible);
+    EXPECT_TRUE(Mostrado(v.btAceptarRecubrimientos));
+    EXPECT_FALSE(v.btGuardar.Visible);
+    EXPECT_FALSE(v.btSiguienteAltura.Visible);
+    EXPECT_TRUE(Mostrado(v.btAceptarAjuste));
+
+    EXPECT_TRUE(b.teclea(v.txRecInterior, "6"));
+    EXPECT_TRUE(b.teclea(v.txRecExterior, "6"));
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btAceptarRecubrimientos);
+    EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{Aviso(1702)});
+    EXPECT_FALSE(v.UsaRecubrimientosAlternativos);
+    EXPECT_TRUE(v.txRecInterior.Enabled); // still editing
+
+    // Zero takes the table's standard cover for the diameter (35 mm outside, 30 inside).
+    EXPECT_TRUE(b.teclea(v.txRecExterior, "0"));
+    EXPECT_EQ(v.txRecExterior.Text(), "3.5");
+    EXPECT_TRUE(b.teclea(v.txRecInterior, ""));
+    EXPECT_EQ(v.txRecInterior.Text(), "3.0");
+    pulsa(v.btAceptarRecubrimientos);
+    EXPECT_TRUE(v.UsaRecubrimientosAlternativos);
+    EXPECT_DOUBLE_EQ(v.RecubrimientoInteriorAlternativo, 3.0);
+    EXPECT_DOUBLE_EQ(v.RecubrimientoExteriorAlternativo, 3.5);
+    EXPECT_FALSE(v.txRecInterior.Enabled);
+    EXPECT_TRUE(Mostrado(v.btGuardar));
+
+    // Editing again starts from the covers in force; dropping shows the run's, which the check
+    // uses again.
+    pulsa(v.btCambiarRecubrimientos);
+    EXPECT_DOUBLE_EQ(v.RecubrimientoInteriorAlternativo, 3.0);
+    EXPECT_TRUE(b.teclea(v.txRecInterior, "5"));
+    pulsa(v.btAnularRecubrimientos);
+    EXPECT_FALSE(v.UsaRecubrimientosAlternativos);
+    EXPECT_EQ(v.txRecInterior.Text(), "2.5");
+    EXPECT_EQ(v.txRecExterior.Text(), "2.5");
+    EXPECT_EQ(v.txArmNecesaria[0].Text(), "0.50");
+
+    // Typed text that is not a number keeps the focus in the box.
+    pulsa(v.btCambiarRecubrimientos);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(b.teclea(v.txRecInterior, "a"));
+    EXPECT_EQ(b.mensajes.mostrados().back().titulo, T(935));
+    EXPECT_EQ(v.SeleccionPendiente(), &v.txRecInterior);
+}
+
+// What the ways out store: Guardar keeps the choice of the case and stays, row 0 frees the
+// entry, Salir and the window's frame store nothing, Aceptar stores and closes; a store that is
+// refused or fails keeps the window open.
+TEST(frAjustes, GuardaLaEleccionDelCaso)
+{
+    BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    ponValor(v.obSeleccion, 5, true);
+    pulsa(v.btGuardar);
+    EXPECT_FALSE(v.Descargada());
+    std::optional<AjusteGuardado> e = b.obra.Entrada(4, 3, 1);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_DOUBLE_EQ(e->Camisa, 20);
+    EXPECT_DOUBLE_EQ(e->Refuerzo, 0);
+    EXPECT_DOUBLE_EQ(e->Exterior, 0.84);
+
+    // Back to the case: the stored choice is restored on its row.
+    pulsa(v.btSiguientePresion);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 0);
+    pulsa(v.btAnteriorPresion);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 5);
+    ExpectElegida(v, 20, 0, 0.84);
+
+    ponValor(v.obSeleccion, 0, true);
+    pulsa(v.btGuardar);
+    EXPECT_FALSE(b.obra.Entrada(4, 3, 1).has_value());
+
+    // Values typed and accepted are restored as a direct selection.
+    ponValor(v.obSeleccion, 8, true);
+    EXPECT_TRUE(b.teclea(v.txArmCamisa[8], "12"));
+    EXPECT_TRUE(b.teclea(v.txArmExterior[8], "3"));
+    // Not accepted yet: neither stored nor dropped.
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btAceptarAjuste);
+    EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{Aviso(1704)});
+    EXPECT_FALSE(v.Descargada());
+    pulsa(v.btSeleccionDirecta);
+    EXPECT_TRUE(b.teclea(v.txArmExterior[8], "4"));
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(v.btGuardar);
+    EXPECT_EQ(b.mensajes.mostrados().back(), Aviso(1704));
+    EXPECT_FALSE(b.obra.Entrada(4, 3, 1).has_value());
+    pulsa(v.btSeleccionDirecta);
+
+    b.obra.ficheros.FallaEscritura(b.obra.nombre);
+    pulsa(v.btAceptarAjuste);
+    EXPECT_FALSE(v.Descargada());
+    b.obra.ficheros.ArreglaEscritura(b.obra.nombre);
+    pulsa(v.btAceptarAjuste);
+    EXPECT_TRUE(v.Descargada());
+    e = b.obra.Entrada(4, 3, 1);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_DOUBLE_EQ(e->Camisa, 12);
+    EXPECT_DOUBLE_EQ(e->Exterior, 4);
+}
+
+TEST(frAjustes, SalirYCierreDelMarcoNoGuardan)
+{
+    for (const bool marco : {false, true}) {
+        SCOPED_TRACE(marco ? "frame" : "btSalir");
+        BancoAjustes<> b;
+        ASSERT_TRUE(b.abre());
+        ponValor(b.v.obSeleccion, 5, true);
+        pulsa(b.v.btCambiarRecubrimientos);
+        if (marco) {
+            b.v.Form_QueryUnload();
+        } else {
+            b.v.btSalir_Click();
+        }
+        EXPECT_TRUE(b.v.Descargada());
+        EXPECT_FALSE(b.v.UsaRecubrimientosAlternativos);
+        EXPECT_EQ(b.obra.grabaciones, 0);
+        EXPECT_FALSE(b.obra.Entrada(4, 3, 1).has_value());
+    }
+}
+
+// A choice without exterior steel is never stored.
+TEST(frAjustes, EleccionSinAceroExteriorNoSeGuarda)
+{
+    BancoAjustes<> b;
+    b.contexto.diseno.momentos = {0, 0.05, 0, 0.3}; // the invert in tension inside
+    ASSERT_TRUE(b.abre());
+    ponValor(b.v.obSeleccion, 5, true);
+    ASSERT_DOUBLE_EQ(b.v.ArmaduraElegidaActual.Exterior, 0);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(b.v.btAceptarAjuste);
+    EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{Aviso(927)});
+    EXPECT_FALSE(b.v.Descargada());
+    EXPECT_EQ(b.obra.grabaciones, 0);
+}
+
+// The real design reads the stored choice back when it calculates the same case again.
+TEST(frAjustes, ElDisenoAplicaLaEleccionGuardada)
+{
+    BancoAjustes<DisenoTubo> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    EXPECT_FALSE(b.estado().resultados.HayAjusteGuardado);
+    ponValor(v.obSeleccion, 5, true);
+    const ArmaduraElegida elegida = v.ArmaduraElegidaActual;
+    ASSERT_GT(elegida.Exterior, 0);
+    pulsa(v.btGuardar);
+    pulsa(v.btSiguienteAltura);
+    EXPECT_FALSE(b.estado().resultados.HayAjusteGuardado);
+    const std::size_t antes = b.contexto.salida.TextoPantalla().size();
+    pulsa(v.btAnteriorAltura);
+    EXPECT_TRUE(b.estado().resultados.HayAjusteGuardado);
+    // The case's listing gives the stored total.
+    const std::string listado = b.contexto.salida.TextoPantalla().substr(antes);
+    EXPECT_NE(listado.find(FormateaMascara(elegida.Camisa + elegida.Exterior, "0.00", ".")),
+              std::string::npos);
+    EXPECT_EQ(v.obSeleccion.Seleccionada(), 5);
+    ExpectElegida(v, elegida.Camisa, 0, elegida.Exterior);
+    EXPECT_TRUE(b.mensajes.mostrados().empty());
+}
+
+} // namespace
+} // namespace dravek
