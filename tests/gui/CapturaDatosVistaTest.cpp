@@ -435,10 +435,10 @@ TEST_F(CapturaDatosVistaTest, UnaCajaRechazadaNoAtrapaElFoco)
     QTest::mouseClick(inicial, Qt::LeftButton);
     ASSERT_EQ(c.Foco(), &c.edPrsM1);
     QTest::keyClicks(inicial, QStringLiteral("999999999"));
-    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    // The bound's message alone: that the MDP is missing would only repeat it.
     p.mensajes.responde(RespuestaMensaje::Aceptar);
     QTest::mouseClick(final, Qt::LeftButton);
-    ASSERT_EQ(p.mensajes.mostrados().size(), 2u);
+    ASSERT_EQ(p.mensajes.mostrados().size(), 1u);
     EXPECT_EQ(p.mensajes.mostrados()[0].texto,
               Texto(0, 287) + " (" + Texto(0, 1123) + " 1000,00)");
     EXPECT_EQ(c.Foco(), &c.edPrsM1);
@@ -461,7 +461,7 @@ TEST_F(CapturaDatosVistaTest, UnaCajaRechazadaNoAtrapaElFoco)
     QTest::keyClicks(inicial, QStringLiteral("999999"));
     QTest::mouseClick(cerrar, Qt::LeftButton);
     EXPECT_EQ(cierre.cierres, 1);
-    EXPECT_EQ(p.mensajes.mostrados().size(), 2u);
+    EXPECT_EQ(p.mensajes.mostrados().size(), 1u);
 }
 
 // A project with MDP from 10 to 12: an initial MDP of 999 typed over the 10 sets the pair out of
@@ -813,6 +813,108 @@ TEST_F(CapturaDatosVistaTest, ObraDeOtraLenguaNoCambiaLaDelInterfaz)
     }
     EXPECT_EQ(p.estado.ejecucion.Idioma, 2);
     EXPECT_TRUE(p.mensajes.mostrados().empty());
+}
+
+// A tab clicked from an empty run number: one box for one click. The laying page says that it
+// needs a run, and the run's page stays, with the focus in the run number; the project's page
+// needs none and says nothing. Leaving the empty number for another box of the run's page still
+// offers a new run.
+TEST_F(CapturaDatosVistaTest, UnaPestanaDesdeUnTramoVacioPreguntaUnaVez)
+{
+    pruebas::CapturaPrueba p;
+    p.captura.PonTextosCaptura();
+    CapturaDatos &c = p.captura;
+    ponTexto(c.edPrs1, "0");
+    ponTexto(c.edPrs2, "0");
+    ponPestana(c.TabPrincipal, 1);
+    c.cumplePeticionFoco();
+    ASSERT_EQ(c.Foco(), &c.edTramo);
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    auto *tab = En<QTabBar>(vista, "TabPrincipal");
+
+    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(2).center());
+    ASSERT_EQ(p.mensajes.mostrados().size(), 1u);
+    EXPECT_EQ(p.mensajes.mostrados()[0].texto, Texto(0, 540));
+    EXPECT_EQ(c.TabPrincipal.Tab(), 1);
+    EXPECT_EQ(tab->currentIndex(), 1);
+    EXPECT_EQ(c.Foco(), &c.edTramo);
+    EXPECT_TRUE(vista.Widget("edTramo")->hasFocus());
+
+    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(0).center());
+    EXPECT_EQ(p.mensajes.mostrados().size(), 1u);
+    EXPECT_EQ(c.TabPrincipal.Tab(), 0);
+
+    QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(1).center());
+    ASSERT_EQ(c.Foco(), &c.edTramo);
+    p.mensajes.responde(RespuestaMensaje::No);
+    QTest::mouseClick(En<QLineEdit>(vista, "edDescriTramo"), Qt::LeftButton);
+    ASSERT_EQ(p.mensajes.mostrados().size(), 2u);
+    EXPECT_EQ(p.mensajes.mostrados()[1].texto, Texto(0, 524));
+}
+
+// An MDP beyond its bound: one message, and the box shows the value it holds, selected, so
+// that what is typed next replaces it.
+TEST_F(CapturaDatosVistaTest, UnaCotaRebasadaUnMensajeYElTextoSeleccionado)
+{
+    pruebas::CapturaPrueba p;
+    p.captura.PonTextosCaptura();
+    CapturaDatos &c = p.captura;
+    ASSERT_TRUE(c.cambiaFoco(c.edPrsM1));
+    ponTexto(c.edPrsM1, "6");
+    ASSERT_TRUE(c.cambiaFoco(c.edObra));
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    auto *inicial = En<QLineEdit>(vista, "edPrsM1");
+    auto *alt1 = En<QLineEdit>(vista, "edAlt1");
+
+    QTest::mouseClick(inicial, Qt::LeftButton);
+    ASSERT_EQ(inicial->selectedText(), QStringLiteral("6,00"));
+    QTest::keyClicks(inicial, QStringLiteral("999999999"));
+    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    QTest::mouseClick(alt1, Qt::LeftButton);
+    ASSERT_EQ(p.mensajes.mostrados().size(), 1u);
+    EXPECT_EQ(p.mensajes.mostrados()[0].texto,
+              Texto(0, 287) + " (" + Texto(0, 1123) + " 1000,00)");
+    EXPECT_TRUE(inicial->hasFocus());
+    EXPECT_EQ(inicial->text(), QStringLiteral("6,00"));
+    EXPECT_EQ(inicial->selectedText(), QStringLiteral("6,00"));
+    QTest::keyClicks(inicial, QStringLiteral("7"));
+    EXPECT_EQ(inicial->text(), QStringLiteral("7"));
+}
+
+// The run's empty pressure and height boxes show, greyed, the project's values they stand for.
+TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
+{
+    pruebas::CapturaPrueba p;
+    p.captura.PonTextosCaptura();
+    CapturaDatos &c = p.captura;
+    for (const auto &[caja, texto] : {std::pair<CajaTexto *, const char *>{&c.edPrsM1, "11"},
+                                      std::pair<CajaTexto *, const char *>{&c.edPrsM2, "16,5"},
+                                      std::pair<CajaTexto *, const char *>{&c.edPrs3, "1"},
+                                      std::pair<CajaTexto *, const char *>{&c.edAlt1, "3"}}) {
+        ASSERT_TRUE(c.cambiaFoco(*caja));
+        ponTexto(*caja, texto);
+        ASSERT_TRUE(c.cambiaFoco(c.edObra));
+    }
+    ASSERT_TRUE(p.mensajes.mostrados().empty());
+    ponPestana(c.TabPrincipal, 1);
+    c.cumplePeticionFoco();
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    auto *mdp = En<QLineEdit>(vista, "edPrsM1Tram");
+    EXPECT_EQ(mdp->text(), QString());
+    EXPECT_EQ(mdp->placeholderText(), QStringLiteral("11,00"));
+    EXPECT_EQ(En<QLineEdit>(vista, "edPrs2Tram")->placeholderText(), QStringLiteral("15,00"));
+    EXPECT_EQ(En<QLineEdit>(vista, "edHr0")->placeholderText(), QStringLiteral("3,00"));
+    EXPECT_EQ(En<QLineEdit>(vista, "edHr0Final")->placeholderText(), QString());
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/captura_tramo_vacio.png")));
 }
 
 } // namespace

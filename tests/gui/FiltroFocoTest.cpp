@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,6 +138,9 @@ public:
         m_filtro->Observa(cancelar, logica.cancelar);
         m_filtro->SeleccionaAlEntrar(a);
         m_filtro->SeleccionaAlEntrar(b);
+        // The keys typed go through the box's own filter, as in the windows' views.
+        a->installEventFilter(this);
+        b->installEventFilter(this);
         cancelar->setAutoDefault(false);
         for (QLineEdit *campo : {a, b}) {
             CajaTexto &caja = campo == a ? logica.a : logica.b;
@@ -167,6 +171,19 @@ public:
     QCheckBox *c = new QCheckBox(QStringLiteral("Casilla"), this);
     QPushButton *boton = new QPushButton(QStringLiteral("Aceptar"), this);
     QPushButton *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && (objeto == a || objeto == b)) {
+            auto *campo = static_cast<QLineEdit *>(objeto);
+            if (m_filtro->TecleaEnCaja(campo == a ? m_logica.a : m_logica.b, *campo,
+                                       *static_cast<QKeyEvent *>(evento))) {
+                return true;
+            }
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
 
 private:
     void Despues()
@@ -347,6 +364,61 @@ TEST_F(FiltroFoco, ElPrimerClicEnLaCajaEnfocadaSeleccionaSuTexto)
     QTest::mouseClick(vista.a, Qt::LeftButton, {}, QPoint(3, vista.a->height() / 2));
     EXPECT_EQ(vista.a->selectedText(), QStringLiteral("6.5"));
     EXPECT_TRUE(mensajes.mostrados.empty());
+}
+
+// The window activated again (a message box closed) gives the Qt focus to a box the logic's
+// focus never went to. The click into it, or the first key typed in it, makes the move then:
+// the leave check of the box the logic has runs, and a refusal keeps the focus there and
+// takes the click or the key with it; an accepted move enters the box, its text selected, and
+// what is typed stays in it.
+TEST_F(FiltroFoco, LaCajaQueRecibeElFocoSinLaLogicaLoPideAlUsarla)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_EQ(logica.Foco(), &logica.a);
+    const auto devuelveElFocoAB = [this] {
+        vista.b->setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), vista.b);
+    };
+
+    // Refused: the box the logic has holds "mal".
+    vista.a->setText(QStringLiteral("mal"));
+    ponTexto(logica.a, "mal");
+    devuelveElFocoAB();
+    QTest::mouseClick(vista.b, Qt::LeftButton);
+    EXPECT_EQ(mensajes.mostrados, std::vector<std::string>{"Valor incorrecto"});
+    EXPECT_EQ(logica.Foco(), &logica.a);
+    EXPECT_EQ(QApplication::focusWidget(), vista.a);
+    devuelveElFocoAB();
+    QTest::keyClicks(vista.b, QStringLiteral("7"));
+    EXPECT_EQ(mensajes.mostrados.size(), 2U);
+    EXPECT_EQ(logica.Foco(), &logica.a);
+    EXPECT_EQ(QApplication::focusWidget(), vista.a);
+    EXPECT_EQ(vista.b->text(), QString());
+    EXPECT_EQ(logica.b.Text(), "");
+
+    // Accepted: the click enters the box and selects what its entry showed.
+    vista.a->setText(QStringLiteral("bien"));
+    ponTexto(logica.a, "bien");
+    devuelveElFocoAB();
+    QTest::mouseClick(vista.b, Qt::LeftButton);
+    EXPECT_EQ(logica.Foco(), &logica.b);
+    EXPECT_EQ(vista.b->text(), QStringLiteral("0.000"));
+    EXPECT_EQ(vista.b->selectedText(), QStringLiteral("0.000"));
+    QTest::keyClicks(vista.b, QStringLiteral("0.65"));
+    EXPECT_EQ(QApplication::focusWidget(), vista.b);
+    EXPECT_EQ(logica.b.Text(), "0.65");
+
+    // The same with a key: the move is made, the key replaces the text entered.
+    vista.a->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(logica.Foco(), &logica.a);
+    devuelveElFocoAB();
+    QTest::keyClicks(vista.b, QStringLiteral("9"));
+    EXPECT_EQ(logica.Foco(), &logica.b);
+    EXPECT_EQ(QApplication::focusWidget(), vista.b);
+    EXPECT_EQ(logica.b.Text(), "9");
+    EXPECT_EQ(mensajes.mostrados.size(), 2U);
 }
 
 // A list the engineer may type in, with the focus already (the window or the page opened with

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,79 @@ TEST_F(ProgramaTest, AbreCalculaYCierraUnaObra)
     EXPECT_TRUE(principal->Accion(QStringLiteral("MnAbriFichero"))->isEnabled());
     EXPECT_TRUE(ingeniero.otras.isEmpty())
         << ingeniero.otras.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Record n (from 1) of a project file rewritten with a text of its own: a 2-byte little-endian
+// length, the text, the rest of the 128-byte record zero.
+void PonRegistro(QByteArray &fichero, int n, const QByteArray &texto)
+{
+    constexpr int Largo = 128;
+    QByteArray registro(Largo, '\0');
+    registro[0] = static_cast<char>(texto.size() & 0xFF);
+    registro[1] = static_cast<char>(texto.size() >> 8);
+    registro.replace(2, texto.size(), texto);
+    fichero.replace((n - 1) * Largo, Largo, registro);
+}
+
+// A stored run whose fill starts at 0.68 m under a project whose heights run from 2.42 m: the
+// project gives a first height of its own, so the run is calculated, from its own first height.
+TEST_F(ProgramaTest, UnTramoPocoProfundoBajoUnaObraConAlturaSeCalcula)
+{
+    ASSERT_TRUE(carpetasPropias);
+    QApplication::setApplicationName(QStringLiteral("DRAVEK"));
+    QApplication::setOrganizationName(QStringLiteral("DRAVEK"));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QFile fijo(QStringLiteral(DRAVEK_FIJOS_OBRA "/obra_coma.dvk"));
+    ASSERT_TRUE(fijo.open(QIODevice::ReadOnly));
+    QByteArray datos = fijo.readAll();
+    // The project's heights (records 13 to 15), and the run's (offsets 46, 61 and 62 of its
+    // block, records 60, 75 and 76).
+    PonRegistro(datos, 13, "2,42");
+    PonRegistro(datos, 14, "2,42");
+    PonRegistro(datos, 15, "");
+    PonRegistro(datos, 60, "0,68");
+    PonRegistro(datos, 75, "2,68");
+    PonRegistro(datos, 76, "1,00");
+    const QString obra = carpeta.filePath(QStringLiteral("somera.dvk"));
+    QFile escrito(obra);
+    ASSERT_TRUE(escrito.open(QIODevice::WriteOnly));
+    ASSERT_EQ(escrito.write(datos), datos.size());
+    escrito.close();
+
+    Programa programa;
+    ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA "/"));
+    auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    Ingeniero ingeniero(obra);
+    principal->Accion(QStringLiteral("MnAbriFichero"))->trigger();
+    const QPointer<QComboBox> tramos =
+        principal->findChild<QComboBox *>(QStringLiteral("edTramo"));
+    ASSERT_NE(tramos, nullptr);
+    ASSERT_GT(tramos->count(), 0);
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(tramos->lineEdit(), tramos->itemText(0));
+    QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(principal->Accion(QStringLiteral("mnCalculaTramo"))->isEnabled());
+    principal->Accion(QStringLiteral("mnCalculaTramo"))->trigger();
+
+    EXPECT_TRUE(ingeniero.otras.isEmpty())
+        << ingeniero.otras.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(ingeniero.listados.size(), 1);
+    const QString &listado = ingeniero.listados[0];
+    EXPECT_FALSE(listado.contains(QStringLiteral("inferior a 1 m")));
+    // Every figure is a number, the loads of 1 m of fill that load case 8 takes included.
+    const QRegularExpression noNumero(QStringLiteral("\\b(nan|inf)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(listado.contains(noNumero));
+    EXPECT_TRUE(listado.contains(QStringLiteral("1 M TIERRAS")));
+    // The cases of the run's heights: 0.68, 1.68 and 2.68 m, with the user's separator.
+    for (const char *altura : {"0[.,]68 m", "1[.,]68 m", "2[.,]68 m"}) {
+        EXPECT_TRUE(listado.contains(QRegularExpression(QString::fromLatin1(altura)))) << altura;
+    }
 }
 
 } // namespace

@@ -8,8 +8,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,60 @@ TEST_F(ProgramaVistaTest, AbreLaObraDeLaLineaDeOrdenes)
     QApplication::processEvents();
     EXPECT_TRUE(principal->grab().save(
         QStringLiteral(DRAVEK_ARTEFACTOS "/programa_obra_linea_de_ordenes.png")));
+}
+
+// The steel question of a stored run declined while the project is printed, and the stop told:
+// the next click into a number box selects its text, what is typed replaces it, and leaving the
+// box runs its check, as every click does.
+TEST_F(ProgramaVistaTest, TrasUnaPreguntaDeclinadaElClicEsComoTodos)
+{
+    const fs::path obra = casa.carpeta / "obras" / "acero.dvk";
+    fs::create_directories(obra.parent_path());
+    const bool coma = QLocale::system().decimalPoint() == QStringLiteral(",");
+    fs::copy_file(fs::path(DRAVEK_FIJOS_OBRA) / (coma ? "obra_coma.dvk" : "obra_punto.dvk"), obra);
+
+    Programa programa;
+    ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA, obra.string()));
+    auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    auto *captura = principal->findChild<CapturaDatosVista *>();
+    ASSERT_NE(captura, nullptr);
+    auto *mdp = qobject_cast<QLineEdit *>(captura->Widget("edPrsM1"));
+    auto *imprime = qobject_cast<QPushButton *>(captura->Widget("CommandButton2"));
+    ASSERT_TRUE(mdp && imprime);
+
+    // The stored run's steel stress is above the limit: No, then OK to the stop.
+    QStringList vistos;
+    const std::vector<QMessageBox::StandardButton> respuestas = {QMessageBox::No, QMessageBox::Ok};
+    QTimer responde;
+    responde.setInterval(10);
+    QObject::connect(&responde, &QTimer::timeout, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (caja == nullptr || static_cast<std::size_t>(vistos.size()) >= respuestas.size()) {
+            return;
+        }
+        QAbstractButton *boton = caja->button(respuestas[static_cast<std::size_t>(vistos.size())]);
+        vistos << caja->text();
+        if (boton != nullptr) {
+            boton->click();
+        }
+    });
+    responde.start();
+    QTest::mouseClick(imprime, Qt::LeftButton);
+    responde.stop();
+    ASSERT_EQ(vistos.size(), 2) << vistos.join(QStringLiteral(" | ")).toStdString();
+    // The window system activates the window again once the boxes are gone.
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QApplication::processEvents();
+
+    QTest::mouseClick(mdp, Qt::LeftButton);
+    EXPECT_TRUE(mdp->hasFocus());
+    EXPECT_EQ(mdp->selectedText(), mdp->text());
+    QTest::keyClicks(mdp, QStringLiteral("0.65"));
+    EXPECT_TRUE(mdp->hasFocus());
+    EXPECT_EQ(mdp->text(), coma ? QStringLiteral("0,65") : QStringLiteral("0.65"));
 }
 
 } // namespace

@@ -51,6 +51,7 @@ constexpr std::int32_t TextoFiltroTodos = 1761;
 // Format checks of the header, records 1 to 4.
 constexpr std::int32_t TextoVersion = 529;
 constexpr std::int32_t TextoRegistroIdioma = 530;
+constexpr std::int32_t TextoNombresIdiomas = 100; // + the language's number: its name
 constexpr std::int32_t TextoUnidades = 532;
 constexpr std::int32_t TextoGolpeAriete = 533;
 
@@ -386,7 +387,12 @@ std::optional<CabeceraObra> AlmacenObra::CabeceraDeVentana(CapturaDatos &v)
     const ValoresSI &si = e.valoresSI;
     CabeceraObra c;
     c.Idioma = IdiomaDeLaObra(e);
-    c.NombreIdioma = v.edIdioma.Text();
+    // The name of the language whose number is written, as the language list names it: the box
+    // shows the interface's language, which a project opened from another interface does not
+    // share.
+    c.NombreIdioma = c.Idioma >= 1 && c.Idioma <= CuentaIdiomas()
+                         ? Texto(e.ejecucion.DesplazamientoIdioma, TextoNombresIdiomas + c.Idioma)
+                         : std::string();
     c.SistemaUnidades = e.ejecucion.SistemaUnidades;
     c.GolpeArieteCalculado = v.rdGolpeAriete.Value(0);
     c.Obra = v.edObra.Text();

@@ -14,6 +14,9 @@
 
 namespace dravek::captura {
 
+// The window's title: "Captura de datos", whatever it is doing; what it does follows the title.
+inline constexpr std::int32_t TextoTituloCaptura = 184;
+
 // Text n of the table in the interface language.
 inline std::string T(const CapturaDatos &v, std::int32_t n)
 {

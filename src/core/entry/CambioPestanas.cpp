@@ -80,12 +80,12 @@ void CapturaDatos::TabPrincipal_Click(int PreviousTab)
         rdSistemaUnidades[1].Enabled = habilita;
     };
     if (TabPrincipal.Tab() == 0 || sinTramo) {
-        Caption = Texto(d, 384) + unidades;
+        Caption = Texto(d, captura::TextoTituloCaptura) + unidades;
         habilitaUnidades(sinTramo);
     } else {
         habilitaUnidades(false);
-        Caption = Texto(d, 384) + " " + Texto(d, e.ejecucion.ModoCaptura == "ALTAS" ? 385 : 386) +
-                  unidades;
+        Caption = Texto(d, captura::TextoTituloCaptura) + " " +
+                  Texto(d, e.ejecucion.ModoCaptura == "ALTAS" ? 385 : 386) + unidades;
     }
     if (TabPrincipal.Tab() == 1) {
         SetFocus(edTramo);

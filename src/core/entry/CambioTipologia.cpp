@@ -134,6 +134,11 @@ int CompruebaTensionAcero(CapturaDatos &v, bool MoverFoco)
     if (!(e.tramo.Fyd > limite)) {
         return 0;
     }
+    // The engineer said Yes to this very value under this very limit: asked once is enough.
+    const TensionAceroAceptada actual{e.tramo.Fyd, limite};
+    if (v.AceroAceptado == actual) {
+        return 0;
+    }
     // The limit as the box writes its values, a blank apart from the words before it.
     std::string pregunta = T(v, TextoTensionAcero);
     if (pregunta.empty() || pregunta.back() != ' ') {
@@ -150,6 +155,7 @@ int CompruebaTensionAcero(CapturaDatos &v, bool MoverFoco)
         }
         return 1;
     }
+    v.AceroAceptado = actual;
     return 0;
 }
 

@@ -128,7 +128,7 @@ void CapturaDatos::RevisaUnidades(int Index)
 
     const RotulosUnidades &r = Rotulos;
     const std::int32_t d = e.ejecucion.DesplazamientoIdioma;
-    Caption = Texto(d, 184) + ". " + Texto(d, aSI ? 267 : 268);
+    Caption = Texto(d, captura::TextoTituloCaptura) + ". " + Texto(d, aSI ? 267 : 268);
     const std::string &presion = aSI ? r.UnidadPresionSI : r.UnidadPresionMKS;
     const std::string &tension = aSI ? r.UnidadTensionSI : r.UnidadTensionMKS;
     frDatosPresion.Caption = r.RotuloDatosPresion + " " + presion;

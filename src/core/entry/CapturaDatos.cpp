@@ -4,6 +4,7 @@
 #include "core/entry/CamposCaptura.h"
 #include "core/entry/ConexionManejadores.h"
 #include "core/entry/DisposicionColocacion.h"
+#include "core/entry/LimitesCampos.h"
 #include "core/entry/ListasDimensiones.h"
 #include "core/entry/MenuPrincipal.h"
 #include "core/model/TextoRecurso.h"
@@ -349,217 +350,217 @@ void CapturaDatos::edDi0_Change()
 
 void CapturaDatos::edCamMax_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edCamMax.Text());
+    FiltraTeclaCaja(*this, edCamMax, KeyAscii);
 }
 
 void CapturaDatos::edFck_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFck.Text());
+    FiltraTeclaCaja(*this, edFck, KeyAscii);
 }
 
 void CapturaDatos::edFct_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFct.Text());
+    FiltraTeclaCaja(*this, edFct, KeyAscii);
 }
 
 void CapturaDatos::edFyk_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFyk.Text());
+    FiltraTeclaCaja(*this, edFyk, KeyAscii);
 }
 
 void CapturaDatos::edFyd_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFyd.Text());
+    FiltraTeclaCaja(*this, edFyd, KeyAscii);
 }
 
 void CapturaDatos::edEs_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edEs.Text());
+    FiltraTeclaCaja(*this, edEs, KeyAscii);
 }
 
 void CapturaDatos::edEp_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edEp.Text());
+    FiltraTeclaCaja(*this, edEp, KeyAscii);
 }
 
 void CapturaDatos::edFckno_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFckno.Text());
+    FiltraTeclaCaja(*this, edFckno, KeyAscii);
 }
 
 void CapturaDatos::edFckn_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFckn.Text());
+    FiltraTeclaCaja(*this, edFckn, KeyAscii);
 }
 
 void CapturaDatos::edFckr_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFckr.Text());
+    FiltraTeclaCaja(*this, edFckr, KeyAscii);
 }
 
 void CapturaDatos::edSf_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edSf.Text());
+    FiltraTeclaCaja(*this, edSf, KeyAscii);
 }
 
 void CapturaDatos::edRel_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edRel.Text());
+    FiltraTeclaCaja(*this, edRel, KeyAscii);
 }
 
 void CapturaDatos::edFic_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFic.Text());
+    FiltraTeclaCaja(*this, edFic, KeyAscii);
 }
 
 void CapturaDatos::edFir_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFir.Text());
+    FiltraTeclaCaja(*this, edFir, KeyAscii);
 }
 
 void CapturaDatos::edEpsc_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edEpsc.Text());
+    FiltraTeclaCaja(*this, edEpsc, KeyAscii);
 }
 
 void CapturaDatos::edEpsr_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edEpsr.Text());
+    FiltraTeclaCaja(*this, edEpsr, KeyAscii);
 }
 
 void CapturaDatos::edSFck_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edSFck.Text());
+    FiltraTeclaCaja(*this, edSFck, KeyAscii);
 }
 
 void CapturaDatos::edPrs1_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrs1.Text());
+    FiltraTeclaCaja(*this, edPrs1, KeyAscii);
 }
 
 void CapturaDatos::edPrs2_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrs2.Text());
+    FiltraTeclaCaja(*this, edPrs2, KeyAscii);
 }
 
 void CapturaDatos::edPrsM2_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrsM2.Text());
+    FiltraTeclaCaja(*this, edPrsM2, KeyAscii);
 }
 
 void CapturaDatos::edPrs1Tram_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrs1Tram.Text());
+    FiltraTeclaCaja(*this, edPrs1Tram, KeyAscii);
 }
 
 void CapturaDatos::edPrs2Tram_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrs2Tram.Text());
+    FiltraTeclaCaja(*this, edPrs2Tram, KeyAscii);
 }
 
 void CapturaDatos::edPrsM2Tram_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrsM2Tram.Text());
+    FiltraTeclaCaja(*this, edPrsM2Tram, KeyAscii);
 }
 
 void CapturaDatos::edAlt2_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edAlt2.Text());
+    FiltraTeclaCaja(*this, edAlt2, KeyAscii);
 }
 
 void CapturaDatos::edHr0Final_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edHr0Final.Text());
+    FiltraTeclaCaja(*this, edHr0Final, KeyAscii);
 }
 
 void CapturaDatos::edPrs3_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrs3.Text());
+    FiltraTeclaCaja(*this, edPrs3, KeyAscii);
 }
 
 void CapturaDatos::edPrsM1_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrsM1.Text());
+    FiltraTeclaCaja(*this, edPrsM1, KeyAscii);
 }
 
 void CapturaDatos::edPrsM1Tram_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edPrsM1Tram.Text());
+    FiltraTeclaCaja(*this, edPrsM1Tram, KeyAscii);
 }
 
 void CapturaDatos::edAlt1_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edAlt1.Text());
+    FiltraTeclaCaja(*this, edAlt1, KeyAscii);
 }
 
 void CapturaDatos::edAlt3_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edAlt3.Text());
+    FiltraTeclaCaja(*this, edAlt3, KeyAscii);
 }
 
 void CapturaDatos::edHr0Delta_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edHr0Delta.Text());
+    FiltraTeclaCaja(*this, edHr0Delta, KeyAscii);
 }
 
 void CapturaDatos::edHr0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edHr0.Text());
+    FiltraTeclaCaja(*this, edHr0, KeyAscii);
 }
 
 void CapturaDatos::edDi0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edDi0.Text());
+    FiltraTeclaCaja(*this, edDi0, KeyAscii);
 }
 
 void CapturaDatos::edEsp0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edEsp0.Text());
+    FiltraTeclaCaja(*this, edEsp0, KeyAscii);
 }
 
 void CapturaDatos::edReci0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edReci0.Text());
+    FiltraTeclaCaja(*this, edReci0, KeyAscii);
 }
 
 void CapturaDatos::edRece0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edRece0.Text());
+    FiltraTeclaCaja(*this, edRece0, KeyAscii);
 }
 
 void CapturaDatos::edDe0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edDe0.Text());
+    FiltraTeclaCaja(*this, edDe0, KeyAscii);
 }
 
 void CapturaDatos::edB0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edB0.Text());
+    FiltraTeclaCaja(*this, edB0, KeyAscii);
 }
 
 void CapturaDatos::edGr0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edGr0.Text());
+    FiltraTeclaCaja(*this, edGr0, KeyAscii);
 }
 
 void CapturaDatos::edFi0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edFi0.Text());
+    FiltraTeclaCaja(*this, edFi0, KeyAscii);
 }
 
 void CapturaDatos::edHr1_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edHr1.Text());
+    FiltraTeclaCaja(*this, edHr1, KeyAscii);
 }
 
 void CapturaDatos::edQDato0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edQDato0.Text());
+    FiltraTeclaCaja(*this, edQDato0, KeyAscii);
 }
 
 void CapturaDatos::edGc0_KeyPress(std::int32_t &KeyAscii)
 {
-    FiltraTeclaNumerica(m_estado.ejecucion, KeyAscii, edGc0.Text());
+    FiltraTeclaCaja(*this, edGc0, KeyAscii);
 }
 
 void CapturaDatos::AnulaAjustesTramo()

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace dravek {
@@ -63,6 +65,14 @@ struct ServiciosCaptura {
     // own handlers may leave them out: a button that needs one left out stops loudly.
     ComandosCaptura *comandos = nullptr;
     CierreCaptura *cierre = nullptr;
+};
+
+// A steel design stress above its limit that the engineer chose to keep, with that limit, both
+// in the unit system shown.
+struct TensionAceroAceptada {
+    double Fyd = 0;
+    double limite = 0;
+    bool operator==(const TensionAceroAceptada &) const = default;
 };
 
 class CapturaDatos : public VentanaLogica {
@@ -520,7 +530,25 @@ public:
     // The help file of the language whose offset is given, in the program's folder.
     std::string RutaAyuda(std::int32_t DesplazamientoIdioma) const;
 
+    // A run cleared has no range left running downwards: the opening rules of its pairs that
+    // waited for a pair to be mended are dropped.
+    void OlvidaAperturasTramo()
+    {
+        for (const Control *final : {&edPrsM2Tram, &edPrs2Tram, &edHr0Final}) {
+            m_aperturasAplazadas.erase(final);
+        }
+    }
+
     // ---- end of the field handlers ----
+
+    // The steel stress last kept above its limit: its question is not asked again until the
+    // value or the limit differs. Forgotten when the window loads a project.
+    std::optional<TensionAceroAceptada> AceroAceptado;
+
+    // The run's pressure and height boxes left empty take the project's ranges: each shows the
+    // project's value, as the box would write it, greyed in its place (none where the project
+    // has none). Kept up to date by whoever shows the window.
+    void PonTextosVaciosTramo();
 
     // Whether the unit option shows SI (option 0 selected): the default and clearing
     // procedures read the unit system from here, not from SistemaUnidades.
@@ -596,6 +624,18 @@ private:
     EstadoObra &m_estado;
     ServiciosCaptura m_servicios;
     int m_sinAnular = 0;
+    // The pair's final box was left while the pair ran downwards: its opening rule (its leave
+    // handler, which opens or closes the boxes that follow the range) waited, and the initial
+    // box that mends the pair applies it.
+    void AplazaApertura(const Control &final) { m_aperturasAplazadas.insert(&final); }
+    void AplicaApertura(const Control &final) { m_aperturasAplazadas.erase(&final); }
+    void AplicaAperturaAplazada(const Control &final, void (CapturaDatos::*regla)())
+    {
+        if (m_aperturasAplazadas.count(&final) != 0) {
+            (this->*regla)();
+        }
+    }
+    std::set<const Control *> m_aperturasAplazadas;
     // edFyk's value when it got the focus, kp/cm2 / MPa: Fyd follows Fyk only when it changed.
     double m_FykAnterior = 0;
 };

@@ -27,7 +27,6 @@ namespace {
 
 constexpr std::int32_t TextoCancelarCaptura = 382;
 constexpr std::int32_t TextoReleer = 383;
-constexpr std::int32_t TextoCapturaDatos = 384;
 constexpr std::int32_t TextoAlta = 385;
 constexpr std::int32_t TextoModificacion = 386;
 constexpr std::int32_t TextoSalvaTramo = 387;
@@ -48,7 +47,7 @@ bool Pregunta(CapturaDatos &v, std::int32_t texto, std::int32_t titulo)
 // The window's caption for a run in capture: new (385) or stored (386).
 void PonTitulo(CapturaDatos &v, std::int32_t modo)
 {
-    v.Caption = T(v, TextoCapturaDatos) + " " + T(v, modo) + TextoSistemaUnidades(v);
+    v.Caption = T(v, captura::TextoTituloCaptura) + " " + T(v, modo) + TextoSistemaUnidades(v);
 }
 
 // The run commands. The reinforcement adjustment applies to reinforced concrete alone (the
@@ -191,7 +190,7 @@ void CancelaCapturaTramo(CapturaDatos &v)
         }
     }
     if (Recorta(e.ejecucion.ModoCaptura).empty()) {
-        v.Caption = T(v, TextoCapturaDatos) + TextoSistemaUnidades(v);
+        v.Caption = T(v, captura::TextoTituloCaptura) + TextoSistemaUnidades(v);
         bool habilitar = true;
         HabilitaSistemaUnidades(v, habilitar);
     } else {

@@ -26,10 +26,8 @@ using namespace manejadores;
 
 namespace {
 
-constexpr std::int32_t TextoCapturaDeDatos = 184;
 constexpr std::int32_t TextoDeseaContinuar = 325;
 constexpr std::int32_t TextoReleer = 383;
-constexpr std::int32_t TextoCapturaDatos = 384;
 constexpr std::int32_t TextoModificacion = 386;
 constexpr std::int32_t TextoNumeroTramo = 523;
 constexpr std::int32_t TextoCreaTramo = 524;
@@ -74,6 +72,7 @@ void CapturaDatos::Form_Load()
     }
     // A new project records the interface's language until the engineer chooses another.
     m_estado.obra.IdiomaObra = 0;
+    AceroAceptado.reset();
     // The unit option starts on the system in force, so that captioning the window converts
     // no value of the previous project (empty boxes would read as 0).
     ponValor(rdSistemaUnidades, e.SistemaUnidades == "MKS" ? 1 : 0, true);
@@ -152,7 +151,7 @@ void CapturaDatos::CargaObraNueva()
     ponValor(rdGolpeAriete, 0, true);
     ponValor(rdSistemaUnidades, 0, true);
     m_estado.ejecucion.SistemaUnidades = "SI";
-    Caption = T(*this, TextoCapturaDeDatos) + TextoSistemaUnidades(*this);
+    Caption = T(*this, captura::TextoTituloCaptura) + TextoSistemaUnidades(*this);
 }
 
 bool CapturaDatos::CargaObraExistente()
@@ -291,6 +290,11 @@ void CapturaDatos::edTramo_Validate(bool &Cancel)
 
     if (numero && *numero == 0) {
         e.tramo.TramoActual = 0;
+        // An empty number left for another page offers no new run: the page that needs a run
+        // says so itself, and one box is enough for one click.
+        if (Vacio(edTramo.Text()) && DestinoFoco() == &TabPrincipal) {
+            return;
+        }
         if (mensajes().Muestra(T(*this, TextoCreaTramo), BotonesMensaje::SiNo,
                                IconoMensaje::Ninguno,
                                T(*this, TextoAviso)) == RespuestaMensaje::Si) {
@@ -378,7 +382,7 @@ bool CapturaDatos::CargaTramoElegido(int posicion)
     e.tramo.TramoActual = LeeEntero(numero, e.ejecucion).value_or(std::int16_t{0});
     e.ejecucion.ModoCaptura = Modificaciones;
     btCancelar.Caption = T(*this, TextoReleer);
-    Caption = T(*this, TextoCapturaDatos) + " " + T(*this, TextoModificacion) +
+    Caption = T(*this, captura::TextoTituloCaptura) + " " + T(*this, TextoModificacion) +
               TextoSistemaUnidades(*this);
     HabilitaOrdenesTramo();
     return true;

@@ -114,6 +114,40 @@ std::optional<Magnitud> MagnitudCaja(std::string_view caja)
     return std::nullopt;
 }
 
+namespace {
+
+// "Valor incorrecto (máximo 100,00)": the bound of the box's quantity it passed, as the box writes
+// its values; a box without bounds names 0 as its least.
+std::string MensajeCotaCaja(const CapturaDatos &v, std::string_view caja, bool porArriba,
+                            double cota)
+{
+    const CampoNumerico *campo = BuscaCampo(caja);
+    const std::string_view mascara =
+        campo != nullptr ? campo->mascara(EnSI(v.estado().ejecucion)) : std::string_view("0");
+    return Recorta(T(v, TextoValorIncorrecto)) + " (" +
+           T(v, porArriba ? TextoMaximo : TextoMinimo) + " " + CotaComoLaCaja(v, cota, mascara) +
+           ")";
+}
+
+} // namespace
+
+void FiltraTeclaCaja(CapturaDatos &v, const ControlTexto &caja, std::int32_t &KeyAscii)
+{
+    // The filter would drop the sign and keep the digits, and -5 typed would be kept as 5: the
+    // engineer is told instead, as every window tells him.
+    if (KeyAscii == '-') {
+        KeyAscii = 0;
+        const std::optional<Magnitud> magnitud = MagnitudCaja(caja.Name());
+        const CampoNumerico *campo = BuscaCampo(caja.Name());
+        const double factor =
+            campo != nullptr && EnSI(v.estado().ejecucion) ? FactorUnidad(campo->unidad) : 1.0;
+        const double minimo = magnitud ? Limite(*magnitud).minimo / factor : 0.0;
+        Avisa(v, MensajeCotaCaja(v, caja.Name(), false, minimo));
+        return;
+    }
+    FiltraTeclaNumerica(v.estado().ejecucion, KeyAscii, caja.Text());
+}
+
 bool CompruebaLimitesCaja(CapturaDatos &v, std::string_view caja, double &variable,
                           double anterior, const std::string &caption)
 {
@@ -130,11 +164,7 @@ bool CompruebaLimitesCaja(CapturaDatos &v, std::string_view caja, double &variab
     const LimiteFisico &limite = Limite(*magnitud);
     const bool porArriba = !std::isfinite(variable) || variable * factor > limite.maximo;
     const double cota = (porArriba ? limite.maximo : limite.minimo) / factor;
-    Avisa(v,
-          Recorta(T(v, TextoValorIncorrecto)) + " (" +
-              T(v, porArriba ? TextoMaximo : TextoMinimo) + " " +
-              CotaComoLaCaja(v, cota, campo->mascara(EnSI(ejecucion))) + ")",
-          caption);
+    Avisa(v, MensajeCotaCaja(v, caja, porArriba, cota), caption);
     // The box shows what it holds again, not the number it refused.
     variable = anterior;
     ponTexto(campo->control(v), anterior != 0

@@ -6,7 +6,9 @@
 // to refuse later (or for another box's check to keep refusing every leave).
 
 #include "core/model/LimitesFisicos.h"
+#include "core/plataforma/Controles.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ std::optional<Magnitud> MagnitudCaja(std::string_view caja);
 // reader takes "100.000" beside a box of whole millimetres for a hundred thousand. A bound
 // finer than the mask shows (0.001 MPa in a box of hundredths) keeps the decimals it needs.
 std::string CotaComoLaCaja(const CapturaDatos &ventana, double cota, std::string_view mascara);
+
+// The key filter of a numeric box: a minus sign is refused with the box's least bound named
+// ("Valor incorrecto (mínimo 0,00)"); the other keys go through the numeric key filter.
+void FiltraTeclaCaja(CapturaDatos &ventana, const ControlTexto &caja, std::int32_t &KeyAscii);
 
 // After a box's text was read into variable (in the unit system shown): a value outside the
 // bounds of the box's quantity shows "Valor incorrecto" with the bound it passed, titled with

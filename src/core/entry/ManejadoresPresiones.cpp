@@ -86,12 +86,17 @@ void CapturaDatos::edPrsM1_GotFocus() {}
 void CapturaDatos::edPrsM1_Validate(bool &Cancel)
 {
     DatosObra &o = m_estado.obra;
-    if (!CompruebaCaja(*this, edPrsM1, MinimoRango, o.MDPInicialObra, TextoMDPInicial)) {
+    const bool leido =
+        CompruebaCaja(*this, edPrsM1, MinimoRango, o.MDPInicialObra, TextoMDPInicial);
+    if (!leido) {
         Cancel = true;
     }
     if (o.MDPInicialObra <= 0) {
         Cancel = true;
-        Avisa(*this, T(*this, TextoSinMDPInicial));
+        // A number refused has had its message, and the box shows what it holds again.
+        if (leido) {
+            Avisa(*this, T(*this, TextoSinMDPInicial));
+        }
         return;
     }
     Muestra(*this, edPrsM1, o.MDPInicialObra, Mascara);
@@ -103,6 +108,9 @@ void CapturaDatos::edPrsM1_Validate(bool &Cancel)
         Desordenado(o.MDPInicialObra, o.MDPFinalObra)) {
         Cancel = true;
         Avisa(*this, T(*this, TextoMDPFinalMenor));
+    }
+    if (!Cancel) {
+        AplicaAperturaAplazada(edPrsM2, &CapturaDatos::edPrsM2_LostFocus);
     }
 }
 
@@ -181,7 +189,12 @@ void CapturaDatos::edPrsM2_LostFocus()
 {
     const DatosObra &o = m_estado.obra;
     // The boxes that follow the range wait until the pair is mended.
-    if (o.MDPFinalObra <= 0 || Desordenado(o.MDPInicialObra, o.MDPFinalObra)) {
+    if (Desordenado(o.MDPInicialObra, o.MDPFinalObra)) {
+        AplazaApertura(edPrsM2);
+        return;
+    }
+    AplicaApertura(edPrsM2);
+    if (o.MDPFinalObra <= 0) {
         return;
     }
     if (o.MDPFinalObra > o.MDPInicialObra) {
@@ -266,6 +279,9 @@ void CapturaDatos::edPrsM1Tram_Validate(bool &Cancel)
         Cancel = true;
         Avisa(*this, T(*this, TextoMDPFinalMenor));
     }
+    if (!Cancel) {
+        AplicaAperturaAplazada(edPrsM2Tram, &CapturaDatos::edPrsM2Tram_LostFocus);
+    }
 }
 
 void CapturaDatos::edPrs1Tram_GotFocus() {}
@@ -289,6 +305,9 @@ void CapturaDatos::edPrs1Tram_Validate(bool &Cancel)
         Desordenado(t.DPInicialTramo, t.DPFinalTramo)) {
         Cancel = true;
         Avisa(*this, T(*this, TextoDPFinalMenorTramo));
+    }
+    if (!Cancel) {
+        AplicaAperturaAplazada(edPrs2Tram, &CapturaDatos::edPrs2Tram_LostFocus);
     }
 }
 
@@ -345,7 +364,12 @@ void CapturaDatos::edPrsM2Tram_Validate(bool &Cancel)
 void CapturaDatos::edPrsM2Tram_LostFocus()
 {
     const DatosTramo &t = m_estado.tramo;
-    if (t.MDPFinalTramo <= 0 || Desordenado(t.MDPInicialTramo, t.MDPFinalTramo)) {
+    if (Desordenado(t.MDPInicialTramo, t.MDPFinalTramo)) {
+        AplazaApertura(edPrsM2Tram);
+        return;
+    }
+    AplicaApertura(edPrsM2Tram);
+    if (t.MDPFinalTramo <= 0) {
         return;
     }
     if (t.MDPFinalTramo > t.MDPInicialTramo) {
@@ -389,8 +413,10 @@ void CapturaDatos::edPrs2Tram_LostFocus()
 {
     DatosTramo &t = m_estado.tramo;
     if (Desordenado(t.DPInicialTramo, t.DPFinalTramo)) {
+        AplazaApertura(edPrs2Tram);
         return;
     }
+    AplicaApertura(edPrs2Tram);
     if (t.DPFinalTramo > 0) {
         if (t.DPFinalTramo > t.DPInicialTramo) {
             AbreCajaFondoPrimero(edPrs3Tram);
@@ -441,12 +467,16 @@ void CapturaDatos::edAlt1_GotFocus() {}
 void CapturaDatos::edAlt1_Validate(bool &Cancel)
 {
     DatosObra &o = m_estado.obra;
-    if (!CompruebaCaja(*this, edAlt1, MinimoRango, o.AlturaInicialObra, TextoAlturaInicial)) {
+    const bool leido =
+        CompruebaCaja(*this, edAlt1, MinimoRango, o.AlturaInicialObra, TextoAlturaInicial);
+    if (!leido) {
         Cancel = true;
     }
     if (o.AlturaInicialObra < AlturaMinima) {
         Cancel = true;
-        Avisa(*this, T(*this, TextoAlturaMenorUno));
+        if (leido) {
+            Avisa(*this, T(*this, TextoAlturaMenorUno));
+        }
         return;
     }
     Muestra(*this, edAlt1, o.AlturaInicialObra, Mascara);
@@ -454,6 +484,9 @@ void CapturaDatos::edAlt1_Validate(bool &Cancel)
         Desordenado(o.AlturaInicialObra, o.AlturaFinalObra)) {
         Cancel = true;
         Avisa(*this, T(*this, TextoAlturaFinalMenor));
+    }
+    if (!Cancel) {
+        AplicaAperturaAplazada(edAlt2, &CapturaDatos::edAlt2_LostFocus);
     }
 }
 
@@ -488,8 +521,10 @@ void CapturaDatos::edAlt2_LostFocus()
 {
     const DatosObra &o = m_estado.obra;
     if (Desordenado(o.AlturaInicialObra, o.AlturaFinalObra)) {
+        AplazaApertura(edAlt2);
         return;
     }
+    AplicaApertura(edAlt2);
     if (o.AlturaFinalObra > 0) {
         if (o.AlturaFinalObra > o.AlturaInicialObra) {
             AbreCajaFondoPrimero(edAlt3);
@@ -530,10 +565,12 @@ void CapturaDatos::edHr0_Validate(bool &Cancel)
     const DatosObra &o = m_estado.obra;
     // Without a project height the run must give its own, of at least 1 m.
     const double minimo = o.AlturaInicialObra <= 0 ? 0.001 : 0.0;
-    if (!CompruebaCaja(*this, edHr0, minimo, t.AlturaInicialTramo, TextoAlturaInicial)) {
+    const bool leido =
+        CompruebaCaja(*this, edHr0, minimo, t.AlturaInicialTramo, TextoAlturaInicial);
+    if (!leido) {
         Cancel = true;
     }
-    if (minimo > 0 && t.AlturaInicialTramo < AlturaMinima) {
+    if (leido && minimo > 0 && t.AlturaInicialTramo < AlturaMinima) {
         Cancel = true;
         Avisa(*this, T(*this, TextoAlturaMenorUno));
     }
@@ -548,6 +585,9 @@ void CapturaDatos::edHr0_Validate(bool &Cancel)
         Desordenado(t.AlturaInicialTramo, t.AlturaFinalTramo)) {
         Cancel = true;
         Avisa(*this, AlturaFinalMenorTramo);
+    }
+    if (!Cancel) {
+        AplicaAperturaAplazada(edHr0Final, &CapturaDatos::edHr0Final_LostFocus);
     }
 }
 
@@ -588,8 +628,10 @@ void CapturaDatos::edHr0Final_LostFocus()
 {
     const DatosTramo &t = m_estado.tramo;
     if (Desordenado(t.AlturaInicialTramo, t.AlturaFinalTramo)) {
+        AplazaApertura(edHr0Final);
         return;
     }
+    AplicaApertura(edHr0Final);
     if (t.AlturaFinalTramo > 0) {
         if (t.AlturaFinalTramo > t.AlturaInicialTramo) {
             AbreCajaFondoPrimero(edHr0Delta);
@@ -618,6 +660,22 @@ void CapturaDatos::edHr0Delta_Validate(bool &Cancel)
         t.IncrementoAltura = 0;
     }
     Muestra(*this, edHr0Delta, t.IncrementoAltura, Mascara);
+}
+
+void CapturaDatos::PonTextosVaciosTramo()
+{
+    const DatosObra &o = m_estado.obra;
+    const auto pon = [this](CajaTexto &caja, double valor) {
+        caja.TextoVacio = valor > 0 ? Formato(*this, valor, Mascara) : std::string();
+    };
+    pon(edPrsM1Tram, o.MDPInicialObra);
+    pon(edPrsM2Tram, o.MDPFinalObra);
+    pon(edPrs1Tram, o.DPInicialObra);
+    pon(edPrs2Tram, o.DPFinalObra);
+    pon(edPrs3Tram, o.IncrementoPresionObra);
+    pon(edHr0, o.AlturaInicialObra);
+    pon(edHr0Final, o.AlturaFinalObra);
+    pon(edHr0Delta, o.IncrementoAlturaObra);
 }
 
 // Run description.

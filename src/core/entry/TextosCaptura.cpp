@@ -1,3 +1,4 @@
+#include "core/entry/AyudasCaptura.h"
 #include "core/entry/CapturaDatos.h"
 #include "core/model/TextoRecurso.h"
 
@@ -151,7 +152,7 @@ void CapturaDatos::PonTextosCaptura()
 
     edIcontes0.Caption = T(1079);
     edIcontes1.Caption = T(1640);
-    Caption = T(184);
+    Caption = T(captura::TextoTituloCaptura);
     Label1.Caption = T(180);
     ponTexto(avCargas0, T(243));
     for (const auto &[item, texto] : TextosEtiquetas) {

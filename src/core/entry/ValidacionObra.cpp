@@ -62,31 +62,31 @@ private:
                             titulo, LecturaNumero::Estricta);
     }
 
-    // The project page, the box unlocked and given the focus.
+    // The box a refusal names is one the engineer can type in: a DP final or a step box that a
+    // single value closed (grey, read-only, disabled) is opened.
+    static void Abre(CajaTexto &caja)
+    {
+        caja.Locked = false;
+        caja.Enabled = true;
+        caja.BackColor = ColorFondo::Editable;
+    }
+
+    // The project page, the box opened and given the focus.
     bool Rechaza(CajaTexto &caja)
     {
         ponPestana(m_v.TabPrincipal, 0);
-        caja.Locked = false;
+        Abre(caja);
         m_v.SetFocus(caja);
         return false;
     }
 
-    // The same for a step box, which may be closed (grey, read-only, disabled) and must be opened
-    // for the engineer to type the step it asks for.
-    bool RechazaIncremento(CajaTexto &caja)
-    {
-        ponPestana(m_v.TabPrincipal, 0);
-        caja.Locked = false;
-        caja.Enabled = true;
-        m_v.SetFocus(caja);
-        caja.BackColor = ColorFondo::Editable;
-        return false;
-    }
+    bool RechazaIncremento(CajaTexto &caja) { return Rechaza(caja); }
 
     // The page and the focus first, then the message.
     bool RechazaConMensaje(CajaTexto &caja, std::int32_t texto)
     {
         ponPestana(m_v.TabPrincipal, 0);
+        Abre(caja);
         m_v.SetFocus(caja);
         Mensaje(texto);
         return false;
@@ -127,9 +127,7 @@ private:
         }
         if (m_o.MDPInicialObra <= 0) {
             Mensaje(TextoSinMDPInicial, validacion::TituloError(v));
-            ponPestana(v.TabPrincipal, 0);
-            v.SetFocus(v.edPrsM1);
-            return false;
+            return Rechaza(v.edPrsM1);
         }
         if (m_o.MDPFinalObra == 0) {
             m_o.MDPFinalObra = m_o.MDPInicialObra;
@@ -165,13 +163,7 @@ private:
             (!unaMDP && m_o.IncrementoPresionObra < PasoPresionMinimo)) {
             // The step box may have been closed by a single MDP typed before: it is opened so
             // that the step asked for can be typed.
-            ponPestana(v.TabPrincipal, 0);
-            v.edPrs3.Locked = false;
-            v.edPrs3.Enabled = true;
-            v.edPrs3.BackColor = ColorFondo::Editable;
-            v.SetFocus(v.edPrs3);
-            Mensaje(unaMDP ? TextoSobraIncremento : TextoSinIncremento);
-            return false;
+            return RechazaConMensaje(v.edPrs3, unaMDP ? TextoSobraIncremento : TextoSinIncremento);
         }
         return true;
     }

@@ -56,7 +56,9 @@ constexpr std::int32_t TextoSinCargaConcentrada = 320;
 constexpr std::int32_t TextoRecubrimientoInteriorMinimo = 1160;
 constexpr std::int32_t TextoPasoAlturaPequeno = 1280;
 constexpr double MinimoRetraccion = 0.0001;
-constexpr double AlturaMinima = 1.0;          // m, the least fill the load formulas are valid for
+constexpr double AlturaMinima = 1.0; // m, the least first fill height of a project
+// m: a project first height above this lets its runs start shallower than AlturaMinima.
+constexpr double AlturaObraMinima = 0.01;
 constexpr double PasoAlturaMinimo = 0.01;     // m: the heights snap at 0.01 m anyway
 constexpr double PasoPresionMinimoMKS = 0.01; // at (0.001 MPa)
 constexpr double CargaMinima = 0.001;         // a smaller total load counts as none
@@ -304,13 +306,13 @@ private:
             return Falla(PaginaTramo, v.edPrs1Tram);
         }
         if (!Numero(v.edPrs2Tram, t.DPFinalTramo, MinimoPresion, T(v, TextoPresionFinal))) {
-            return Falla(PaginaTramo, v.edPrs2Tram);
+            return Falla(PaginaTramo, v.edPrs2Tram, Reabre(v.edPrs2Tram));
         }
         if (!Numero(v.edPrsM1Tram, t.MDPInicialTramo, MinimoPresion, T(v, TextoMDPInicial))) {
             return Falla(PaginaTramo, v.edPrsM1Tram);
         }
         if (!Numero(v.edPrsM2Tram, t.MDPFinalTramo, MinimoPresion, T(v, TextoMDPFinal))) {
-            return Falla(PaginaTramo, v.edPrsM2Tram);
+            return Falla(PaginaTramo, v.edPrsM2Tram, Reabre(v.edPrsM2Tram));
         }
         if (t.MDPFinalTramo > 0 && t.MDPFinalTramo < t.MDPInicialTramo) {
             // "Presión Final MDP inferior a la Inicial", without a title of its own.
@@ -680,8 +682,10 @@ private:
             // "Debe teclear altura de tierras para toda la Obra o para el tramo en particular"
             return FallaAntes(PaginaRelleno, v.edHr0, TextoFaltaAlturaTierras);
         }
-        // The load formulas need at least 1 m of fill, whichever range gives the first height.
-        if (calculo.AlturaInicial < AlturaMinima) {
+        // A run may start shallower than 1 m only under a project that gives a first height of
+        // its own; the loads of 1 m of fill that load case 8 takes are computed apart anyway.
+        if (calculo.AlturaInicial < AlturaMinima &&
+            m_e.obra.AlturaInicialObra <= AlturaObraMinima) {
             return FallaAntes(PaginaRelleno, v.edHr0, TextoAlturaMenorUno);
         }
         const bool rangoPropio = t.AlturaInicialTramo > 0 || t.AlturaFinalTramo > 0;

@@ -92,8 +92,9 @@ std::string Control::EstadoComun() const
 
 std::string CajaTexto::Estado() const
 {
-    return Name() + ": Text=" + Entrecomillado(m_texto) + " Locked=" + Bit(Locked) + " " +
-           EstadoComun() + " BackColor=" + Fondo(BackColor);
+    return Name() + ": Text=" + Entrecomillado(m_texto) +
+           (TextoVacio.empty() ? std::string() : " TextoVacio=" + Entrecomillado(TextoVacio)) +
+           " Locked=" + Bit(Locked) + " " + EstadoComun() + " BackColor=" + Fondo(BackColor);
 }
 
 std::string Lista::List(int i) const

@@ -115,6 +115,10 @@ class CajaTexto : public ControlTexto {
 public:
     using ControlTexto::ControlTexto;
 
+    // What an empty box stands for, shown greyed in its place: never a value of the box, and
+    // nothing is read from it.
+    std::string TextoVacio;
+
     std::string Estado() const override;
 };
 

@@ -53,6 +53,9 @@ void Copia(QLineEdit *campo, const CajaTexto &caja)
         campo->setCursorPosition(0);
     }
     campo->setReadOnly(caja.Locked);
+    if (campo->placeholderText() != aQt(caja.TextoVacio)) {
+        campo->setPlaceholderText(aQt(caja.TextoVacio));
+    }
     CopiaEstado(campo, caja);
 }
 

@@ -183,8 +183,54 @@ bool FiltroFoco::DentroDeRechazado(const QObject *objeto) const
            (widget == m_rechazado || m_rechazado->isAncestorOf(widget));
 }
 
+QWidget *FiltroFoco::Observado(QObject *objeto) const
+{
+    auto *widget = qobject_cast<QWidget *>(objeto);
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    if (ControlDe(widget) != nullptr) {
+        return widget;
+    }
+    // A list's line edit, or a list's or text area's viewport.
+    QWidget *padre = widget->parentWidget();
+    return padre != nullptr && ControlDe(padre) != nullptr ? padre : nullptr;
+}
+
+bool FiltroFoco::Alcanza(QWidget *widget, Qt::FocusReason razon)
+{
+    Control *control = ControlDe(widget);
+    if (control == nullptr || m_ocupado || m_logica.Foco() == control || !widget->hasFocus()) {
+        return true;
+    }
+    if (!Mueve(widget, *control)) {
+        return false;
+    }
+    if (m_logica.Foco() == control) {
+        Entra(widget, razon);
+        m_sinClic = nullptr;
+    }
+    return true;
+}
+
 bool FiltroFoco::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonPress && !m_ocupado) {
+        // The Qt focus may be in the control clicked although the logic's is not: given back
+        // there while the logic worked (a message box that closed, the window activated again),
+        // its entry never reached the logic. The click makes the move now, leave check
+        // included, and enters the box as a click that brought the focus does.
+        QWidget *widget = Observado(objeto);
+        if (widget != nullptr && ControlDe(widget) != m_logica.Foco() && widget->hasFocus()) {
+            if (!Alcanza(widget, Qt::MouseFocusReason)) {
+                return true;
+            }
+            if (objeto == LineaDe(widget) && m_clicEntrada == objeto) {
+                return true;
+            }
+        }
+    }
+
     // The number box of the event: a line edit, or an editable list (whose own focus events
     // stand for its line edit's).
     QLineEdit *seleccionable = LineaDe(objeto);
@@ -273,6 +319,12 @@ bool FiltroFoco::TecleaEnCaja(ControlTexto &control, QLineEdit &linea, const QKe
     if (m_ocupado || !caracter ||
         (tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
         return false;
+    }
+    // A key typed in a box the Qt focus is in but the logic's is not (see eventFilter) enters
+    // it first, leave check included; a refused move takes the key with it.
+    QWidget *widget = Widget(&control);
+    if (widget != nullptr && !Alcanza(widget, Qt::OtherFocusReason)) {
+        return true;
     }
     const std::int32_t codigo = texto.at(0).unicode();
     std::int32_t queda = codigo;

@@ -69,6 +69,12 @@ protected:
 
 private:
     bool Mueve(QWidget *widget, Control &control);
+    // The observed widget an event's object belongs to: itself, or the list or area whose line
+    // edit or viewport it is; null for none.
+    QWidget *Observado(QObject *objeto) const;
+    // The widget has the Qt focus but its control not the logic's: the move is made now and
+    // the box entered. False when the move was refused.
+    bool Alcanza(QWidget *widget, Qt::FocusReason razon);
     bool DentroDeRechazado(const QObject *objeto) const;
     // The chosen option of the option array whose unchosen option the widget is; null when
     // the widget is no such option or none of its array is chosen.

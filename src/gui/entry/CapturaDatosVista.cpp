@@ -676,6 +676,7 @@ void CapturaDatosVista::PonImagen(QLabel *imagen, const std::string &ruta)
 
 void CapturaDatosVista::Refresca()
 {
+    m_logica.PonTextosVaciosTramo();
     setWindowTitle(aQt(m_logica.Caption));
     bool focoReescrito = false;
     for (const Enlace &e : m_enlaces) {
@@ -714,6 +715,9 @@ void CapturaDatosVista::Refresca()
                 auto *linea = static_cast<QLineEdit *>(widget);
                 focoReescrito |= PonTextoLinea(linea, caja->Text()) && control == m_logica.Foco();
                 linea->setReadOnly(caja->Locked);
+                if (linea->placeholderText() != aQt(caja->TextoVacio)) {
+                    linea->setPlaceholderText(aQt(caja->TextoVacio));
+                }
             }
             PonFondo(widget, caja->BackColor);
         } else if (auto *casilla = dynamic_cast<Casilla *>(control)) {

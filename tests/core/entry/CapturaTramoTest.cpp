@@ -90,7 +90,7 @@ TEST(NuevoTramo, EnUnaObraVacia)
     EXPECT_EQ(o.captura.edTramo2.Text(), "1");
     EXPECT_EQ(o.estado.tramo.TramoActual, 1);
     Comprueba(o, {false, true, false, true, true, false, false, "Cancelar", "ALTAS",
-                  "Captura Datos (Alta de Tramo)" + UnidadesMKS});
+                  "Captura de datos (Alta de Tramo)" + UnidadesMKS});
     EXPECT_EQ(o.captura.PeticionFoco(), &o.captura.edDescriTramo);
     EXPECT_TRUE(o.estado.ejecucion.DatosModificados);
 }
@@ -163,7 +163,7 @@ TEST(NuevoTramo, SalirDelNumeroConservaElEstadoDeAlta)
     EXPECT_FALSE(Cancel);
     EXPECT_TRUE(o.mensajes.mostrados().empty());
     Comprueba(o, {false, true, false, true, true, false, false, "Cancelar", "ALTAS",
-                  "Captura Datos (Alta de Tramo)" + UnidadesMKS});
+                  "Captura de datos (Alta de Tramo)" + UnidadesMKS});
     EXPECT_EQ(o.estado.tramo.TramoActual, 1);
 }
 
@@ -222,7 +222,7 @@ TEST(CancelaCapturaTramo, TramoNuevo)
     EXPECT_EQ(o.captura.edTramo.Text(), "");
     EXPECT_EQ(o.captura.edDescriTramo.Text(), "");
     Comprueba(o, {true, false, true, false, false, true, true, "Cancelar", " ",
-                  "Captura Datos" + UnidadesMKS});
+                  "Captura de datos" + UnidadesMKS});
     EXPECT_EQ(o.captura.TabPrincipal.Tab(), 1);
     EXPECT_EQ(o.captura.PeticionFoco(), &o.captura.edTramo);
     EXPECT_FALSE(o.estado.ejecucion.DatosModificados);
@@ -242,7 +242,7 @@ TEST(CancelaCapturaTramo, TramoGuardado)
     EXPECT_TRUE(o.mensajes.mostrados().empty());
     const std::string unidadesSI = ". Sistema unidades: Internacional(SI)";
     Comprueba(o, {true, true, true, true, true, true, false, "Releer", "MODIFICACIONES",
-                  "Captura Datos (Modificación de Tramo)" + unidadesSI});
+                  "Captura de datos (Modificación de Tramo)" + unidadesSI});
 
     ponTexto(o.captura.edFck, "40,0");
     o.mensajes.responde(RespuestaMensaje::Si);
@@ -256,7 +256,7 @@ TEST(CancelaCapturaTramo, TramoGuardado)
     ponTexto(o.captura.edTramo, "8");
     CancelaCapturaTramo(o.captura);
     Comprueba(o, {true, false, true, false, false, true, true, "Cancelar", "",
-                  "Captura Datos" + unidadesSI});
+                  "Captura de datos" + unidadesSI});
 }
 
 // The buttons of the window start their operations.
@@ -346,7 +346,7 @@ TEST(ConfirmaGrabaTramo, GrabacionQueNoLlegaAlFichero)
     ASSERT_EQ(o.captura.edTramo.ListCount(), 1);
     EXPECT_EQ(o.captura.edTramo.List(0), "1");
     Comprueba(o, {true, true, true, true, true, true, false, "Cancelar", "MODIFICACIONES",
-                  "Captura Datos (Modificación de Tramo)" + UnidadesMKS});
+                  "Captura de datos (Modificación de Tramo)" + UnidadesMKS});
     EXPECT_EQ(o.captura.TabPrincipal.Tab(), 1);
     EXPECT_EQ(o.captura.PeticionFoco(), &o.captura.edTramo);
     EXPECT_FALSE(o.estado.ejecucion.DatosModificados);

@@ -5,6 +5,7 @@
 #include "apoyo/CapturaPrueba.h"
 #include "core/entry/CapturaDatos.h"
 #include "core/entry/LimitesCampos.h"
+#include "core/entry/ValidacionTramo.h"
 #include "core/model/TextoRecurso.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,13 @@ std::string Estado(const ControlTexto &c)
         return "cerrada";
     }
     return "mixta";
+}
+
+void CierraPrueba(ControlTexto &c)
+{
+    c.Locked = true;
+    c.Enabled = false;
+    c.BackColor = ColorFondo::Cerrado;
 }
 
 class Rangos : public ::testing::Test {
@@ -151,16 +159,130 @@ TEST_F(Rangos, PresionFueraDeLimitesSeRechazaEnLaCaja)
     }
 }
 
-// An initial MDP refused from an empty box leaves the box empty, as the project holds no MDP.
-TEST_F(Rangos, PrimeraPresionFueraDeLimites)
+// A first value beyond its bound, typed into an empty box, is refused with the bound's message
+// alone: the box is empty again, as the project holds no value, and the message that it is
+// missing would only repeat the refusal. Below a project height's bound the same holds.
+TEST_F(Rangos, PrimerValorFueraDeLimitesUnSoloMensaje)
 {
-    EXPECT_FALSE(
-        teclea(v.edPrsM1, "999999999", {RespuestaMensaje::Aceptar, RespuestaMensaje::Aceptar}));
-    EXPECT_EQ(mensajes(), (std::vector<MensajeMostrado>{
-                              Ok(T(287) + " (" + T(1123) + " 1000,00)", T(271)), Ok(T(273))}));
-    EXPECT_EQ(o.MDPInicialObra, 0);
-    EXPECT_EQ(v.edPrsM1.Text(), "");
-    EXPECT_EQ(v.Foco(), &v.edPrsM1);
+    struct Caso {
+        CajaTexto CapturaDatos::*caja;
+        const char *tecleado;
+        std::string mensaje;
+        std::int32_t caption;
+    };
+    using C = CapturaDatos;
+    for (const Caso &c :
+         {Caso{&C::edPrsM1, "999999999", T(287) + " (" + T(1123) + " 1000,00)", 271},
+          Caso{&C::edAlt1, "999", T(287) + " (" + T(1123) + " 100,00)", 277},
+          Caso{&C::edHr0, "999", T(287) + " (" + T(1123) + " 100,00)", 277}}) {
+        CajaTexto &caja = v.*c.caja;
+        SCOPED_TRACE(caja.Name());
+        EXPECT_FALSE(teclea(caja, c.tecleado, {RespuestaMensaje::Aceptar}));
+        EXPECT_EQ(mensajes(), (std::vector<MensajeMostrado>{Ok(c.mensaje, T(c.caption))}));
+        EXPECT_EQ(caja.Text(), "");
+        EXPECT_EQ(v.Foco(), &caja);
+        // Mended, the box is left.
+        ponTexto(caja, "3");
+        EXPECT_TRUE(v.cambiaFoco(v.edObra));
+        EXPECT_TRUE(mensajes().empty());
+    }
+    EXPECT_EQ(o.MDPInicialObra, 3);
+    EXPECT_EQ(o.AlturaInicialObra, 3);
+    EXPECT_EQ(t.AlturaInicialTramo, 3);
+}
+
+// A minus sign typed into a number box is refused with the box's least value, as the hydraulic
+// calculator and the adviser refuse it, instead of being dropped from what is kept.
+TEST_F(Rangos, ElSignoMenosSeRechaza)
+{
+    struct Caso {
+        CajaTexto CapturaDatos::*caja;
+        const char *minimo;
+    };
+    using C = CapturaDatos;
+    for (const Caso &c : {Caso{&C::edPrsM1, "0,01"}, Caso{&C::edHr0, "0,01"}, Caso{&C::edFck, "1"},
+                          Caso{&C::edFi0, "0,00"}}) {
+        CapturaPrueba q;
+        CajaTexto &caja = q.captura.*c.caja;
+        SCOPED_TRACE(caja.Name());
+        ASSERT_TRUE(q.captura.cambiaFoco(caja));
+        ponTexto(caja, "");
+        q.mensajes.responde(RespuestaMensaje::Aceptar);
+        dravek::teclea(caja, "-5");
+        EXPECT_EQ(
+            q.mensajes.mostrados(),
+            (std::vector<MensajeMostrado>{Ok(T(287) + " (" + T(1124) + " " + c.minimo + ")")}));
+        EXPECT_EQ(caja.Text(), "5");
+    }
+}
+
+// A single MDP closes the DP-final and step boxes. The pair then set downwards from its final
+// box and mended from its initial one is a rising range: the boxes that follow it open as
+// leaving the final box of a rising pair opens them, and the DP final that the save refuses can
+// be typed in. A refusal opens the box it names in any case.
+TEST_F(Rangos, UnParEnmendadoReabreSusCajas)
+{
+    EXPECT_TRUE(teclea(v.edPrsM1, "10"));
+    EXPECT_TRUE(teclea(v.edPrsM2, "10"));
+    EXPECT_TRUE(teclea(v.edPrs1, ""));
+    ASSERT_EQ(Estado(v.edPrs2), "cerrada");
+    ASSERT_EQ(Estado(v.edPrs3), "cerrada");
+
+    // Final MDP 8, then to the initial box: a pair at work, nothing said, nothing opened yet.
+    ASSERT_TRUE(v.cambiaFoco(v.edPrsM2));
+    ponTexto(v.edPrsM2, "8");
+    ASSERT_TRUE(v.cambiaFoco(v.edPrsM1));
+    EXPECT_EQ(Estado(v.edPrs2), "cerrada");
+    // Mended: 6 to 8.
+    ponTexto(v.edPrsM1, "6");
+    ASSERT_TRUE(v.cambiaFoco(v.edPrs1));
+    EXPECT_EQ(Estado(v.edPrs2), "abierta");
+    EXPECT_EQ(Estado(v.edPrs3), "abierta");
+    ponTexto(v.edPrs1, "5");
+    ASSERT_TRUE(v.cambiaFoco(v.edObra));
+    EXPECT_TRUE(mensajes().empty());
+
+    // The DP final of the single MDP (9,09) is above the final MDP: refused at its box, open.
+    CierraPrueba(v.edPrs2);
+    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(ValidaPresionesAlturasObra(v));
+    EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(274))});
+    EXPECT_EQ(v.PeticionFoco(), &v.edPrs2);
+    EXPECT_EQ(Estado(v.edPrs2), "abierta");
+    EXPECT_TRUE(v.cumplePeticionFoco());
+    EXPECT_EQ(v.Foco(), &v.edPrs2);
+}
+
+// The run's boxes left empty show, greyed, the project's value they stand for, as the box writes
+// its values and in the units shown; none where the project has no value.
+TEST_F(Rangos, LasCajasVaciasDelTramoMuestranLaObra)
+{
+    EXPECT_TRUE(teclea(v.edPrsM1, "11"));
+    EXPECT_TRUE(teclea(v.edPrsM2, "16,5"));
+    EXPECT_TRUE(teclea(v.edPrs3, "1"));
+    EXPECT_TRUE(teclea(v.edAlt1, "2,42"));
+    v.PonTextosVaciosTramo();
+    const auto vacios = [this] {
+        std::vector<std::string> r;
+        for (const CajaTexto *c : {&v.edPrsM1Tram, &v.edPrsM2Tram, &v.edPrs1Tram, &v.edPrs2Tram,
+                                   &v.edPrs3Tram, &v.edHr0, &v.edHr0Final, &v.edHr0Delta}) {
+            r.push_back(c->TextoVacio);
+        }
+        return r;
+    };
+    EXPECT_EQ(vacios(), (std::vector<std::string>{"11,00", "16,50", "10,00", "15,00", "1,00",
+                                                  "2,42", "", ""}));
+    EXPECT_TRUE(teclea(v.edAlt2, "6"));
+    EXPECT_TRUE(teclea(v.edAlt3, "0,5"));
+    v.PonTextosVaciosTramo();
+    EXPECT_EQ(vacios(), (std::vector<std::string>{"11,00", "16,50", "10,00", "15,00", "1,00",
+                                                  "2,42", "6,00", "0,50"}));
+    // In SI the pressures are shown in MPa.
+    ponValor(v.rdSistemaUnidades, 0, true);
+    v.PonTextosVaciosTramo();
+    EXPECT_EQ(vacios(), (std::vector<std::string>{"1,10", "1,65", "1,00", "1,50", "0,10", "2,42",
+                                                  "6,00", "0,50"}));
+    EXPECT_TRUE(mensajes().empty());
 }
 
 // A bound in a message is written as its box writes values: "100.000" beside a box of tenths

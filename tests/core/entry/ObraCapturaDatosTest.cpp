@@ -304,13 +304,14 @@ TEST(AbreObra, LaLenguaDeLaObraNoCambiaLaDelInterfaz)
         EXPECT_EQ(v.edIdioma.Text(), E(102));
         EXPECT_FALSE(b.estado.obra.CabeceraModificada);
 
-        // The header saved keeps the project's language.
+        // The header saved keeps the project's language: its number and its name, as the
+        // language list of the interface names it, never the interface's own language.
         b.estado.obra.CabeceraModificada = true;
         pulsa(b.menu().mnGrabaObra);
         const std::optional<std::string> idioma =
             FicheroRegistros(b.ficheros.Contenido(Ruta)).LeeRegistro(2);
         ASSERT_TRUE(idioma.has_value());
-        EXPECT_EQ(idioma->substr(0, 11), "IDIOMA : 1 ") << *idioma;
+        EXPECT_EQ(*idioma, "IDIOMA : 1 " + E(101));
         pulsa(b.menu().mnCerrarObra);
         ASSERT_EQ(b.obra.Captura(), nullptr);
     }
@@ -626,7 +627,7 @@ TEST(EligeTramo, NumerosYCambios)
         EXPECT_EQ(b.menu().mnGrabaTramo.Enabled, conTramo);
         if (conTramo) {
             EXPECT_EQ(v.btCancelar.Caption, T(383));
-            EXPECT_EQ(v.Caption, T(384) + " " + T(386) + SistemaMKS);
+            EXPECT_EQ(v.Caption, T(184) + " " + T(386) + SistemaMKS);
             EXPECT_EQ(b.estado.ejecucion.DatosModificados, c.descripcion == "Cambiado");
         }
     }

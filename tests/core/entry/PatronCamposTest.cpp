@@ -80,8 +80,15 @@ TEST(Teclas, LasCajasNumericasFiltranSusTeclas)
         SCOPED_TRACE(nombre);
         CapturaPrueba p;
         auto &caja = dynamic_cast<ControlTexto &>(*p.captura.BuscaControl(nombre));
+        // The minus sign is refused aloud, naming the box's least value; the other keys that
+        // make no number are dropped.
+        p.mensajes.responde(RespuestaMensaje::Aceptar);
         teclea(caja, "1a-+e 2.5,3\b4");
         EXPECT_EQ(caja.Text(), "12,54");
+        ASSERT_EQ(p.mensajes.mostrados().size(), 1U);
+        EXPECT_TRUE(p.mensajes.mostrados()[0].texto.starts_with(Texto(0, 287) + " (" +
+                                                                Texto(0, 1124) + " "))
+            << p.mensajes.mostrados()[0].texto;
     }
     // Boxes without the filter take any key; their leave check refuses what is not a number.
     for (const std::string nombre : {"edAdato", "edGamaB", "edDelca", "edCoepre1", "edPrs3Tram",

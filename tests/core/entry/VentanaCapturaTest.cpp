@@ -305,13 +305,13 @@ TEST_F(Ventana, AlEntrarEnLaPestanaDeColocacion)
     ponPestana(v.TabPrincipal, 2);
     EXPECT_EQ(v.TabPrincipal.Tab(), 2);
     EXPECT_EQ(v.edDescriTramo2.Text(), "Tramo norte");
-    EXPECT_EQ(v.Caption, "Captura Datos (Alta de Tramo). Sistema unidades: MKS");
+    EXPECT_EQ(v.Caption, "Captura de datos (Alta de Tramo). Sistema unidades: MKS");
     EXPECT_FALSE(v.rdSistemaUnidades[0].Enabled);
     EXPECT_FALSE(v.rdSistemaUnidades[1].Enabled);
     EXPECT_EQ(v.PeticionFoco(), &v.rdTipoColocacion);
 
     ponPestana(v.TabPrincipal, 0);
-    EXPECT_EQ(v.Caption, "Captura Datos. Sistema unidades: MKS");
+    EXPECT_EQ(v.Caption, "Captura de datos. Sistema unidades: MKS");
     EXPECT_FALSE(v.rdSistemaUnidades[0].Enabled);
     e.ejecucion.ModoCaptura = " ";
     ponPestana(v.TabPrincipal, 1);

@@ -274,6 +274,52 @@ TEST(CompruebaTensionAcero, AvisaPorEncimaDelLimite)
     }
 }
 
+// A value kept above the limit is asked about once: the leave of its box, the save, the
+// calculation and the adjustment steps all check it again, and only a new value or a new limit
+// asks again. A value declined is asked about every time.
+TEST(CompruebaTensionAcero, UnaVezPorValorAceptado)
+{
+    using R = RespuestaMensaje;
+    CapturaPrueba p;
+    p.muestraSI(false);
+    const auto pregunta = [&p](R respuesta) {
+        p.mensajes.responde(respuesta);
+        return CompruebaTensionAcero(p.captura, false);
+    };
+    const auto preguntas = [&p] {
+        const std::size_t n = p.mensajes.mostrados().size();
+        p.mensajes.olvida();
+        return n;
+    };
+    p.estado.tramo.Fyd = 1500;
+    EXPECT_EQ(pregunta(R::Si), 0);
+    EXPECT_EQ(preguntas(), 1U);
+    for (int vez = 0; vez < 3; ++vez) {
+        EXPECT_EQ(CompruebaTensionAcero(p.captura, vez % 2 == 0), 0);
+    }
+    EXPECT_EQ(preguntas(), 0U);
+
+    // Another value asks again, and so does the first one once another was accepted.
+    p.estado.tramo.Fyd = 1500.5;
+    EXPECT_EQ(pregunta(R::Si), 0);
+    p.estado.tramo.Fyd = 1500;
+    EXPECT_EQ(pregunta(R::Si), 0);
+    EXPECT_EQ(preguntas(), 2U);
+
+    // Another limit (the units shown) asks again.
+    p.muestraSI(true);
+    p.estado.tramo.Fyd = 150;
+    EXPECT_EQ(pregunta(R::Si), 0);
+    EXPECT_EQ(CompruebaTensionAcero(p.captura, false), 0);
+    EXPECT_EQ(preguntas(), 1U);
+
+    // Declined, it is asked again.
+    p.estado.tramo.Fyd = 160;
+    EXPECT_EQ(pregunta(R::No), 1);
+    EXPECT_EQ(pregunta(R::No), 1);
+    EXPECT_EQ(preguntas(), 2U);
+}
+
 TEST(TextosDeLaVentana, SegunLasOpciones)
 {
     CapturaPrueba p;

@@ -171,7 +171,8 @@ struct Rechazado {
     std::vector<Aviso> avisos; // each with the view at the moment it was shown
     std::string foco;
     bool desbloqueada; // the box at fault is unlocked
-    bool abierta;      // and opened too (enabled, window colour): a step box to type into
+    bool abierta;      // and opened too (enabled, window colour): every box a refusal names
+                       // can be typed in, a DP final or a step box that a single value closed
     Cajas mostradas;   // the boxes afterwards
 };
 
@@ -186,28 +187,28 @@ TEST(ValidaPresionesAlturasObra, Rechazos)
          {{"Seleccione un valor numérico ", "Presión inicial", antes}},
          "edPrs1",
          true,
-         false,
+         true,
          {"x", "", "", "10", "", "3", "", ""}},
         {"SinMDPInicial",
          {"", "", "", "", "", "3", "", ""},
          {{"No ha capturado la Presión MDP Inicial", "ERROR:", antes}},
          "edPrsM1",
-         false,
-         false,
+         true,
+         true,
          {"", "", "", "0,00", "0,00", "3", "", ""}},
         {"DPInicialSobreMDP",
          {"9,5", "", "", "9", "", "3", "", ""},
          {{"La presión MDP no puede ser inferior a la DP", "", tras("edPrs1")}},
          "edPrs1",
-         false,
-         false,
+         true,
+         true,
          {"9,50", "8,18", "0,00", "9,00", "9,00", "3", "", ""}},
         {"DPFinalSobreMDP",
          {"", "13", "1", "10", "12", "3", "", ""},
          {{"La presión MDP no puede ser inferior a la DP", "", tras("edPrs2")}},
          "edPrs2",
-         false,
-         false,
+         true,
+         true,
          {"9,09", "13,00", "1,00", "10,00", "12,00", "3", "", ""}},
         {"PasoDemasiadoPequeno",
          {"", "", "0,005", "10", "14", "3", "", ""},
@@ -235,14 +236,14 @@ TEST(ValidaPresionesAlturasObra, Rechazos)
          {{"La altura de tierra no puede ser inferior a 1 m.", "", antes}},
          "edAlt1",
          true,
-         false,
+         true,
          {"9,09", "9,09", "0,00", "10,00", "10,00", "0,99", "", ""}},
         {"SinAltura",
          {"", "", "", "10", "", "", "", ""},
          {{"La altura de tierra no puede ser inferior a 1 m.", "", antes}},
          "edAlt1",
          true,
-         false,
+         true,
          {"9,09", "9,09", "0,00", "10,00", "10,00", "0,00", "", ""}},
         // A final height below the first one would calculate nothing: refused as for a run.
         {"AlturaFinalInferior",
@@ -250,7 +251,7 @@ TEST(ValidaPresionesAlturasObra, Rechazos)
          {{"Altura de tierras Final Inferior a la Inicial", "", antes}},
          "edAlt2",
          true,
-         false,
+         true,
          {"9,09", "9,09", "0,00", "10,00", "10,00", "5,00", "3,00", "1"}},
         {"SinPasoDeAltura",
          {"", "", "", "10", "", "2", "6", ""},

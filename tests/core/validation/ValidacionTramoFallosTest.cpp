@@ -496,10 +496,15 @@ std::vector<Fallo> Casos()
          1,
          "edHr0",
          true},
-        // Refused whatever the project gives: the load formulas need 1 m of fill.
-        {"AlturaDelTramoBajoUnMetro",
+        // A run starting below 1 m under a project without a first height of its own (under
+        // one, it passes: RangoDeAlturas).
+        {"AlturaDelTramoBajoUnMetroSinAlturaDelProyecto",
          Base::Armado,
-         Con({{"edHr0", "0,5"}, {"edHr0Final", "3"}, {"edHr0Delta", "0,5"}}),
+         [](VentanaValidacion &p) {
+             p.estado.obra.AlturaInicialObra = 0;
+             p.estado.obra.AlturaFinalObra = 0;
+             Con({{"edHr0", "0,5"}, {"edHr0Final", "3"}, {"edHr0Delta", "0,5"}})(p);
+         },
          {{"La altura de tierra no puede ser inferior a 1 m.", ""}},
          2,
          -1,

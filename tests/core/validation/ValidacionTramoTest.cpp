@@ -326,6 +326,9 @@ TEST(ValidaDatosTramo, RangoDeAlturas)
         {"UnaSolaAltura", 3, {"2", "2", ""}, 2, 2, 0},
         {"SoloLaPrimera", 3, {"4", "", "7"}, 4, 0, 0},
         {"JustoUnMetro", 3, {"1", "1,5", "0,01"}, 1, 1.5, 0.01},
+        // Under a project first height of its own a run may start shallower than 1 m.
+        {"BajoUnMetroConAlturaDelProyecto", 2, {"0,5", "3", "0,5"}, 0.5, 3, 0.5},
+        {"BajoUnMetroConAlturaDelProyectoMinima", 0.02, {"0,68", "", ""}, 0.68, 0, 0},
     };
     for (const Alturas &c : casos) {
         SCOPED_TRACE(c.nombre);
