@@ -127,6 +127,9 @@ private:
     };
     CerrojoNuevo TomaCerrojo(const std::string &ruta, bool grabando);
     void QuedaCerrojo(CerrojoNuevo &&cerrojo);
+    // The lines that tell where the overrides of a project are when a save over it was left
+    // half done: the adjustments file emptied, the copy of its old contents.
+    std::string AjustesAMedias(const std::string &rutaAjustes, const std::string &copia) const;
     std::optional<Nombre> PideNombre();
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;

@@ -358,7 +358,8 @@ TEST_F(FicherosDisco, UnParOcupaSuSitioEnteroONoLoOcupa)
                 return paso == c.paso && fichero == (c.enCompanero ? companero : ruta) ? c.error
                                                                                        : 0;
             });
-            const std::string error = averiado.EscribePar(ruta, nuevo, companero, nuevoCompanero);
+            const std::string error =
+                averiado.EscribePar(ruta, nuevo, companero, nuevoCompanero).error;
             if (c.error == 0) {
                 EXPECT_EQ(error, "");
                 EXPECT_EQ(Contenido(ruta), nuevo);
