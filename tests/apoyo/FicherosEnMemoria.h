@@ -39,23 +39,14 @@ public:
     }
 
     // The companion's write is counted first, as the disk writes it first; either failing
-    // leaves both files as they were, unless the test made the file's failure leave the
-    // companion changed (DejaCompaneroCambiado).
+    // leaves both files as they were.
     EscrituraPar EscribePar(const std::string &ruta, std::string_view bytes,
                             const std::string &companero, std::string_view bytesCompanero) override
     {
         EscrituraPar resultado;
         resultado.error = Falla(companero);
-        if (!resultado.error.empty()) {
-            return resultado;
-        }
-        resultado.error = Falla(ruta);
-        if (!resultado.error.empty() && !m_copiaCompanero.empty()) {
-            m_ficheros[m_copiaCompanero] = m_ficheros[companero];
-            m_ficheros[companero] = std::string(bytesCompanero);
-            resultado.companeroCambiado = true;
-            resultado.copia = m_copiaCompanero;
-            m_pendiente = {ruta, m_copiaCompanero};
+        if (resultado.error.empty()) {
+            resultado.error = Falla(ruta);
         }
         if (!resultado.error.empty()) {
             return resultado;
@@ -67,24 +58,11 @@ public:
         return resultado;
     }
 
-    // A pair left half done by DejaCompaneroCambiado is reported, and undone unless the test
-    // keeps it (MantienePar).
-    RecuperacionPar RecuperaPar(const std::string &ruta, const std::string &companero) override
+    // No pair write is ever left half done in memory.
+    RecuperacionPar RecuperaPar(const std::string &ruta, const std::string &) override
     {
         m_recuperados.push_back(ruta);
-        RecuperacionPar resultado;
-        if (m_pendiente.first != ruta) {
-            return resultado;
-        }
-        if (m_mantienePar) {
-            resultado.error = "Read-only file system";
-            resultado.copia = m_pendiente.second;
-            return resultado;
-        }
-        m_ficheros[companero] = m_ficheros[m_pendiente.second];
-        m_ficheros.erase(m_pendiente.second);
-        m_pendiente = {};
-        return resultado;
+        return {};
     }
 
     void LimpiaTemporales(const std::string &ruta) override { m_limpiados.push_back(ruta); }
@@ -122,10 +100,6 @@ public:
     // The file is marked read-only (mode 0444).
     void MarcaSoloLectura(const std::string &ruta) { m_soloLectura.insert(ruta); }
 
-    // A failure of the file in a pair write leaves the companion changed, its old contents in
-    // copia; a later RecuperaPar cannot undo it while mantiene.
-    void DejaCompaneroCambiado(std::string copia) { m_copiaCompanero = std::move(copia); }
-    void MantienePar(bool mantiene) { m_mantienePar = mantiene; }
     // The files whose pair writes were asked to be ended, in order.
     const std::vector<std::string> &Recuperados() const { return m_recuperados; }
 
@@ -160,9 +134,6 @@ private:
     std::set<std::string> m_nombresMalos;
     std::set<std::string> m_soloLectura;
     int m_fallaTras = -1;
-    std::string m_copiaCompanero;
-    bool m_mantienePar = false;
-    std::pair<std::string, std::string> m_pendiente; // the file and the copy of a pair left
     std::vector<std::string> m_recuperados;
 };
 
