@@ -613,6 +613,11 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
 {
     RecuperacionPar resultado;
     const LecturaFichero lectura = Lee(registro);
+    if (lectura.estado == LecturaFichero::Estado::Fallo) {
+        // What it names cannot be known: nothing of a pair write goes.
+        pendientes.emplace_back();
+        return resultado;
+    }
     if (lectura.estado != LecturaFichero::Estado::Leido) {
         return resultado;
     }
@@ -673,7 +678,7 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
         return resultado;
     }
     const std::string destinoCompanero = Destino(companero, error).string();
-    // The files named by records that stay.
+    // The files named by records that stay; an empty name for a record that cannot be read.
     std::vector<std::string> pendientes;
     for (const std::string &registro : Escrituras(destino, {FinalRegistro})) {
         RecuperacionPar r = TerminaPar(registro, destino, pendientes);
@@ -683,6 +688,8 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
     }
     // New contents and copies without a record: their writer was killed before the record
     // was whole, so nothing took any file's place and they are of no use.
+    const bool ilegible =
+        std::find(pendientes.begin(), pendientes.end(), std::string()) != pendientes.end();
     const auto borraSueltos = [&](const std::string &fichero,
                                   const std::vector<std::string> &sueltos) {
         for (const std::string &suelto : sueltos) {
@@ -692,8 +699,10 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
             }
         }
     };
-    borraSueltos(destino, Escrituras(destino, {FinalNuevo}));
-    if (error.empty()) {
+    if (!ilegible) {
+        borraSueltos(destino, Escrituras(destino, {FinalNuevo}));
+    }
+    if (!ilegible && error.empty()) {
         borraSueltos(destinoCompanero, Escrituras(destinoCompanero, {FinalNuevo, FinalCopia}));
     }
     errno = 0;

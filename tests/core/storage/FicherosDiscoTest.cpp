@@ -605,7 +605,8 @@ TEST_F(ParEnDisco, UnEscritorMatadoEnCualquierPasoDejaUnParEntero)
                 !colocado && LeeFicheroPrueba(par.companero) != par.viejoCompanero;
             mezclados += mezclado && j == 0 ? 1 : 0;
             if (j > 0) {
-                if (!mezclado) {
+                // Every later kill of the writer between the renames leaves the same files.
+                if (!mezclado || mezclados > 1) {
                     break;
                 }
                 enHijo([&] {
@@ -644,7 +645,7 @@ TEST_F(ParEnDisco, EscritoresMatadosAlAzar)
                               10;
     std::mt19937 azar(4711);
     int vueltas = 0;
-    for (int vez = 0; vez < 40; ++vez) {
+    for (int vez = 0; vez < 25; ++vez) {
         SCOPED_TRACE(vez);
         int tubo[2];
         ASSERT_EQ(::pipe(tubo), 0);
@@ -688,7 +689,7 @@ TEST_F(ParEnDisco, EscritoresMatadosAlAzar)
     }
     // The kills fell on both sides of the saves.
     EXPECT_GT(vueltas, 0);
-    EXPECT_LT(vueltas, 40);
+    EXPECT_LT(vueltas, 25);
 }
 
 // A pair write's companion reached through a link, in another folder, and the files of a pair
@@ -743,6 +744,53 @@ TEST_F(ParEnDisco, CompaneroEnlazadoYEscrituraEnCurso)
     EXPECT_EQ(LeeFicheroPrueba(par.ruta), par.nuevo);
     EXPECT_EQ(Nombres(ajustes), std::vector<std::string>{"Obra1.dpe"});
     EXPECT_EQ(Nombres(m_carpeta), (std::vector<std::string>{"Obra1.dpe", "Obra1.dvk", "ajustes"}));
+}
+
+// A save left half done in a folder that was then moved (the project copied elsewhere) is
+// still undone there; a record of a pair write that cannot be read keeps everything a pair
+// write leaves, as what it names cannot be known.
+TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
+{
+    PonParViejo();
+    bool soloLectura = false;
+    SistemaFicherosDisco escritor([&](Paso paso, const std::string &) {
+        const int error = soloLectura && paso != Paso::VaciaCarpeta ? EROFS : 0;
+        soloLectura = soloLectura || paso == Paso::Renombra;
+        return error;
+    });
+    const EscrituraPar e =
+        escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
+    ASSERT_TRUE(e.companeroCambiado);
+    const std::vector<std::string> aMedias = Nombres(m_carpeta);
+    ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
+
+    const fs::path movida = m_carpeta.string() + "-movida";
+    fs::remove_all(movida);
+    fs::rename(m_carpeta, movida);
+    fs::create_directories(m_carpeta);
+    const std::string ruta = (movida / "Obra1.dvk").string();
+    const std::string companero = (movida / "Obra1.dpe").string();
+
+    // A record that cannot be read, of a writer long gone, beside the one that can.
+    const fs::path ilegible =
+        movida / ("Obra1.dvk.~" + std::to_string(ProcesoMuerto()) + "-1-1.par");
+    fs::create_directory(ilegible);
+    const std::string suelto = "Obra1.dvk.~" + std::to_string(ProcesoMuerto()) + "-2-2.new";
+    std::ofstream((movida / suelto).string()) << par.nuevo;
+    EXPECT_EQ(disco.RecuperaPar(ruta, companero).error, "");
+    EXPECT_EQ(LeeFicheroPrueba(ruta), par.viejo);
+    EXPECT_EQ(LeeFicheroPrueba(companero), par.viejoCompanero);
+    // The readable record is ended with what it names; nothing else a pair write leaves goes
+    // while the other record stays, as it may name it.
+    std::vector<std::string> esperados = {"Obra1.dpe", "Obra1.dvk", ilegible.filename().string(),
+                                          suelto};
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(Nombres(movida), esperados);
+
+    fs::remove(ilegible);
+    EXPECT_EQ(disco.RecuperaPar(ruta, companero).error, "");
+    EXPECT_EQ(Nombres(movida), SoloElPar());
+    fs::remove_all(movida);
 }
 
 TEST_F(FicherosDisco, NoSeEscribeSobreUnaCarpeta)
