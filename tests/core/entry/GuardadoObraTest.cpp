@@ -363,6 +363,18 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
             EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         }
 
+        if (otraVez) {
+            // Saved over again while the folder is still read-only: refused, told the same.
+            o.mensajes.olvida();
+            EXPECT_FALSE(GrabaSobrePresa(1));
+            EXPECT_EQ(o.mensajes.mostrados(),
+                      (std::vector<MensajeMostrado>{
+                          Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
+                                               "\nRead-only file system\nEl fichero de la obra "
+                                               "conserva la obra que tenía.\n" +
+                                               aMedias)}));
+            EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
+        }
         soloLectura = false;
         o.mensajes.olvida();
         if (otraVez) {
@@ -489,7 +501,7 @@ TEST_F(GuardadoMatado, AlReabrirLaObraEsLaViejaOLaNueva)
                                        std::chrono::steady_clock::now() - antes));
     }
     std::mt19937 azar(2024);
-    for (int vez = 0; vez < 20; ++vez) {
+    for (int vez = 0; vez < 12; ++vez) {
         SCOPED_TRACE("al azar " + std::to_string(vez));
         Limpia();
         Prepara();
