@@ -11,7 +11,8 @@
 // new contents and the copy of the companion's old contents; the record goes last, once both
 // files hold their new contents or both hold their old ones again. A writer killed between the
 // renames, or one whose undoing failed, thus leaves what the next RecuperaPar needs to put the
-// old pair back, and the copy is never removed while the companion on the disk is the new one.
+// old pair back, and the copy is never removed while the old file stands beside the new
+// companion.
 
 #include <cstdint>
 #include <functional>
