@@ -9,12 +9,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace dravek::pruebas {
 
-// A fresh, empty folder under the temporary folder, named after the prefix and the running
-// test (a parameterised test's '/' made safe).
-inline std::filesystem::path CarpetaPrueba(const std::string &prefijo)
+// A fresh, empty folder under the temporary folder (or under base), named after the prefix and
+// the running test (a parameterised test's '/' made safe).
+inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
+                                           const std::filesystem::path &base = {})
 {
     std::string nombre = prefijo;
     if (const auto *info = ::testing::UnitTest::GetInstance()->current_test_info()) {
@@ -25,10 +28,24 @@ inline std::filesystem::path CarpetaPrueba(const std::string &prefijo)
             c = '_';
         }
     }
-    const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / nombre;
+    const std::filesystem::path carpeta =
+        (base.empty() ? std::filesystem::temp_directory_path() : base) / nombre;
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     return carpeta;
+}
+
+// A fresh folder on a file system held in memory where the machine has one, else under the
+// temporary folder: tests that save hundreds of times, each flushed to the disk, do not wait
+// for the disk.
+inline std::filesystem::path CarpetaPruebaEnMemoria(const std::string &prefijo)
+{
+    std::error_code ec;
+    const std::filesystem::path memoria = "/dev/shm";
+    if (std::filesystem::is_directory(memoria, ec) && ::access(memoria.c_str(), W_OK) == 0) {
+        return CarpetaPrueba(prefijo, memoria);
+    }
+    return CarpetaPrueba(prefijo);
 }
 
 inline std::string LeeFicheroPrueba(const std::filesystem::path &ruta)

@@ -40,19 +40,28 @@ public:
 
     // The companion's write is counted first, as the disk writes it first; either failing
     // leaves both files as they were.
-    std::string EscribePar(const std::string &ruta, std::string_view bytes,
-                           const std::string &companero, std::string_view bytesCompanero) override
+    EscrituraPar EscribePar(const std::string &ruta, std::string_view bytes,
+                            const std::string &companero, std::string_view bytesCompanero) override
     {
-        if (std::string error = Falla(companero); !error.empty()) {
-            return error;
+        EscrituraPar resultado;
+        resultado.error = Falla(companero);
+        if (resultado.error.empty()) {
+            resultado.error = Falla(ruta);
         }
-        if (std::string error = Falla(ruta); !error.empty()) {
-            return error;
+        if (!resultado.error.empty()) {
+            return resultado;
         }
         m_ficheros[companero] = std::string(bytesCompanero);
         ++m_escrituras[companero];
         m_ficheros[ruta] = std::string(bytes);
         ++m_escrituras[ruta];
+        return resultado;
+    }
+
+    // No pair write is ever left half done in memory.
+    RecuperacionPar RecuperaPar(const std::string &ruta, const std::string &) override
+    {
+        m_recuperados.push_back(ruta);
         return {};
     }
 
@@ -91,6 +100,9 @@ public:
     // The file is marked read-only (mode 0444).
     void MarcaSoloLectura(const std::string &ruta) { m_soloLectura.insert(ruta); }
 
+    // The files whose pair writes were asked to be ended, in order.
+    const std::vector<std::string> &Recuperados() const { return m_recuperados; }
+
     // The files whose temporaries were asked to be cleaned, in order.
     const std::vector<std::string> &Limpiados() const { return m_limpiados; }
 
@@ -122,6 +134,7 @@ private:
     std::set<std::string> m_nombresMalos;
     std::set<std::string> m_soloLectura;
     int m_fallaTras = -1;
+    std::vector<std::string> m_recuperados;
 };
 
 } // namespace dravek::pruebas

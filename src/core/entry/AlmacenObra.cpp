@@ -39,10 +39,16 @@ constexpr std::int32_t TextoCampoNumero = 1338;
 constexpr std::int32_t TextoCampoAlturas = 1339;
 constexpr std::int32_t TextoCampoIdioma = 1340;
 constexpr std::int32_t TextoAjustesDanados = 1341;
+constexpr std::int32_t TextoNoAbiertaAMedias = 1343;
 constexpr std::int32_t TextoSoloLectura = 1350;
 constexpr std::int32_t TextoAjustesComoEstaban = 1351;
 constexpr std::int32_t TextoAbiertaEnOtra = 1354;
 constexpr std::int32_t TextoCierreAlli = 1355;
+// A save over a project left half done: which file holds what.
+constexpr std::int32_t TextoObraConservada = 1356;
+constexpr std::int32_t TextoAjustesVaciados = 1357;
+constexpr std::int32_t TextoAjustesEnCopia = 1358;
+constexpr std::int32_t TextoAjustesVolveran = 1359;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.
@@ -244,10 +250,19 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     if (!cerrojo.libre) {
         return std::nullopt;
     }
+    // The project is this program's now: a save over it that was cut off between its files is
+    // undone or finished, and what killed writers of its files left goes. A project left as an
+    // old file beside new adjustments is not opened.
+    const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
+    const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
+    if (!par.error.empty()) {
+        MuestraError(T(TextoNoAbiertaAMedias) + " " + ruta + "\n" + par.error + "\n" +
+                     AjustesAMedias(rutaAjustes, par.copia));
+        return std::nullopt;
+    }
     QuedaCerrojo(std::move(cerrojo));
-    // The project is this program's now: what killed writers of its files left goes.
     m_ficheros.LimpiaTemporales(ruta);
-    m_ficheros.LimpiaTemporales(DerivaNombreFicheroAjustes(ruta));
+    m_ficheros.LimpiaTemporales(rutaAjustes);
     m_imagen = std::move(imagen);
     m_tramos = cabecera.cabecera.Tramos;
     m_bloques = cabecera.cabecera.NumeroTramos;
@@ -448,6 +463,16 @@ AlmacenObra::CerrojoNuevo AlmacenObra::TomaCerrojo(const std::string &ruta, bool
     return nuevo;
 }
 
+std::string AlmacenObra::AjustesAMedias(const std::string &rutaAjustes,
+                                        const std::string &copia) const
+{
+    std::string texto = T(TextoAjustesVaciados) + " " + rutaAjustes;
+    if (!copia.empty()) {
+        texto += "\n" + T(TextoAjustesEnCopia) + " " + copia + "\n" + T(TextoAjustesVolveran);
+    }
+    return texto;
+}
+
 void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
 {
     if (!cerrojo.propio) {
@@ -476,25 +501,37 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, const std::optional<Nombre> &nuev
             return false;
         }
     }
-    // What killed writers of these files left beside them goes before the folder gets more.
+    // What killed writers of these files left beside them goes before the folder gets more; a
+    // save over the project that was cut off between its files is ended first.
+    const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
+    if (!par.error.empty()) {
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + par.error + "\n" +
+                     T(TextoObraConservada) + "\n" + AjustesAMedias(rutaAjustes, par.copia));
+        return false;
+    }
     m_ficheros.LimpiaTemporales(ruta);
     m_ficheros.LimpiaTemporales(rutaAjustes);
-    std::string error;
+    EscrituraPar escritura;
     const LecturaFichero ajustes = reemplaza ? m_ficheros.Lee(rutaAjustes) : LecturaFichero{};
     if (ajustes.estado == LecturaFichero::Estado::Fallo) {
         // Whether the replaced project left overrides cannot be known: the new project is not
         // put beside them.
-        error = ajustes.error;
+        escritura.error = ajustes.error;
     } else if (ajustes.estado == LecturaFichero::Estado::Leido) {
         // The replaced project's overrides must not outlive it, not even across a restart: the
         // new project file takes its place only together with an empty adjustments file.
-        error =
+        escritura =
             m_ficheros.EscribePar(ruta, imagen.Bytes(), rutaAjustes, FicheroRegistros().Bytes());
     } else {
-        error = m_ficheros.EscribeEntero(ruta, imagen.Bytes());
+        escritura.error = m_ficheros.EscribeEntero(ruta, imagen.Bytes());
     }
-    if (!error.empty()) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + error + "\n" +
+    if (escritura.companeroCambiado) {
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + escritura.error + "\n" +
+                     T(TextoObraConservada) + "\n" + AjustesAMedias(rutaAjustes, escritura.copia));
+        return false;
+    }
+    if (!escritura.error.empty()) {
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + escritura.error + "\n" +
                      T(TextoQuedaComoEstaba) +
                      (reemplaza ? "\n" + T(TextoAjustesComoEstaban) + " " + rutaAjustes : ""));
         return false;

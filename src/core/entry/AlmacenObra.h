@@ -8,7 +8,9 @@
 // checks every text first and then replaces the whole file at once, so a failure leaves the file
 // on the disk and in memory as it was, and is told to the engineer. A file marked read-only is
 // never replaced. A project saved over another one takes that project's place together with an
-// emptied adjustments file, or not at all.
+// emptied adjustments file, or not at all: a save cut off between the two files (the program
+// killed, or the folder turned read-only) is undone when the project is next opened or saved
+// over, and until then the old adjustments are kept in a copy the engineer is told of.
 //
 // With the program's locks given, the project is held open by this program while it is the
 // project's: another copy of the program that tries to open it, or to save another project
@@ -127,6 +129,9 @@ private:
     };
     CerrojoNuevo TomaCerrojo(const std::string &ruta, bool grabando);
     void QuedaCerrojo(CerrojoNuevo &&cerrojo);
+    // The lines that tell where the overrides of a project are when a save over it was left
+    // half done: the adjustments file emptied, the copy of its old contents.
+    std::string AjustesAMedias(const std::string &rutaAjustes, const std::string &copia) const;
     std::optional<Nombre> PideNombre();
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;

@@ -5,8 +5,12 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <ios>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -108,34 +112,218 @@ long long NumeroProceso(std::string_view texto)
     return n;
 }
 
+// The process id in "<fichero>.~<pid>-<n>-<token><final>", the name of one of this program's
+// writes of the file named fichero; 0 when the name is anything else.
+long long PidEscritura(std::string_view nombre, const std::string &fichero, std::string_view final)
+{
+    if (nombre.size() <= final.size() || nombre.substr(nombre.size() - final.size()) != final) {
+        return 0;
+    }
+    nombre.remove_suffix(final.size());
+    const std::string escritura = fichero + ".~";
+    if (nombre.substr(0, escritura.size()) != escritura) {
+        return 0;
+    }
+    const std::string_view resto = nombre.substr(escritura.size());
+    const std::size_t primero = resto.find('-');
+    const std::size_t segundo =
+        primero == std::string_view::npos ? primero : resto.find('-', primero + 1);
+    if (segundo == std::string_view::npos ||
+        !SoloDigitos(resto.substr(primero + 1, segundo - primero - 1)) ||
+        !SoloDigitos(resto.substr(segundo + 1))) {
+        return 0;
+    }
+    return NumeroProceso(resto.substr(0, primero));
+}
+
+// How the names of this program's writes of a file end. A whole-file write's temporary is of no
+// use once its writer is gone. A pair write's new contents, its copy of the companion's old
+// contents and its record are ended by RecuperaPar, which alone removes them.
+constexpr std::string_view FinalTemporal = ".tmp";
+constexpr std::string_view FinalNuevo = ".new";
+constexpr std::string_view FinalCopia = ".bak";
+constexpr std::string_view FinalRegistro = ".par";
+
 // The process id in the name of one of this program's temporaries of the file named fichero:
 // "<fichero>.~<pid>-<n>-<token>.tmp" of a whole-file write, ".<fichero>.<pid>.tmp" of a PDF.
 // 0 when the name is anything else.
 long long PidTemporal(std::string_view nombre, const std::string &fichero)
 {
+    if (const long long pid = PidEscritura(nombre, fichero, FinalTemporal); pid != 0) {
+        return pid;
+    }
     constexpr std::string_view Final = ".tmp";
     if (nombre.size() <= Final.size() || nombre.substr(nombre.size() - Final.size()) != Final) {
         return 0;
     }
     nombre.remove_suffix(Final.size());
-    const std::string escritura = fichero + ".~";
-    if (nombre.substr(0, escritura.size()) == escritura) {
-        const std::string_view resto = nombre.substr(escritura.size());
-        const std::size_t primero = resto.find('-');
-        const std::size_t segundo =
-            primero == std::string_view::npos ? primero : resto.find('-', primero + 1);
-        if (segundo == std::string_view::npos ||
-            !SoloDigitos(resto.substr(primero + 1, segundo - primero - 1)) ||
-            !SoloDigitos(resto.substr(segundo + 1))) {
-            return 0;
-        }
-        return NumeroProceso(resto.substr(0, primero));
-    }
     const std::string pdf = "." + fichero + ".";
     if (nombre.substr(0, pdf.size()) == pdf) {
         return NumeroProceso(nombre.substr(pdf.size()));
     }
     return 0;
+}
+
+fs::path Carpeta(const fs::path &fichero)
+{
+    return fichero.has_parent_path() ? fichero.parent_path() : fs::path(".");
+}
+
+// One spelling of a path, to compare names built from different spellings of one folder.
+std::string Clave(const fs::path &ruta)
+{
+    std::error_code ec;
+    const fs::path absoluta = fs::absolute(ruta, ec);
+    return (ec ? ruta : absoluta).lexically_normal().string();
+}
+
+// Whether there is a file (or anything else) of that name; a link is not followed.
+bool Existe(const std::string &ruta)
+{
+    struct stat datos {};
+    return ::lstat(ruta.c_str(), &datos) == 0;
+}
+
+// The files of the pair writes under way in this program. A record of a pair write that is not
+// among them is a leftover, as the writers hold the project's lock.
+std::mutex &MutexEnCurso()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string> &EnCurso()
+{
+    static std::set<std::string> nombres;
+    return nombres;
+}
+
+bool EstaEnCurso(const std::string &ruta)
+{
+    const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
+    return EnCurso().count(Clave(ruta)) != 0;
+}
+
+// Holds the names of one pair write among those under way while it lasts.
+class ParEnCurso {
+public:
+    ParEnCurso() = default;
+    ParEnCurso(const ParEnCurso &) = delete;
+    ParEnCurso &operator=(const ParEnCurso &) = delete;
+    ~ParEnCurso()
+    {
+        const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
+        for (const std::string &nombre : m_nombres) {
+            EnCurso().erase(nombre);
+        }
+    }
+    void Anade(const std::string &ruta)
+    {
+        if (!ruta.empty()) {
+            const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
+            m_nombres.push_back(Clave(ruta));
+            EnCurso().insert(m_nombres.back());
+        }
+    }
+
+private:
+    std::vector<std::string> m_nombres;
+};
+
+// A pair write's record: the names of the new contents of the file and of its companion and of
+// the copy of the companion's old contents (none when it did not exist), each beside its file;
+// the companion by its path from the file's folder, so that the record still holds when the
+// folder is moved or reached by another path. Fields end in NUL, which no name holds; the last
+// tells that the record is whole.
+constexpr std::string_view CabeceraRegistro = "DRAVEK-PAR-1";
+constexpr std::string_view FinRegistro = "FIN";
+
+struct RegistroPar {
+    std::string nuevo;          // beside the file
+    std::string companero;      // the companion (the one a link points to)
+    std::string nuevoCompanero; // beside the companion
+    std::string copia;          // beside the companion; empty when it did not exist
+};
+
+std::string ContenidoRegistro(const std::string &destino, const std::string &nuevo,
+                              const std::string &companero, const std::string &nuevoCompanero,
+                              const std::string &copia)
+{
+    fs::path relativo = fs::path(Clave(companero)).lexically_relative(Clave(Carpeta(destino)));
+    if (relativo.empty()) {
+        relativo = Clave(companero);
+    }
+    std::string bytes;
+    for (const std::string &campo :
+         {std::string(CabeceraRegistro), fs::path(nuevo).filename().string(), relativo.string(),
+          fs::path(nuevoCompanero).filename().string(),
+          copia.empty() ? std::string() : fs::path(copia).filename().string(),
+          std::string(FinRegistro)}) {
+        bytes += campo;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// The record of a pair write of the file destino; nothing when it is cut short or names files
+// that a pair write of that file would not make.
+std::optional<RegistroPar> LeeRegistro(const std::string &bytes, const std::string &destino)
+{
+    std::vector<std::string> campos;
+    std::size_t desde = 0;
+    for (std::size_t fin = bytes.find('\0'); fin != std::string::npos;
+         fin = bytes.find('\0', desde)) {
+        campos.push_back(bytes.substr(desde, fin - desde));
+        desde = fin + 1;
+    }
+    if (desde != bytes.size() || campos.size() != 6 || campos[0] != CabeceraRegistro ||
+        campos[5] != FinRegistro || campos[2].empty()) {
+        return std::nullopt;
+    }
+    const fs::path carpeta = Carpeta(destino);
+    const fs::path companero = (carpeta / campos[2]).lexically_normal();
+    const fs::path carpetaCompanero = Carpeta(companero);
+    const std::string fichero = fs::path(destino).filename().string();
+    const std::string ficheroCompanero = companero.filename().string();
+    if (ficheroCompanero.empty() || PidEscritura(campos[1], fichero, FinalNuevo) == 0 ||
+        PidEscritura(campos[3], ficheroCompanero, FinalNuevo) == 0 ||
+        (!campos[4].empty() && PidEscritura(campos[4], ficheroCompanero, FinalCopia) == 0) ||
+        campos[1].find('/') != std::string::npos || campos[3].find('/') != std::string::npos ||
+        campos[4].find('/') != std::string::npos) {
+        return std::nullopt;
+    }
+    RegistroPar par;
+    par.nuevo = (carpeta / campos[1]).string();
+    par.companero = companero.string();
+    par.nuevoCompanero = (carpetaCompanero / campos[3]).string();
+    par.copia = campos[4].empty() ? std::string() : (carpetaCompanero / campos[4]).string();
+    return par;
+}
+
+// The names beside the file destino of this program's writes of it that end in one of finales
+// and are not under way in this program.
+std::vector<std::string> Escrituras(const std::string &destino,
+                                    std::initializer_list<std::string_view> finales)
+{
+    std::vector<std::string> nombres;
+    const std::string fichero = fs::path(destino).filename().string();
+    if (fichero.empty()) {
+        return nombres;
+    }
+    const fs::path carpeta = Carpeta(destino);
+    std::error_code ec;
+    fs::directory_iterator entrada(carpeta, ec);
+    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
+        const std::string nombre = entrada->path().filename().string();
+        for (const std::string_view final : finales) {
+            const std::string ruta = (carpeta / nombre).string();
+            if (PidEscritura(nombre, fichero, final) != 0 && !EstaEnCurso(ruta)) {
+                nombres.push_back(ruta);
+            }
+        }
+    }
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
 }
 
 } // namespace
@@ -178,7 +366,7 @@ LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
 }
 
 std::string SistemaFicherosDisco::Prepara(const std::string &ruta, std::string_view bytes,
-                                          Preparado &p)
+                                          Preparado &p, std::string_view final)
 {
     std::string error;
     const fs::path destino = Destino(ruta, error);
@@ -195,18 +383,25 @@ std::string SistemaFicherosDisco::Prepara(const std::string &ruta, std::string_v
     if (existe && SinPermisoEscritura(nombre, datos)) {
         return DescribeErrno(EACCES);
     }
+    return CreaJunto(nombre, bytes, p, final, existe ? &datos : nullptr, nombre);
+}
 
+std::string SistemaFicherosDisco::CreaJunto(const std::string &destino, std::string_view bytes,
+                                            Preparado &p, std::string_view final,
+                                            const struct stat *datos, const std::string &averiado)
+{
+    p.destino = destino;
     // A temporary of its own for every write, beside the target so that the rename stays on
     // one file system: two programs saving the same project never write into one temporary.
     std::random_device azar;
     int fd = -1;
     for (int intento = 0; fd < 0; ++intento) {
-        p.temporal = nombre + ".~" + std::to_string(::getpid()) + "-" +
+        p.temporal = destino + ".~" + std::to_string(::getpid()) + "-" +
                      std::to_string(++m_escrituras) + "-" + std::to_string(azar() % 100000) +
-                     ".tmp";
-        const int averia = Falla(Paso::Crea, nombre);
+                     std::string(final);
+        const int averia = Falla(Paso::Crea, averiado.empty() ? p.temporal : averiado);
         errno = averia;
-        const mode_t modo = existe ? (datos.st_mode & 07777) : 0666;
+        const mode_t modo = datos != nullptr ? (datos->st_mode & 07777) : 0666;
         fd = averia != 0
                  ? -1
                  : ::open(p.temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
@@ -215,14 +410,15 @@ std::string SistemaFicherosDisco::Prepara(const std::string &ruta, std::string_v
             return DescribeErrno(ErrnoO(EACCES));
         }
     }
-    if (existe) {
+    const std::string &nombre = averiado.empty() ? p.temporal : averiado;
+    if (datos != nullptr) {
         // The replaced file keeps its permissions and, where the system allows it, its owner;
         // neither is worth failing the save for.
-        if (::fchmod(fd, datos.st_mode & 07777) != 0) {
+        if (::fchmod(fd, datos->st_mode & 07777) != 0) {
             errno = 0;
         }
-        if ((datos.st_uid != ::geteuid() || datos.st_gid != ::getegid()) &&
-            ::fchown(fd, datos.st_uid, datos.st_gid) != 0) {
+        if ((datos->st_uid != ::geteuid() || datos->st_gid != ::getegid()) &&
+            ::fchown(fd, datos->st_uid, datos->st_gid) != 0) {
             errno = 0;
         }
     }
@@ -259,31 +455,46 @@ std::string SistemaFicherosDisco::Prepara(const std::string &ruta, std::string_v
         fallo = ErrnoO(EIO);
     }
     if (fallo != 0) {
-        Descarta(p);
+        if (!Borra(p.temporal, nombre)) {
+            errno = 0;
+        }
+        p.temporal.clear();
         return DescribeErrno(fallo);
     }
     return {};
+}
+
+bool SistemaFicherosDisco::Borra(const std::string &nombre, const std::string &averiado)
+{
+    // Left behind only where the folder no longer lets it be removed.
+    return Falla(Paso::Borra, averiado) == 0 && ::unlink(nombre.c_str()) == 0;
 }
 
 void SistemaFicherosDisco::Descarta(Preparado &p)
 {
-    // Left behind only where the folder no longer lets it be removed.
-    if (!p.temporal.empty() && Falla(Paso::Borra, p.destino) == 0) {
-        ::unlink(p.temporal.c_str());
+    if (!p.temporal.empty()) {
+        Borra(p.temporal, p.destino);
     }
     p.temporal.clear();
 }
 
-std::string SistemaFicherosDisco::Coloca(Preparado &p)
+std::string SistemaFicherosDisco::Renombra(Preparado &p)
 {
     const int averia = Falla(Paso::Renombra, p.destino);
     if (averia != 0 || ::rename(p.temporal.c_str(), p.destino.c_str()) != 0) {
-        const int fallo = averia != 0 ? averia : ErrnoO(EIO);
-        Descarta(p);
-        return DescribeErrno(fallo);
+        return DescribeErrno(averia != 0 ? averia : ErrnoO(EIO));
     }
     p.temporal.clear();
     return {};
+}
+
+std::string SistemaFicherosDisco::Coloca(Preparado &p)
+{
+    std::string error = Renombra(p);
+    if (!error.empty()) {
+        Descarta(p);
+    }
+    return error;
 }
 
 void SistemaFicherosDisco::VaciaCarpeta(const std::string &destino)
@@ -291,8 +502,7 @@ void SistemaFicherosDisco::VaciaCarpeta(const std::string &destino)
     // The new name must survive a power cut as well as the new bytes. The file is in place
     // whatever happens here: a folder that cannot be flushed (a file system that does not
     // flush folders) is no failure of the save.
-    const fs::path camino(destino);
-    const fs::path carpeta = camino.has_parent_path() ? camino.parent_path() : fs::path(".");
+    const fs::path carpeta = Carpeta(destino);
     if (Falla(Paso::VaciaCarpeta, destino) == 0) {
         const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
@@ -307,7 +517,7 @@ void SistemaFicherosDisco::VaciaCarpeta(const std::string &destino)
 std::string SistemaFicherosDisco::EscribeEntero(const std::string &ruta, std::string_view bytes)
 {
     Preparado p;
-    if (std::string error = Prepara(ruta, bytes, p); !error.empty()) {
+    if (std::string error = Prepara(ruta, bytes, p, FinalTemporal); !error.empty()) {
         return error;
     }
     if (std::string error = Coloca(p); !error.empty()) {
@@ -317,55 +527,186 @@ std::string SistemaFicherosDisco::EscribeEntero(const std::string &ruta, std::st
     return {};
 }
 
-std::string SistemaFicherosDisco::EscribePar(const std::string &ruta, std::string_view bytes,
-                                             const std::string &companero,
-                                             std::string_view bytesCompanero)
+EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::string_view bytes,
+                                              const std::string &companero,
+                                              std::string_view bytesCompanero)
 {
-    // What the companion holds now, kept whole beside it until the main file is in its place,
-    // so that it can be put back.
+    EscrituraPar resultado;
+    // What the companion holds now, kept whole beside it until the file is in its place, so
+    // that it can be put back.
     const LecturaFichero viejo = Lee(companero);
     if (viejo.estado == LecturaFichero::Estado::Fallo) {
-        return viejo.error;
+        resultado.error = viejo.error;
+        return resultado;
     }
     const bool existia = viejo.estado == LecturaFichero::Estado::Leido;
+    ParEnCurso enCurso;
     Preparado nuevoCompanero;
     Preparado nuevo;
     Preparado copia;
-    std::string error = Prepara(companero, bytesCompanero, nuevoCompanero);
+    Preparado registro;
+    std::string error = Prepara(companero, bytesCompanero, nuevoCompanero, FinalNuevo);
+    enCurso.Anade(nuevoCompanero.temporal);
     if (error.empty()) {
-        error = Prepara(ruta, bytes, nuevo);
+        error = Prepara(ruta, bytes, nuevo, FinalNuevo);
+        enCurso.Anade(nuevo.temporal);
     }
     if (error.empty() && existia) {
-        error = Prepara(companero, viejo.bytes, copia);
+        error = Prepara(companero, viejo.bytes, copia, FinalCopia);
+        enCurso.Anade(copia.temporal);
     }
     if (error.empty()) {
-        error = Coloca(nuevoCompanero);
+        error = CreaJunto(nuevo.destino,
+                          ContenidoRegistro(nuevo.destino, nuevo.temporal, nuevoCompanero.destino,
+                                            nuevoCompanero.temporal, copia.temporal),
+                          registro, FinalRegistro, nullptr, {});
+        enCurso.Anade(registro.temporal);
     }
-    if (!error.empty()) {
-        // Nothing has taken any file's place yet.
-        Descarta(nuevoCompanero);
-        Descarta(nuevo);
-        Descarta(copia);
-        return error;
-    }
-    error = Coloca(nuevo);
-    if (!error.empty()) {
-        // The companion goes back to what it held; one that did not exist goes again.
-        if (existia) {
-            if (Coloca(copia).empty()) {
-                VaciaCarpeta(nuevoCompanero.destino);
-            }
-        } else if (Falla(Paso::Borra, nuevoCompanero.destino) == 0) {
-            ::unlink(nuevoCompanero.destino.c_str());
-        }
-        return error;
-    }
-    Descarta(copia);
-    VaciaCarpeta(nuevoCompanero.destino);
-    if (fs::path(nuevo.destino).parent_path() != fs::path(nuevoCompanero.destino).parent_path()) {
+    if (error.empty()) {
+        // The new names reach the disk before any of them takes a file's place.
         VaciaCarpeta(nuevo.destino);
+        if (Carpeta(nuevo.destino) != Carpeta(nuevoCompanero.destino)) {
+            VaciaCarpeta(nuevoCompanero.destino);
+        }
+        error = Renombra(nuevoCompanero);
     }
-    return {};
+    if (!error.empty()) {
+        // Nothing has taken any file's place. The record goes first: where it stays, all it
+        // names stays with it, and tells the next RecuperaPar that the companion is the old one.
+        if (registro.temporal.empty() || Borra(registro.temporal, registro.temporal)) {
+            Descarta(nuevoCompanero);
+            Descarta(nuevo);
+            Descarta(copia);
+        }
+        resultado.error = error;
+        return resultado;
+    }
+    // The file's rename must not reach the disk before the companion's.
+    VaciaCarpeta(nuevoCompanero.destino);
+    error = Renombra(nuevo);
+    if (!error.empty()) {
+        resultado.error = error;
+        // The companion goes back to what it held; one that did not exist goes again.
+        const bool devuelto = existia ? Renombra(copia).empty()
+                                      : Borra(nuevoCompanero.destino, nuevoCompanero.destino);
+        if (!devuelto) {
+            // Both the new file and the copy stay, with the record that names them.
+            resultado.companeroCambiado = true;
+            resultado.copia = copia.temporal;
+            return resultado;
+        }
+        VaciaCarpeta(nuevoCompanero.destino);
+        Descarta(nuevo);
+        Borra(registro.temporal, registro.temporal);
+        return resultado;
+    }
+    VaciaCarpeta(nuevo.destino);
+    // The old companion went with the old file.
+    Descarta(copia);
+    Borra(registro.temporal, registro.temporal);
+    return resultado;
+}
+
+RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
+                                                 const std::string &destino,
+                                                 std::vector<std::string> &pendientes)
+{
+    RecuperacionPar resultado;
+    const LecturaFichero lectura = Lee(registro);
+    if (lectura.estado == LecturaFichero::Estado::Fallo) {
+        // What it names cannot be known: nothing of a pair write goes.
+        pendientes.emplace_back();
+        return resultado;
+    }
+    if (lectura.estado != LecturaFichero::Estado::Leido) {
+        return resultado;
+    }
+    const std::optional<RegistroPar> par = LeeRegistro(lectura.bytes, destino);
+    if (!par) {
+        // A record cut short: its writer was killed writing it, before any rename.
+        Borra(registro, registro);
+        return resultado;
+    }
+    const bool hayNuevo = Existe(par->nuevo);
+    const bool hayNuevoCompanero = Existe(par->nuevoCompanero);
+    bool hayCopia = !par->copia.empty() && Existe(par->copia);
+    // The companion took its place (its new contents are no longer beside it) and the file did
+    // not (its new contents still are): the old companion goes back. The copy, flushed before
+    // the record was written, is whole; once it is back, or once the file took its place, the
+    // pair is whole and the copy (or the record) no longer leads anywhere.
+    const bool companeroPuesto =
+        !hayNuevoCompanero && (par->copia.empty() ? Existe(par->companero) : hayCopia);
+    if (hayNuevo && companeroPuesto) {
+        int fallo = 0;
+        if (!par->copia.empty()) {
+            fallo = Falla(Paso::Renombra, par->companero);
+            if (fallo == 0 && ::rename(par->copia.c_str(), par->companero.c_str()) != 0) {
+                fallo = ErrnoO(EIO);
+            }
+        } else if (!Borra(par->companero, par->companero)) {
+            fallo = ErrnoO(EACCES);
+        }
+        if (fallo != 0) {
+            resultado.error = DescribeErrno(fallo);
+            resultado.copia = par->copia;
+            pendientes.insert(pendientes.end(),
+                              {Clave(par->nuevo), Clave(par->nuevoCompanero), Clave(par->copia)});
+            return resultado;
+        }
+        VaciaCarpeta(par->companero);
+        hayCopia = false;
+    }
+    // What the write left goes, the record last.
+    bool queda = hayCopia && !Borra(par->copia, par->companero);
+    queda = (hayNuevoCompanero && !Borra(par->nuevoCompanero, par->companero)) || queda;
+    queda = (hayNuevo && !Borra(par->nuevo, destino)) || queda;
+    if (queda || !Borra(registro, registro)) {
+        pendientes.insert(pendientes.end(),
+                          {Clave(par->nuevo), Clave(par->nuevoCompanero), Clave(par->copia)});
+    }
+    errno = 0;
+    return resultado;
+}
+
+RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
+                                                  const std::string &companero)
+{
+    RecuperacionPar resultado;
+    std::string error;
+    const std::string destino = Destino(ruta, error).string();
+    if (!error.empty()) {
+        return resultado;
+    }
+    const std::string destinoCompanero = Destino(companero, error).string();
+    // The files named by records that stay; an empty name for a record that cannot be read.
+    std::vector<std::string> pendientes;
+    for (const std::string &registro : Escrituras(destino, {FinalRegistro})) {
+        RecuperacionPar r = TerminaPar(registro, destino, pendientes);
+        if (!r.error.empty() && resultado.error.empty()) {
+            resultado = std::move(r);
+        }
+    }
+    // New contents and copies without a record: their writer was killed before the record
+    // was whole, so nothing took any file's place and they are of no use.
+    const bool ilegible =
+        std::find(pendientes.begin(), pendientes.end(), std::string()) != pendientes.end();
+    const auto borraSueltos = [&](const std::string &fichero,
+                                  const std::vector<std::string> &sueltos) {
+        for (const std::string &suelto : sueltos) {
+            if (std::find(pendientes.begin(), pendientes.end(), Clave(suelto)) ==
+                pendientes.end()) {
+                Borra(suelto, fichero);
+            }
+        }
+    };
+    if (!ilegible) {
+        borraSueltos(destino, Escrituras(destino, {FinalNuevo}));
+    }
+    if (!ilegible && error.empty()) {
+        borraSueltos(destinoCompanero, Escrituras(destinoCompanero, {FinalNuevo, FinalCopia}));
+    }
+    errno = 0;
+    return resultado;
 }
 
 void SistemaFicherosDisco::LimpiaTemporales(const std::string &ruta)

@@ -5,12 +5,22 @@
 // flushed to the disk and then renamed over the target, and the folder is flushed after the
 // rename; a failure at any point leaves the old file whole. The interface lets the tests inject
 // a failure at the write of their choosing.
+//
+// A pair write (a project file and its adjustments file) takes two renames. Before the first,
+// the writer leaves beside the file a record of the write, flushed to the disk, that names its
+// new contents and the copy of the companion's old contents; the record goes last, once both
+// files hold their new contents or both hold their old ones again. A writer killed between the
+// renames, or one whose undoing failed, thus leaves what the next RecuperaPar needs to put the
+// old pair back, and the copy is never removed while the old file stands beside the new
+// companion.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 namespace dravek {
 
@@ -23,6 +33,25 @@ struct LecturaFichero {
     Estado estado = Estado::NoExiste;
     std::string bytes;
     std::string error; // the system's description of a failure
+};
+
+// The end of a pair write (SistemaFicheros::EscribePar).
+struct EscrituraPar {
+    std::string error; // empty: both files hold their new contents
+    // With an error: the file holds its old contents, but the companion already holds its new
+    // ones and could not be put back. Its old contents are kept whole in copia (empty when it
+    // did not exist) until RecuperaPar puts them back. Otherwise both files are as they were.
+    bool companeroCambiado = false;
+    std::string copia;
+};
+
+// A pair write left half done that RecuperaPar could not undo.
+struct RecuperacionPar {
+    // Empty when no pair write of the file is left half done. Else the system's description of
+    // why it could not be undone: the file holds its old contents, the companion its new ones,
+    // and copia the companion's old ones (empty when it did not exist).
+    std::string error;
+    std::string copia;
 };
 
 class SistemaFicheros {
@@ -38,13 +67,21 @@ public:
     virtual std::string EscribeEntero(const std::string &ruta, std::string_view bytes) = 0;
 
     // Replaces a file and its companion (a project file and its adjustments file) as a pair:
-    // both new contents are written and flushed beside their files before either takes its
-    // place, the companion first; when the file then cannot take its place, the companion is put
-    // back as it was. Empty on success, else the system's description of the failure; both
-    // files are then as they were. Only a power cut between the two renames separates them.
-    virtual std::string EscribePar(const std::string &ruta, std::string_view bytes,
-                                   const std::string &companero,
-                                   std::string_view bytesCompanero) = 0;
+    // both new contents, and a copy of the companion's old ones, are written and flushed beside
+    // their files before either takes its place, the companion first; when the file then cannot
+    // take its place, the companion is put back as it was. Whatever fails, and wherever the
+    // writer is killed, the disk holds both old files or both new ones, or the record that lets
+    // RecuperaPar put the old companion back (EscrituraPar::companeroCambiado).
+    virtual EscrituraPar EscribePar(const std::string &ruta, std::string_view bytes,
+                                    const std::string &companero,
+                                    std::string_view bytesCompanero) = 0;
+
+    // Ends the pair writes of the file (with that companion) that are not under way in this
+    // program: a killed writer's, or one that could not undo its own failure. A write whose file
+    // did not take its place is undone (the companion's copy put back), one whose file did is
+    // finished, and what either left goes. The caller holds the file's lock, so no other program
+    // is writing the pair.
+    virtual RecuperacionPar RecuperaPar(const std::string &ruta, const std::string &companero) = 0;
 
     // Removes the temporaries that this program's writers of the file left when they were
     // killed (BorraTemporalesHuerfanos).
@@ -65,8 +102,9 @@ public:
     // The steps of a write at which the system can fail.
     enum class Paso { Crea, Escribe, Vacia, Renombra, Borra, VaciaCarpeta };
     // The error number the system is to give at a step of the write of a file (the one a
-    // link points to), 0 to let it run: a disk that fills or a folder made read-only in the
-    // middle of a save, which no permission can make happen to a program run as root.
+    // link points to; a pair write's record is named by itself), 0 to let it run: a disk that
+    // fills or a folder made read-only in the middle of a save, which no permission can make
+    // happen to a program run as root. Called before the step is taken.
     using Averia = std::function<int(Paso, const std::string &fichero)>;
 
     SistemaFicherosDisco() = default;
@@ -74,8 +112,10 @@ public:
 
     LecturaFichero Lee(const std::string &ruta) override;
     std::string EscribeEntero(const std::string &ruta, std::string_view bytes) override;
-    std::string EscribePar(const std::string &ruta, std::string_view bytes,
-                           const std::string &companero, std::string_view bytesCompanero) override;
+    EscrituraPar EscribePar(const std::string &ruta, std::string_view bytes,
+                            const std::string &companero,
+                            std::string_view bytesCompanero) override;
+    RecuperacionPar RecuperaPar(const std::string &ruta, const std::string &companero) override;
     void LimpiaTemporales(const std::string &ruta) override;
     std::string CompruebaNombreNuevo(const std::string &ruta) override;
     bool SoloLectura(const std::string &ruta) override;
@@ -86,11 +126,27 @@ private:
         std::string destino;
         std::string temporal; // empty once it took the file's place or was removed
     };
-    std::string Prepara(const std::string &ruta, std::string_view bytes, Preparado &p);
+    // final: how the temporary's name ends, which tells what it is (Ficheros.cpp).
+    std::string Prepara(const std::string &ruta, std::string_view bytes, Preparado &p,
+                        std::string_view final);
+    // A new file of its own beside destino, "<destino>.~<pid>-<n>-<token><final>", holding
+    // bytes and flushed to the disk, with the permissions and owner of datos when given. The
+    // fault hook is told averiado. A failure removes it.
+    std::string CreaJunto(const std::string &destino, std::string_view bytes, Preparado &p,
+                          std::string_view final, const struct stat *datos,
+                          const std::string &averiado);
     // Renames the temporary over its file; a failure removes the temporary.
     std::string Coloca(Preparado &p);
+    // Renames the temporary over its file; a failure keeps it.
+    std::string Renombra(Preparado &p);
     void Descarta(Preparado &p);
+    // Removes a file (the hook told averiado); false when it stays.
+    bool Borra(const std::string &nombre, const std::string &averiado);
     void VaciaCarpeta(const std::string &destino);
+    // Ends the pair write whose record is registro, beside the file destino. The files it
+    // leaves in place are added to pendientes.
+    RecuperacionPar TerminaPar(const std::string &registro, const std::string &destino,
+                               std::vector<std::string> &pendientes);
 
     int Falla(Paso paso, const std::string &fichero) const
     {

@@ -141,8 +141,9 @@ TEST(DialogosObra, TiposDeFicheroEnCadaIdioma)
     }
 }
 
-// Opening a project and saving one clean the temporaries of both its files, and only once the
-// project is this program's: a file refused cleans nothing.
+// Opening a project and saving one end a save over it that was cut off and clean the
+// temporaries of both its files, and only once the project is this program's: a file refused
+// touches nothing.
 TEST(DialogosObra, TemporalesDeLaObraAlAbrirYGrabar)
 {
     const std::string ruta = "/obras/presa.dvk";
@@ -152,13 +153,16 @@ TEST(DialogosObra, TemporalesDeLaObraAlAbrirYGrabar)
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(o.abre("/obras/mala.dvk"));
     EXPECT_TRUE(o.ficheros.Limpiados().empty());
+    EXPECT_TRUE(o.ficheros.Recuperados().empty());
 
     ASSERT_TRUE(o.abre(ruta));
     EXPECT_EQ(o.ficheros.Limpiados(), (std::vector<std::string>{ruta, "/obras/presa.dpe"}));
+    EXPECT_EQ(o.ficheros.Recuperados(), std::vector<std::string>{ruta});
     ponTexto(o.captura.edObra, "Otra");
     ASSERT_TRUE(o.almacen.GrabaObra(o.captura));
     EXPECT_EQ(o.ficheros.Limpiados(),
               (std::vector<std::string>{ruta, "/obras/presa.dpe", ruta, "/obras/presa.dpe"}));
+    EXPECT_EQ(o.ficheros.Recuperados(), (std::vector<std::string>{ruta, ruta}));
 }
 
 } // namespace

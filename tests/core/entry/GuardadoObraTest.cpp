@@ -15,12 +15,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -64,7 +69,8 @@ public: // the rows of a table of cases prepare and check it
 
     void Prepara()
     {
-        m_carpeta = pruebas::CarpetaPrueba("dravek-guardado");
+        m_carpeta = enMemoria ? pruebas::CarpetaPruebaEnMemoria("dravek-guardado")
+                              : pruebas::CarpetaPrueba("dravek-guardado");
         fs::create_directories(m_carpeta / "obras");
         dvk = (m_carpeta / "obras" / "presa.dvk").string();
         dpe = (m_carpeta / "obras" / "presa.dpe").string();
@@ -109,8 +115,24 @@ public: // the rows of a table of cases prepare and check it
     }
 
     fs::path m_carpeta;
+    bool enMemoria = false; // the folder on a file system held in memory, where there is one
     std::map<std::pair<std::string, Paso>, int> fallos; // error number by file and step
+    // The folder turns read-only once a file took another's place, until the test lets it go.
+    bool soloLecturaTrasRenombrar = false;
+    bool soloLectura = false;
+    // The steps the disk was asked to take, and the one (from 1) at which the process ends.
+    int pasos = 0;
+    int muereEn = 0;
     SistemaFicherosDisco m_disco{[this](Paso paso, const std::string &fichero) {
+        if (++pasos == muereEn) {
+            ::_exit(0);
+        }
+        if (soloLectura && (paso == Paso::Crea || paso == Paso::Renombra || paso == Paso::Borra)) {
+            return EROFS;
+        }
+        if (soloLecturaTrasRenombrar && paso == Paso::Renombra) {
+            soloLectura = true;
+        }
         const auto it = fallos.find({fichero, paso});
         return it == fallos.end() ? 0 : it->second;
     }};
@@ -279,6 +301,218 @@ TEST_F(GuardadoEnDisco, GrabarDeNuevoTrasUnDiscoLleno)
     ASSERT_NE(calculo.ajustes, nullptr);
     EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
     EXPECT_EQ(o.mensajes.mostrados(), std::vector<MensajeMostrado>{Pregunta(dvk)});
+}
+
+// The files of the folder that hold a copy of the adjustments a save over the project kept.
+std::vector<fs::path> Copias(const fs::path &carpeta)
+{
+    std::vector<fs::path> copias;
+    for (const fs::directory_entry &e : fs::directory_iterator(carpeta)) {
+        if (e.path().extension() == ".bak") {
+            copias.push_back(e.path());
+        }
+    }
+    return copias;
+}
+
+// The folder turns read-only once the emptied adjustments took their place, before the project
+// file could take its own: the old project file stays beside the emptied adjustments, and the
+// engineer is told so, and where the old adjustments are kept. A restart while the folder is
+// still read-only does not open the project half saved, and says why; once the folder can be
+// written, the old adjustments go back and the old project opens with them. So too when the
+// program that failed saves over the project again.
+TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
+{
+    for (const bool otraVez : {false, true}) {
+        SCOPED_TRACE(otraVez ? "grabando de nuevo" : "abriendo");
+        Limpia();
+        o.mensajes.olvida();
+        Prepara();
+        soloLecturaTrasRenombrar = true;
+        EXPECT_FALSE(GrabaSobrePresa(1));
+        soloLecturaTrasRenombrar = false;
+        ASSERT_TRUE(soloLectura);
+        const std::vector<fs::path> copias = Copias(m_carpeta / "obras");
+        ASSERT_EQ(copias.size(), 1u);
+        const std::string copia = copias[0].string();
+        EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
+        EXPECT_EQ(LeeFicheroPrueba(dpe), "");
+        EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
+        const std::string aMedias =
+            "El fichero de ajustes de armadura ya se ha vaciado: " + dpe +
+            "\nLos ajustes de armadura que tenía se conservan en: " + copia +
+            "\nVolverán a su fichero la próxima vez que se abra la obra, si para entonces se "
+            "puede escribir en su carpeta.";
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  (std::vector<MensajeMostrado>{
+                      Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
+                                           "\nRead-only file system\nEl fichero de la obra "
+                                           "conserva la obra que tenía.\n" +
+                                           aMedias)}));
+        EXPECT_FALSE(o.almacen.TieneFichero());
+
+        {
+            ObraPrueba otra{',', &m_disco};
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+            EXPECT_FALSE(otra.abre(dvk));
+            EXPECT_EQ(otra.mensajes.mostrados(),
+                      std::vector<MensajeMostrado>{
+                          Error("No se ha podido abrir la obra: una grabación anterior quedó a "
+                                "medias y no se puede deshacer: " +
+                                dvk + "\nRead-only file system\n" + aMedias)});
+            EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
+        }
+
+        if (otraVez) {
+            // Saved over again while the folder is still read-only: refused, told the same.
+            o.mensajes.olvida();
+            EXPECT_FALSE(GrabaSobrePresa(1));
+            EXPECT_EQ(o.mensajes.mostrados(),
+                      (std::vector<MensajeMostrado>{
+                          Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
+                                               "\nRead-only file system\nEl fichero de la obra "
+                                               "conserva la obra que tenía.\n" +
+                                               aMedias)}));
+            EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
+        }
+        soloLectura = false;
+        o.mensajes.olvida();
+        if (otraVez) {
+            ASSERT_TRUE(GrabaSobrePresa(0));
+            EXPECT_EQ(o.mensajes.mostrados(), std::vector<MensajeMostrado>{Pregunta(dvk)});
+            EXPECT_EQ(Registro(LeeFicheroPrueba(dvk), 5), "Nueva");
+            EXPECT_EQ(LeeFicheroPrueba(dpe), "");
+        } else {
+            ObraPrueba otra{',', &m_disco};
+            ASSERT_TRUE(otra.abre(dvk));
+            EXPECT_TRUE(otra.mensajes.mostrados().empty());
+            EXPECT_EQ(otra.captura.edObra.Text(), Registro(viejaObra, 5));
+            EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+            otra.estado.tramo.TramoActual = 1;
+            AlmacenObra::AjustesCalculo calculo = otra.almacen.AjustesParaCalcular(otra.captura);
+            ASSERT_NE(calculo.ajustes, nullptr);
+            EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), 1);
+            EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(12, 2, 3), 2);
+        }
+        EXPECT_EQ(Nombres(m_carpeta / "obras"),
+                  (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+    }
+}
+
+// The program saving a project over "presa" is killed before every step the disk takes, and at
+// random instants of the save; the program started again opens "presa" as the old project
+// with its adjustments, or as the new one with none, and the folder holds the two files only.
+class GuardadoMatado : public GuardadoEnDisco {
+protected:
+    void SetUp() override
+    {
+        enMemoria = true;
+        GuardadoEnDisco::SetUp();
+    }
+
+    // The program started again on "presa": which project it opened.
+    void CompruebaAlReabrir(bool &nueva)
+    {
+        ObraPrueba otra{',', &m_disco};
+        ASSERT_TRUE(otra.abre(dvk));
+        EXPECT_TRUE(otra.mensajes.mostrados().empty());
+        nueva = otra.captura.edObra.Text() == "Nueva";
+        if (!nueva) {
+            EXPECT_EQ(otra.captura.edObra.Text(), Registro(viejaObra, 5));
+        }
+        otra.estado.tramo.TramoActual = 1;
+        AlmacenObra::AjustesCalculo calculo = otra.almacen.AjustesParaCalcular(otra.captura);
+        ASSERT_NE(calculo.ajustes, nullptr);
+        EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), nueva ? 0 : 1);
+        EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(12, 2, 3), nueva ? 0 : 2);
+        EXPECT_EQ(LeeFicheroPrueba(dpe), nueva ? std::string() : viejosAjustes);
+        EXPECT_EQ(Nombres(m_carpeta / "obras"),
+                  (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+    }
+};
+
+TEST_F(GuardadoMatado, AlReabrirLaObraEsLaViejaOLaNueva)
+{
+    pasos = 0;
+    ASSERT_TRUE(GrabaSobrePresa(0));
+    const int total = pasos;
+    ASSERT_GE(total, 15);
+
+    int nuevas = 0;
+    for (int k = 1; k <= total + 1; ++k) {
+        SCOPED_TRACE("muere en el paso " + std::to_string(k));
+        Limpia();
+        Prepara();
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            pasos = 0;
+            muereEn = k;
+            ::_exit(GrabaSobrePresa(0) ? 1 : 2);
+        }
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), k <= total ? 0 : 1);
+        bool nueva = false;
+        CompruebaAlReabrir(nueva);
+        nuevas += nueva ? 1 : 0;
+    }
+    EXPECT_GT(nuevas, 0);
+    EXPECT_LT(nuevas, total);
+
+    // Killed at random instants: a child saves once it tells it is ready, and is killed
+    // within the time such a child takes to save, measured first on children left alone.
+    const auto grabaEnHijo = [this](std::chrono::microseconds espera) {
+        int tubo[2];
+        if (::pipe(tubo) != 0) {
+            return -1;
+        }
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            const char listo = 'x';
+            if (::write(tubo[1], &listo, 1) != 1) {
+                ::_exit(1);
+            }
+            ::_exit(GrabaSobrePresa(0) ? 0 : 1);
+        }
+        ::close(tubo[1]);
+        char listo = 0;
+        const bool leido = ::read(tubo[0], &listo, 1) == 1;
+        ::close(tubo[0]);
+        if (leido && espera.count() >= 0) {
+            ::usleep(static_cast<useconds_t>(espera.count()));
+            ::kill(hijo, SIGKILL);
+        }
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        return estado;
+    };
+    std::chrono::microseconds unaGrabacion{0};
+    for (int vez = 0; vez < 3; ++vez) {
+        Limpia();
+        Prepara();
+        const auto antes = std::chrono::steady_clock::now();
+        const int estado = grabaEnHijo(std::chrono::microseconds(-1));
+        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        unaGrabacion =
+            std::max(unaGrabacion, std::chrono::duration_cast<std::chrono::microseconds>(
+                                       std::chrono::steady_clock::now() - antes));
+    }
+    std::mt19937 azar(2024);
+    for (int vez = 0; vez < 12; ++vez) {
+        SCOPED_TRACE("al azar " + std::to_string(vez));
+        Limpia();
+        Prepara();
+        const int estado = grabaEnHijo(
+            std::chrono::microseconds(azar() % static_cast<unsigned>(unaGrabacion.count() + 1)));
+        bool nueva = false;
+        CompruebaAlReabrir(nueva);
+        if (WIFEXITED(estado)) {
+            EXPECT_TRUE(nueva);
+        }
+    }
 }
 
 // A project opened through a link is saved through it: the file it points to is replaced in its

@@ -8,21 +8,26 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace dravek {
 namespace {
 
 namespace fs = std::filesystem;
+using pruebas::LeeFicheroPrueba;
 
 class FicherosDisco : public ::testing::Test {
 protected:
@@ -358,7 +363,8 @@ TEST_F(FicherosDisco, UnParOcupaSuSitioEnteroONoLoOcupa)
                 return paso == c.paso && fichero == (c.enCompanero ? companero : ruta) ? c.error
                                                                                        : 0;
             });
-            const std::string error = averiado.EscribePar(ruta, nuevo, companero, nuevoCompanero);
+            const std::string error =
+                averiado.EscribePar(ruta, nuevo, companero, nuevoCompanero).error;
             if (c.error == 0) {
                 EXPECT_EQ(error, "");
                 EXPECT_EQ(Contenido(ruta), nuevo);
@@ -376,6 +382,415 @@ TEST_F(FicherosDisco, UnParOcupaSuSitioEnteroONoLoOcupa)
             EXPECT_EQ(Nombres(m_carpeta).size(), existia || c.error == 0 ? 2u : 1u);
         }
     }
+}
+
+// A save over a project with adjustments, on the disk: the old pair, and what a pair write
+// puts in its place.
+struct ParPrueba {
+    std::string ruta, companero;
+    std::string viejo = std::string(40000, 'v') + std::string("\0\xFF", 2);
+    std::string viejoCompanero = std::string(9000, 'w');
+    std::string nuevo = std::string(60000, 'n');
+    std::string nuevoCompanero = std::string(128, ' ');
+
+    enum class Queda { Viejo, Nuevo, Mezclado };
+    Queda Estado() const
+    {
+        const std::string obra = LeeFicheroPrueba(ruta);
+        const std::string ajustes = LeeFicheroPrueba(companero);
+        if (obra == viejo && ajustes == viejoCompanero) {
+            return Queda::Viejo;
+        }
+        if (obra == nuevo && ajustes == nuevoCompanero) {
+            return Queda::Nuevo;
+        }
+        return Queda::Mezclado;
+    }
+};
+
+std::ostream &operator<<(std::ostream &os, ParPrueba::Queda q)
+{
+    return os << (q == ParPrueba::Queda::Viejo   ? "viejo"
+                  : q == ParPrueba::Queda::Nuevo ? "nuevo"
+                                                 : "mezclado");
+}
+
+// The steps a pair write takes, as its fault hook sees them.
+std::vector<std::pair<Paso, std::string>> PasosDelPar(const ParPrueba &par)
+{
+    std::vector<std::pair<Paso, std::string>> pasos;
+    SistemaFicherosDisco registrado([&](Paso paso, const std::string &fichero) {
+        pasos.emplace_back(paso, fichero);
+        return 0;
+    });
+    EXPECT_EQ(registrado.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero).error,
+              "");
+    return pasos;
+}
+
+class ParEnDisco : public FicherosDisco {
+protected:
+    void SetUp() override
+    {
+        m_carpeta = pruebas::CarpetaPruebaEnMemoria("dravek-par");
+        par.ruta = Ruta("Obra1.dvk");
+        par.companero = Ruta("Obra1.dpe");
+    }
+    void PonParViejo()
+    {
+        fs::remove_all(m_carpeta);
+        fs::create_directories(m_carpeta);
+        ASSERT_EQ(disco.EscribeEntero(par.ruta, par.viejo), "");
+        ASSERT_EQ(disco.EscribeEntero(par.companero, par.viejoCompanero), "");
+    }
+    // The program started again on the project: the pair ended, the temporaries gone.
+    RecuperacionPar Reinicia(SistemaFicherosDisco &sistema)
+    {
+        RecuperacionPar r = sistema.RecuperaPar(par.ruta, par.companero);
+        sistema.LimpiaTemporales(par.ruta);
+        sistema.LimpiaTemporales(par.companero);
+        return r;
+    }
+    std::vector<std::string> SoloElPar() const { return {"Obra1.dpe", "Obra1.dvk"}; }
+
+    ParPrueba par;
+};
+
+// A fault at every step of a pair write, once or from then on (the step failing again every
+// time, or the folder turned read-only), each followed by a restart: the write tells what it
+// left (both old files, both new ones, or the old file beside the new companion with the old
+// companion kept whole in a copy), and the restart finds the old pair or the new one, with
+// nothing else beside it. While the folder stays read-only the restart tells that the pair
+// is still half done, and the copy is still there.
+TEST_F(ParEnDisco, UnFalloEnCualquierPasoDejaUnParEntero)
+{
+    PonParViejo();
+    const std::vector<std::pair<Paso, std::string>> pasos = PasosDelPar(par);
+    ASSERT_GE(pasos.size(), 15u);
+    // The file's rename, the second one.
+    std::size_t renombraFichero = 0;
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+        if (pasos[i].first == Paso::Renombra) {
+            renombraFichero = i;
+        }
+    }
+    ASSERT_EQ(pasos[renombraFichero].second, par.ruta);
+    enum class Modo { UnaVez, ElPasoSigueFallando, CarpetaSoloLectura };
+    int mezclados = 0;
+    for (std::size_t k = 0; k < pasos.size(); ++k) {
+        for (const Modo modo :
+             {Modo::UnaVez, Modo::ElPasoSigueFallando, Modo::CarpetaSoloLectura}) {
+            SCOPED_TRACE("paso " + std::to_string(k) + " modo " +
+                         std::to_string(static_cast<int>(modo)));
+            PonParViejo();
+            std::size_t n = 0;
+            bool averiado = true; // the fault of the modes that last is still there
+            const auto averia = [&](Paso paso, const std::string &) {
+                const std::size_t i = n++;
+                if (i < k || !averiado) {
+                    return 0;
+                }
+                switch (modo) {
+                case Modo::UnaVez:
+                    return i == k ? EIO : 0;
+                case Modo::ElPasoSigueFallando:
+                    return paso == pasos[k].first ? EIO : 0;
+                case Modo::CarpetaSoloLectura:
+                    return paso == Paso::Crea || paso == Paso::Renombra || paso == Paso::Borra
+                               ? EROFS
+                               : 0;
+                }
+                return 0;
+            };
+            SistemaFicherosDisco escritor(averia);
+            const EscrituraPar e =
+                escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
+            // The write fails when a step up to the file's rename fails, other than the flush of a
+            // folder; the steps up to the first failure are those of a sound write.
+            const std::size_t hechos = n;
+            std::size_t primerFallo = pasos.size();
+            for (std::size_t i = 0; i < pasos.size() && primerFallo == pasos.size(); ++i) {
+                n = i;
+                if (pasos[i].first != Paso::VaciaCarpeta && averia(pasos[i].first, {}) != 0) {
+                    primerFallo = i;
+                }
+            }
+            n = hechos;
+            const bool falla = primerFallo <= renombraFichero;
+            EXPECT_EQ(e.error.empty(), !falla);
+            if (e.error.empty()) {
+                EXPECT_EQ(par.Estado(), ParPrueba::Queda::Nuevo);
+            } else if (!e.companeroCambiado) {
+                EXPECT_EQ(par.Estado(), ParPrueba::Queda::Viejo);
+                EXPECT_EQ(e.copia, "");
+            } else {
+                ++mezclados;
+                EXPECT_NE(modo, Modo::UnaVez);
+                EXPECT_EQ(LeeFicheroPrueba(par.ruta), par.viejo);
+                EXPECT_EQ(LeeFicheroPrueba(par.companero), par.nuevoCompanero);
+                EXPECT_EQ(LeeFicheroPrueba(e.copia), par.viejoCompanero);
+                EXPECT_EQ(fs::path(e.copia).parent_path(), m_carpeta);
+            }
+
+            if (modo != Modo::UnaVez) {
+                // Restarted with the fault still there.
+                SistemaFicherosDisco todaviaAveriado(averia);
+                const RecuperacionPar r = Reinicia(todaviaAveriado);
+                if (e.companeroCambiado && modo == Modo::CarpetaSoloLectura) {
+                    EXPECT_EQ(r.error, "Read-only file system");
+                    EXPECT_EQ(r.copia, e.copia);
+                    EXPECT_EQ(LeeFicheroPrueba(e.copia), par.viejoCompanero);
+                } else if (r.error.empty()) {
+                    EXPECT_NE(par.Estado(), ParPrueba::Queda::Mezclado);
+                } else {
+                    EXPECT_EQ(LeeFicheroPrueba(r.copia), par.viejoCompanero);
+                }
+            }
+            // Restarted on a sound disk.
+            averiado = false;
+            SistemaFicherosDisco sano;
+            EXPECT_EQ(Reinicia(sano).error, "");
+            EXPECT_EQ(par.Estado(),
+                      e.error.empty() ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
+            EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+        }
+    }
+    // The folder turned read-only after the companion took its place, at least.
+    EXPECT_GE(mezclados, 2);
+}
+
+// A writer killed before any step of a pair write, and then the program killed again before
+// any step of its restart, leaves what a last restart turns into the old pair or the new one
+// (the new one once the file took its place), with nothing else beside it.
+TEST_F(ParEnDisco, UnEscritorMatadoEnCualquierPasoDejaUnParEntero)
+{
+    PonParViejo();
+    const std::size_t total = PasosDelPar(par).size();
+    // Kills the process at step k (from 1) of what it does; 0: never.
+    const auto matado = [](std::size_t k) {
+        return [k, n = std::size_t{0}](Paso, const std::string &) mutable {
+            if (++n == k) {
+                ::_exit(3);
+            }
+            return 0;
+        };
+    };
+    const auto enHijo = [](const std::function<void()> &trabajo) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            trabajo();
+            ::_exit(0);
+        }
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    };
+    int viejos = 0;
+    int nuevos = 0;
+    int mezclados = 0;
+    for (std::size_t k = 1; k <= total + 1; ++k) {
+        // The restart is killed too where the writer left the old file beside the new
+        // companion, the one state a restart has to mend.
+        for (std::size_t j = 0; j < 10; ++j) {
+            SCOPED_TRACE("escritor en el paso " + std::to_string(k) + ", arranque en el " +
+                         std::to_string(j));
+            PonParViejo();
+            const int salida = enHijo([&] {
+                SistemaFicherosDisco escritor(matado(k));
+                escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
+            });
+            ASSERT_EQ(salida, k <= total ? 3 : 0);
+            const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
+            const bool mezclado =
+                !colocado && LeeFicheroPrueba(par.companero) != par.viejoCompanero;
+            mezclados += mezclado && j == 0 ? 1 : 0;
+            if (j > 0) {
+                // Every later kill of the writer between the renames leaves the same files.
+                if (!mezclado || mezclados > 1) {
+                    break;
+                }
+                enHijo([&] {
+                    SistemaFicherosDisco arranque(matado(j));
+                    Reinicia(arranque);
+                });
+            }
+            SistemaFicherosDisco sano;
+            EXPECT_EQ(Reinicia(sano).error, "");
+            const ParPrueba::Queda queda = par.Estado();
+            EXPECT_EQ(queda, colocado ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
+            (queda == ParPrueba::Queda::Viejo ? viejos : nuevos) += 1;
+            EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+        }
+    }
+    // Killed between the two renames (before and after flushing the companion's folder).
+    EXPECT_GE(mezclados, 2);
+    EXPECT_GT(viejos, 0);
+    EXPECT_GT(nuevos, 0);
+}
+
+// Writers killed at random instants while they save one pair over the other again and again:
+// after each, a restart finds one whole pair or the other, and nothing else.
+TEST_F(ParEnDisco, EscritoresMatadosAlAzar)
+{
+    PonParViejo();
+    // How long a pair write takes here, so that the kills fall on every part of one.
+    const auto antes = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(disco.EscribePar(par.ruta, par.viejo, par.companero, par.viejoCompanero).error,
+                  "");
+    }
+    const auto unaEscritura = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - antes)
+                                  .count() /
+                              10;
+    std::mt19937 azar(4711);
+    int vueltas = 0;
+    for (int vez = 0; vez < 25; ++vez) {
+        SCOPED_TRACE(vez);
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            SistemaFicherosDisco escritor;
+            const char listo = 'x';
+            if (::write(tubo[1], &listo, 1) != 1) {
+                ::_exit(1);
+            }
+            for (int i = 0;; ++i) {
+                const bool aNuevo = LeeFicheroPrueba(par.ruta) != par.nuevo;
+                const EscrituraPar e =
+                    aNuevo ? escritor.EscribePar(par.ruta, par.nuevo, par.companero,
+                                                 par.nuevoCompanero)
+                           : escritor.EscribePar(par.ruta, par.viejo, par.companero,
+                                                 par.viejoCompanero);
+                if (!e.error.empty()) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::close(tubo[1]);
+        char listo = 0;
+        ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+        ::close(tubo[0]);
+        // A busy machine may not run the writer at once: the kills spread over some writes.
+        const auto ventana = std::max<long long>(3 * unaEscritura, 20000);
+        ::usleep(static_cast<useconds_t>(azar() % static_cast<unsigned>(ventana)));
+        ::kill(hijo, SIGKILL);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        EXPECT_TRUE(WIFSIGNALED(estado));
+        SistemaFicherosDisco sano;
+        EXPECT_EQ(Reinicia(sano).error, "");
+        EXPECT_NE(par.Estado(), ParPrueba::Queda::Mezclado);
+        EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+        vueltas += par.Estado() == ParPrueba::Queda::Nuevo ? 1 : 0;
+    }
+    // The kills fell on both sides of the saves.
+    EXPECT_GT(vueltas, 0);
+    EXPECT_LT(vueltas, 25);
+}
+
+// A pair write's companion reached through a link, in another folder, and the files of a pair
+// write that another save of this program has under way are left alone by a restart.
+TEST_F(ParEnDisco, CompaneroEnlazadoYEscrituraEnCurso)
+{
+    const fs::path ajustes = m_carpeta / "ajustes";
+    fs::create_directories(ajustes);
+    ASSERT_EQ(disco.EscribeEntero(par.ruta, par.viejo), "");
+    const std::string real = (ajustes / "Obra1.dpe").string();
+    ASSERT_EQ(disco.EscribeEntero(real, par.viejoCompanero), "");
+    fs::create_symlink(real, par.companero);
+
+    // The file cannot take its place and the companion cannot go back: the copy is beside the
+    // companion's real file, and a restart puts it back there through the link.
+    bool soloLectura = false;
+    SistemaFicherosDisco escritor([&](Paso paso, const std::string &fichero) {
+        if (paso == Paso::Renombra && fichero == par.ruta) {
+            soloLectura = true;
+        }
+        return soloLectura && paso == Paso::Renombra ? EROFS : 0;
+    });
+    const EscrituraPar e =
+        escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
+    ASSERT_TRUE(e.companeroCambiado);
+    EXPECT_EQ(fs::path(e.copia).parent_path(), ajustes);
+    EXPECT_TRUE(fs::is_symlink(par.companero));
+
+    // Another save of this program is under way: a restart meanwhile leaves its files.
+    std::vector<std::string> durante;
+    bool escribiendo = false;
+    SistemaFicherosDisco otro([&](Paso paso, const std::string &fichero) {
+        if (escribiendo && paso == Paso::Renombra && fichero == real && durante.empty()) {
+            SistemaFicherosDisco sano;
+            EXPECT_EQ(sano.RecuperaPar(par.ruta, par.companero).error, "");
+            durante = Nombres(m_carpeta);
+            const std::vector<std::string> deAjustes = Nombres(ajustes);
+            durante.insert(durante.end(), deAjustes.begin(), deAjustes.end());
+        }
+        return 0;
+    });
+    // Its own restart first puts the old companion back, then it saves.
+    EXPECT_EQ(otro.RecuperaPar(par.ruta, par.companero).error, "");
+    EXPECT_EQ(LeeFicheroPrueba(real), par.viejoCompanero);
+    EXPECT_FALSE(fs::exists(e.copia));
+    escribiendo = true;
+    EXPECT_EQ(otro.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero).error, "");
+    // Beside the file: itself, the link, the companion's folder, the new contents and the
+    // record; beside the companion: itself, its new contents and the copy.
+    EXPECT_EQ(durante.size(), 8u);
+    EXPECT_EQ(LeeFicheroPrueba(real), par.nuevoCompanero);
+    EXPECT_EQ(LeeFicheroPrueba(par.ruta), par.nuevo);
+    EXPECT_EQ(Nombres(ajustes), std::vector<std::string>{"Obra1.dpe"});
+    EXPECT_EQ(Nombres(m_carpeta), (std::vector<std::string>{"Obra1.dpe", "Obra1.dvk", "ajustes"}));
+}
+
+// A save left half done in a folder that was then moved (the project copied elsewhere) is
+// still undone there; a record of a pair write that cannot be read keeps everything a pair
+// write leaves, as what it names cannot be known.
+TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
+{
+    PonParViejo();
+    bool soloLectura = false;
+    SistemaFicherosDisco escritor([&](Paso paso, const std::string &) {
+        const int error = soloLectura && paso != Paso::VaciaCarpeta ? EROFS : 0;
+        soloLectura = soloLectura || paso == Paso::Renombra;
+        return error;
+    });
+    const EscrituraPar e =
+        escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
+    ASSERT_TRUE(e.companeroCambiado);
+    const std::vector<std::string> aMedias = Nombres(m_carpeta);
+    ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
+
+    const fs::path movida = m_carpeta.string() + "-movida";
+    fs::remove_all(movida);
+    fs::rename(m_carpeta, movida);
+    fs::create_directories(m_carpeta);
+    const std::string ruta = (movida / "Obra1.dvk").string();
+    const std::string companero = (movida / "Obra1.dpe").string();
+
+    // A record that cannot be read, of a writer long gone, beside the one that can.
+    const fs::path ilegible =
+        movida / ("Obra1.dvk.~" + std::to_string(ProcesoMuerto()) + "-1-1.par");
+    fs::create_directory(ilegible);
+    const std::string suelto = "Obra1.dvk.~" + std::to_string(ProcesoMuerto()) + "-2-2.new";
+    std::ofstream((movida / suelto).string()) << par.nuevo;
+    EXPECT_EQ(disco.RecuperaPar(ruta, companero).error, "");
+    EXPECT_EQ(LeeFicheroPrueba(ruta), par.viejo);
+    EXPECT_EQ(LeeFicheroPrueba(companero), par.viejoCompanero);
+    // The readable record is ended with what it names; nothing else a pair write leaves goes
+    // while the other record stays, as it may name it.
+    std::vector<std::string> esperados = {"Obra1.dpe", "Obra1.dvk", ilegible.filename().string(),
+                                          suelto};
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(Nombres(movida), esperados);
+
+    fs::remove(ilegible);
+    EXPECT_EQ(disco.RecuperaPar(ruta, companero).error, "");
+    EXPECT_EQ(Nombres(movida), SoloElPar());
+    fs::remove_all(movida);
 }
 
 TEST_F(FicherosDisco, NoSeEscribeSobreUnaCarpeta)
