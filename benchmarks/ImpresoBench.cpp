@@ -4,13 +4,15 @@
 // change of font as a printer driver would be handed them. What a case costs here over what it
 // costs in CalculoBench is the price of the printed listing over the screen's.
 //
-// For the instructions a case inside the case loop, callgrind on one benchmark, one command and
-// one more, counting from the case loop in:
+// For the instructions a case inside the case loop, callgrind on one benchmark, one command
+// after the first, counting in the command alone:
 //
-//   valgrind --tool=callgrind --toggle-collect='dravek::CalculaCasos*'
+//   valgrind --tool=callgrind --toggle-collect='*ComandoMedido*'
 //       bin/ImpresoBench --benchmark_filter='BM_NormalPostesado/20$' --benchmark_min_time=1e-9
 //
-// and the total over twice the cases.
+// and the total over the cases. The first command, not counted, has grown the recording
+// printer's memory to what a command records, which the later ones reuse: a printer driver
+// does not keep every line it was given.
 
 #include "InformeMedida.h"
 #include "TramosMedida.h"
@@ -29,6 +31,12 @@
 namespace dravek::medida {
 namespace {
 
+// The command as the print button runs it, apart, for callgrind to count it alone.
+[[gnu::noinline]] ErrorCalculo ComandoMedido(ContextoCalculo &contexto)
+{
+    return CalculaComoComando(contexto);
+}
+
 // Argument: fill heights = DPs per height, so n x n cases. The first command is not timed: it
 // first reaches the code and makes the recording printer's room.
 void ImprimeTramo(benchmark::State &medida, ClaseTramo clase, ClaseListado tipo)
@@ -44,7 +52,7 @@ void ImprimeTramo(benchmark::State &medida, ClaseTramo clase, ClaseListado tipo)
     ContextoCalculo contexto{estado, salida, depuracion, diseno};
 
     // As the listing window's print button: one document from page 0.
-    const auto imprime = [&]() {
+    const auto imprime = [&](bool medido) {
         impresora.olvida();
         estado.listado.Imprimiendo = true;
         estado.listado.TipoListado = tipo;
@@ -52,14 +60,14 @@ void ImprimeTramo(benchmark::State &medida, ClaseTramo clase, ClaseListado tipo)
         impresora.PonOrientacion(tipo == ClaseListado::Tabular ? Orientacion::Horizontal
                                                                : Orientacion::Vertical);
         const GuardaFicheroDepuracion ficheroAbierto(depuracion);
-        ErrorCalculo error = CalculaComoComando(contexto);
+        ErrorCalculo error = medido ? ComandoMedido(contexto) : CalculaComoComando(contexto);
         if (!error && impresora.FinDocumento() != SinErrorImpresora) {
             error = ErrorCalculo::Con("the document was not ended");
         }
         return error;
     };
 
-    if (const ErrorCalculo error = imprime()) {
+    if (const ErrorCalculo error = imprime(false)) {
         medida.SkipWithError(error.mensaje.c_str());
         return;
     }
@@ -69,7 +77,7 @@ void ImprimeTramo(benchmark::State &medida, ClaseTramo clase, ClaseListado tipo)
         return;
     }
     for (auto _ : medida) {
-        if (const ErrorCalculo error = imprime()) {
+        if (const ErrorCalculo error = imprime(true)) {
             medida.SkipWithError(error.mensaje.c_str());
             break;
         }
