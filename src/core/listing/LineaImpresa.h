@@ -5,10 +5,12 @@
 // listing of a long run prints hundreds of lines a case; built by joining strings, each line
 // asked for memory once a piece and gave it back once printed.
 
+#include "core/listing/CamposTexto.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/TextoPlano.h"
+#include "core/model/TextoRecurso.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +45,14 @@ public:
     {
         AnadeTextoFijo(m_texto, texto, ancho);
         return *this;
+    }
+    // TextoEnCampo(DesplazamientoIdioma, campo, n).
+    LineaImpresa &Campo(std::int32_t DesplazamientoIdioma, const CampoTextos &campo, int n)
+    {
+        if (n < 1 || n > campo.cuantos) {
+            return Blancos(campo.ancho);
+        }
+        return TextoFijo(dravek::Texto(DesplazamientoIdioma, campo.primero + n - 1), campo.ancho);
     }
     // What sNumeroDob writes with the key of clave.
     LineaImpresa &Numero(const ClaveNumero &clave, double valor, int ancho, int decimales,
