@@ -1,5 +1,6 @@
 #include "core/posttensioned/ListadoPostesado.h"
 
+#include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
 #include "core/listing/TextosFijos.h"
@@ -550,17 +551,20 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
         }
         // Outside 1 to 6 the heading names no hypothesis, as entry 0.
         const bool conNombre = h >= 1 && h <= NumeroHipotesisPostesado;
-        std::string &pantalla = hoja.salida().Pantalla();
-        pantalla += cabeceras[conNombre ? static_cast<std::size_t>(h) : 0];
+        const std::string &cabecera = cabeceras[conNombre ? static_cast<std::size_t>(h) : 0];
         const ClaveNumero momentos(estado.ejecucion, ClaveMomentos);
         const ClaveNumero axiles(estado.ejecucion, ClaveAxiles);
+        EscrituraTexto pantalla(hoja.salida().Pantalla(),
+                                cabecera.size() +
+                                    2 * NumeroSecciones * (campo_numero::BytesCampo + 1) + 1);
+        pantalla.Anade(cabecera);
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-            pantalla += ' ';
+            pantalla.Anade(' ');
             momentos.Anade(pantalla, p.MomentoHipotesis[s], 8, 2);
-            pantalla += ' ';
+            pantalla.Anade(' ');
             axiles.Anade(pantalla, p.AxilHipotesis[s], 8, 2);
         }
-        pantalla += '\n';
+        pantalla.Anade('\n');
         return;
     }
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
@@ -586,21 +590,42 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
 {
     Hoja hoja(contexto);
     EstadoObra &estado = contexto.estado;
-    const std::string alambre = hoja.F(estado.postesado.FIPR * 10, 5, 1) + "  mm";
-    const std::string espiras = hoja.F(estado.postesado.NESP, 5, 0);
     const std::string &falloPP = estado.postesado.FalloPP;
-    const std::string presion =
-        falloPP.empty() ? hoja.FU(estado.caso.PP, 7, 2, ClaveTensiones) : falloPP;
 
     if (!estado.listado.Imprimiendo) {
-        hoja.Pantalla(0, Blancos(14) + hoja.T(865) + alambre, 1);
-        hoja.Pantalla(0, Blancos(14) + hoja.T(866) + espiras, 1);
-        hoja.Pantalla(1, Blancos(14) + hoja.T(896) + Blancos(5) + presion, 1);
+        // Every case: written straight into the screen text.
+        const TextoTabla alambre = hoja.T(865);
+        const TextoTabla espiras = hoja.T(866);
+        const TextoTabla presion = hoja.T(896);
+        EscrituraTexto pantalla(hoja.salida().Pantalla(),
+                                alambre.size() + espiras.size() + presion.size() +
+                                    falloPP.size() + 3 * campo_numero::BytesCampo + 64);
+        pantalla.AnadeBlancos(14);
+        pantalla.Anade(alambre);
+        hoja.SinUnidad().Anade(pantalla, estado.postesado.FIPR * 10, 5, 1);
+        pantalla.Anade("  mm\n");
+        pantalla.AnadeBlancos(14);
+        pantalla.Anade(espiras);
+        hoja.SinUnidad().Anade(pantalla, estado.postesado.NESP, 5, 0);
+        pantalla.Anade("\n\n");
+        pantalla.AnadeBlancos(14);
+        pantalla.Anade(presion);
+        pantalla.AnadeBlancos(5);
+        if (falloPP.empty()) {
+            hoja.Tensiones().Anade(pantalla, estado.caso.PP, 7, 2, true);
+        } else {
+            pantalla.Anade(falloPP);
+        }
+        pantalla.Anade('\n');
         return;
     }
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
         return;
     }
+    const std::string alambre = hoja.F(estado.postesado.FIPR * 10, 5, 1) + "  mm";
+    const std::string espiras = hoja.F(estado.postesado.NESP, 5, 0);
+    const std::string presion =
+        falloPP.empty() ? hoja.FU(estado.caso.PP, 7, 2, ClaveTensiones) : falloPP;
     hoja.salida().CabeceraCaso(estado, LineasResumenPantalla);
     hoja.Salta(1);
     hoja.Linea(Blancos(14) + hoja.T(865) + Blancos(5) + alambre);
