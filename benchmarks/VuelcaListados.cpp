@@ -83,11 +83,9 @@ struct Unidades {
     const char *separador;
 };
 
-constexpr std::array<Unidades, 3> TodasUnidades{{
-    {"mks", "MKS", "."},
-    {"si", "SI", ","},
-    {"si2", "SI", "\xC2\xB7"}, // a middle dot, two bytes
-}};
+// The two-byte separator is a middle dot.
+constexpr std::array<Unidades, 3> TodasUnidades{
+    {{"mks", "MKS", "."}, {"si", "SI", ","}, {"si2", "SI", "\xC2\xB7"}}};
 
 std::string LeeFichero(const std::string &ruta)
 {
@@ -149,18 +147,16 @@ bool VuelcaTramo(const std::filesystem::path &carpeta, ClaseTramo clase, const c
         if (estado.ejecucion.SistemaUnidades == "SI") {
             DatosTramo &t = estado.tramo;
             for (double *x : {&t.DPInicialTramo, &t.DPFinalTramo, &t.IncrementoPresionTramo,
-                              &t.MDPInicialTramo, &t.MDPFinalTramo, &t.FCK, &t.Fyk, &t.Fyd,
-                              &t.Es, &t.Ep, &t.Fckno, &t.Fckn, &t.Fckr, &t.SFck, &t.Sf,
-                              &t.FykPost}) {
+                              &t.MDPInicialTramo, &t.MDPFinalTramo, &t.FCK, &t.Fyk, &t.Fyd, &t.Es,
+                              &t.Ep, &t.Fckno, &t.Fckn, &t.Fckr, &t.SFck, &t.Sf, &t.FykPost}) {
                 *x /= FactorTensiones;
             }
         }
         for (const Clase &k : clases) {
             const int comandos = !k.imprime ? 2 : n <= 20 ? 3 : 1;
             for (int comando = 1; comando <= comandos; ++comando) {
-                const std::string base = std::string(nombreClase) + "_" + std::to_string(n) +
-                                         "_" + u.nombre + "_" + k.nombre + "_" +
-                                         std::to_string(comando);
+                const std::string base = std::string(nombreClase) + "_" + std::to_string(n) + "_" +
+                                         u.nombre + "_" + k.nombre + "_" + std::to_string(comando);
                 pruebas::ImpresoraGrabadora grabadora;
                 std::unique_ptr<gui::ImpresoraQt> qt;
                 const std::filesystem::path pdf = carpeta / (base + ".pdf");

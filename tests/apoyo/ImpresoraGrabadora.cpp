@@ -79,8 +79,8 @@ const std::vector<OperacionImpresora> &ImpresoraGrabadora::operaciones() const
 {
     for (std::size_t i = m_operaciones.size(); i < m_registros.size(); ++i) {
         const Registro &r = m_registros[i];
-        m_operaciones.push_back({r.tipo, m_textos.substr(r.inicio, r.largo), r.valores, r.y,
-                                 r.pagina, r.error});
+        m_operaciones.push_back(
+            {r.tipo, m_textos.substr(r.inicio, r.largo), r.valores, r.y, r.pagina, r.error});
     }
     return m_operaciones;
 }

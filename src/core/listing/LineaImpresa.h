@@ -62,8 +62,8 @@ public:
         return *this;
     }
     // The same without the blanks at either end (Recorta), laid out to ancho first.
-    LineaImpresa &NumeroRecortado(const ClaveNumero &clave, double valor, int ancho,
-                                  int decimales, bool conUnidad = false);
+    LineaImpresa &NumeroRecortado(const ClaveNumero &clave, double valor, int ancho, int decimales,
+                                  bool conUnidad = false);
     // sNumeroEnt(valor, ancho).
     LineaImpresa &Entero(std::int64_t valor, int ancho);
 

@@ -261,8 +261,7 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
         descripcion(linea).Imprime();
     } else {
         LineaImpresa linea(*this);
-        presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6))
-            .Imprime();
+        presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6)).Imprime();
     }
 
     m_impresora.PonNegrita(false);

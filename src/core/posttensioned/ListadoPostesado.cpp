@@ -302,12 +302,7 @@ void ListaTensionesOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
     hoja.Salta(1);
     hoja.EmpiezaTitulo();
-    hoja.L()
-        .Blancos(14)
-        .Texto(hoja.T(811))
-        .Blancos(2)
-        .TextoFijo(unidades.tensiones, 8)
-        .Imprime();
+    hoja.L().Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8).Imprime();
     hoja.AcabaTitulo();
     hoja.Salta(1);
     const auto linea = [&hoja](std::int32_t texto, const ValoresSeccion &x, int ancho) {
@@ -597,9 +592,9 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
         const TextoTabla alambre = hoja.T(865);
         const TextoTabla espiras = hoja.T(866);
         const TextoTabla presion = hoja.T(896);
-        EscrituraTexto pantalla(hoja.salida().Pantalla(),
-                                alambre.size() + espiras.size() + presion.size() +
-                                    falloPP.size() + 3 * campo_numero::BytesCampo + 64);
+        EscrituraTexto pantalla(hoja.salida().Pantalla(), alambre.size() + espiras.size() +
+                                                              presion.size() + falloPP.size() +
+                                                              3 * campo_numero::BytesCampo + 64);
         pantalla.AnadeBlancos(14);
         pantalla.Anade(alambre);
         hoja.SinUnidad().Anade(pantalla, estado.postesado.FIPR * 10, 5, 1);
