@@ -66,11 +66,30 @@ std::string OperacionImpresora::Describe() const
     return {};
 }
 
-OperacionImpresora &ImpresoraGrabadora::Graba(TipoOperacion tipo, std::string texto,
-                                              std::array<double, 4> valores)
+ImpresoraGrabadora::Registro &ImpresoraGrabadora::Graba(TipoOperacion tipo, std::string_view texto,
+                                                        std::array<double, 4> valores)
 {
-    m_operaciones.push_back({tipo, std::move(texto), valores, m_y, m_pagina, SinErrorImpresora});
-    return m_operaciones.back();
+    const std::size_t inicio = m_textos.size();
+    m_textos.append(texto);
+    return m_registros.emplace_back(
+        Registro{tipo, inicio, texto.size(), valores, m_y, m_pagina, SinErrorImpresora});
+}
+
+const std::vector<OperacionImpresora> &ImpresoraGrabadora::operaciones() const
+{
+    for (std::size_t i = m_operaciones.size(); i < m_registros.size(); ++i) {
+        const Registro &r = m_registros[i];
+        m_operaciones.push_back(
+            {r.tipo, m_textos.substr(r.inicio, r.largo), r.valores, r.y, r.pagina, r.error});
+    }
+    return m_operaciones;
+}
+
+void ImpresoraGrabadora::olvida()
+{
+    m_registros.clear();
+    m_textos.clear();
+    m_operaciones.clear();
 }
 
 void ImpresoraGrabadora::PonOrientacion(Orientacion orientacion)
@@ -134,7 +153,7 @@ void ImpresoraGrabadora::Linea(double x1, double y1, double x2, double y2, std::
 int ImpresoraGrabadora::Imagen(TipoOperacion tipo, const std::string &fichero,
                                std::array<double, 4> valores)
 {
-    OperacionImpresora &operacion = Graba(tipo, fichero, valores);
+    Registro &operacion = Graba(tipo, fichero, valores);
     if (!m_fallosImagen.empty()) {
         operacion.error = m_fallosImagen.front();
         m_fallosImagen.pop_front();
@@ -162,7 +181,7 @@ void ImpresoraGrabadora::NuevaPagina()
 
 int ImpresoraGrabadora::FinDocumento()
 {
-    OperacionImpresora &operacion = Graba(TipoOperacion::FinDocumento);
+    Registro &operacion = Graba(TipoOperacion::FinDocumento);
     operacion.error = m_falloFin;
     m_falloFin = SinErrorImpresora;
     m_pagina = 1;
@@ -173,8 +192,8 @@ int ImpresoraGrabadora::FinDocumento()
 std::vector<std::string> ImpresoraGrabadora::descripciones() const
 {
     std::vector<std::string> textos;
-    textos.reserve(m_operaciones.size());
-    for (const OperacionImpresora &operacion : m_operaciones) {
+    textos.reserve(operaciones().size());
+    for (const OperacionImpresora &operacion : operaciones()) {
         textos.push_back(operacion.Describe());
     }
     return textos;
@@ -183,7 +202,7 @@ std::vector<std::string> ImpresoraGrabadora::descripciones() const
 std::vector<std::string> ImpresoraGrabadora::lineas() const
 {
     std::vector<std::string> textos;
-    for (const OperacionImpresora &operacion : m_operaciones) {
+    for (const OperacionImpresora &operacion : operaciones()) {
         if (operacion.tipo == TipoOperacion::Linea) {
             textos.push_back(operacion.texto);
         }
@@ -194,7 +213,7 @@ std::vector<std::string> ImpresoraGrabadora::lineas() const
 std::vector<std::string> ImpresoraGrabadora::lineas(int pagina) const
 {
     std::vector<std::string> textos;
-    for (const OperacionImpresora &operacion : m_operaciones) {
+    for (const OperacionImpresora &operacion : operaciones()) {
         if (operacion.tipo == TipoOperacion::Linea && operacion.pagina == pagina) {
             textos.push_back(operacion.texto);
         }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravek::pruebas {
@@ -45,6 +46,10 @@ struct OperacionImpresora {
 // Records every printer operation in order and moves the vertical position as a printer does
 // (AltoLineaFuente of the current size per line, back to the top on a new page), so tests can
 // assert what reached the paper and on which page.
+//
+// The benchmarks print whole runs to it, hundreds of thousands of lines, and count what the
+// listing costs with it: an operation is recorded as a few numbers, its text appended to one
+// text of them all, and the operations are made whole only when they are asked for.
 class ImpresoraGrabadora : public Impresora {
 public:
     void PonOrientacion(Orientacion orientacion) override;
@@ -72,14 +77,15 @@ public:
     // does.
     void FallaFinDocumento(int numero) { m_falloFin = numero; }
 
-    const std::vector<OperacionImpresora> &operaciones() const { return m_operaciones; }
+    // Valid until the next operation is recorded.
+    const std::vector<OperacionImpresora> &operaciones() const;
     std::vector<std::string> descripciones() const;
     // The printed text lines only, in order; of one page when pagina is given.
     std::vector<std::string> lineas() const;
     std::vector<std::string> lineas(int pagina) const;
     int pagina() const { return m_pagina; }
     // Forgets what was recorded so far; the printer's state stays.
-    void olvida() { m_operaciones.clear(); }
+    void olvida();
 
     Orientacion orientacion() const { return m_orientacion; }
     int copias() const { return m_copias; }
@@ -89,11 +95,25 @@ public:
     bool subrayado() const { return m_subrayado; }
 
 private:
-    OperacionImpresora &Graba(TipoOperacion tipo, std::string texto = {},
-                              std::array<double, 4> valores = {});
+    // An operation as recorded: its text is m_textos.substr(inicio, largo).
+    struct Registro {
+        TipoOperacion tipo;
+        std::size_t inicio;
+        std::size_t largo;
+        std::array<double, 4> valores;
+        double y;
+        int pagina;
+        int error;
+    };
+
+    Registro &Graba(TipoOperacion tipo, std::string_view texto = {},
+                    std::array<double, 4> valores = {});
     int Imagen(TipoOperacion tipo, const std::string &fichero, std::array<double, 4> valores);
 
-    std::vector<OperacionImpresora> m_operaciones;
+    std::vector<Registro> m_registros;
+    std::string m_textos;
+    // The operations made whole so far, of the first m_operaciones.size() records.
+    mutable std::vector<OperacionImpresora> m_operaciones;
     std::deque<int> m_fallosImagen;
     int m_falloFin = SinErrorImpresora;
     Orientacion m_orientacion = Orientacion::Vertical;

@@ -66,6 +66,7 @@ struct MemoriaCasos {
     // Its forces, M and N of each section in each hypothesis, as last written.
     std::array<CampoGuardado, 2 * NumeroSecciones * NumeroHipotesisArmado> esfuerzosCabecera;
     TextosFijos esfuerzosPostesado; // the headings of the post-tensioned hypothesis forces
+    TextosFijos etiquetaSTP;        // the STP label of the post-tensioned printed report
     TextosFijos depuracionAnillo;   // the debug lines of the ring analysis that the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
     // number: what comes before that number, and after it; and the characters before it.

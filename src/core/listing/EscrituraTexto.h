@@ -60,6 +60,20 @@ public:
         *Sitio(1) = c;
         ++m_p;
     }
+    void AnadeBlancos(std::size_t n)
+    {
+        std::memset(Sitio(n), ' ', n);
+        m_p += n;
+    }
+
+    // The string cut to what is written, for a reader that takes the whole string: nothing
+    // more is written after.
+    const std::string &Cierra()
+    {
+        m_destino.resize(Escrito());
+        m_fin = m_p;
+        return m_destino;
+    }
 
 private:
     // Out of line, so that the pieces written every time stay small enough to be inlined.

@@ -400,6 +400,14 @@ void AnadeTextoFijo(std::string &destino, std::string_view texto, int ancho)
     destino.append(columnas - caracteres, ' ');
 }
 
+void AnadeTextoFijo(EscrituraTexto &destino, std::string_view texto, int ancho)
+{
+    const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
+    const auto [bytes, caracteres] = PrimerosCaracteres(texto, columnas);
+    destino.Anade(texto.substr(0, bytes));
+    destino.AnadeBlancos(columnas - caracteres);
+}
+
 std::string Blancos(int n)
 {
     return std::string(static_cast<std::size_t>(std::max(n, 0)), ' ');

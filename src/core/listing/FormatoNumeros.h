@@ -33,6 +33,7 @@ std::string sTextoFijo(std::string_view texto, int ancho);
 
 // The same appended to destino.
 void AnadeTextoFijo(std::string &destino, std::string_view texto, int ancho);
+void AnadeTextoFijo(EscrituraTexto &destino, std::string_view texto, int ancho);
 
 // n blanks, none when n is 0 or less: the indents and gaps of the listing lines.
 std::string Blancos(int n);

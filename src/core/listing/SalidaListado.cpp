@@ -8,6 +8,7 @@
 #endif
 
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 
@@ -141,8 +142,10 @@ void SalidaListado::ImprimeLinea(const std::string &linea)
 
 void SalidaListado::LineasEnBlanco(int n)
 {
+    // One blank, made once: a printed listing skips lines by the thousand.
+    static const std::string LineaEnBlanco = " ";
     for (int i = 0; i < n; ++i) {
-        ImprimeLinea(" ");
+        ImprimeLinea(LineaEnBlanco);
     }
 }
 
@@ -175,12 +178,17 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     const EstadoEjecucion &ejecucion = estado.ejecucion;
 
+    // Every page of a case starts with this header: its lines are written in place.
     SaltaLineas(estado, 2);
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(14);
     // The page label of the language, as the Tabular listing prints it: "Pag.:" in Spanish.
-    ImprimeLinea(Blancos(6) + Blancos(32) + Blancos(11) + Texto(d, 251) + ":" +
-                 sNumeroEnt(estado.listado.NumeroPagina, 5));
+    LineaImpresa(*this)
+        .Blancos(6 + 32 + 11)
+        .Texto(Texto(d, 251))
+        .Texto(":")
+        .Entero(estado.listado.NumeroPagina, 5)
+        .Imprime();
     m_impresora.PonNegrita(false);
     m_impresora.PonTamanoFuente(10);
 
@@ -210,29 +218,50 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
 
     const bool esArmado = estado.tramo.EsArmado != Falso;
     const std::int32_t pagina = estado.listado.NumeroPagina;
-    const std::string descripcion = Blancos(8) + sTextoFijo(estado.tramo.ITIT, 40);
-    const std::string caso = Blancos(8) + Texto(d, 247) + " " +
-                             Recorta(sNumeroEnt(numeroCaso, 5)) + "/" +
-                             sNumeroEnt(estado.tramo.TramoActual, 4);
-    const std::string presiones =
-        Texto(d, 166) + " " +
-        Recorta(sNumeroDob(ejecucion, estado.caso.DP, 6, 1, "at->MPa", true)) + Blancos(5) +
-        Texto(d, 165) + " " +
-        Recorta(sNumeroDob(ejecucion, estado.caso.MDP, 7, 1, "at->MPa", true));
-    const std::string altura =
-        descripcion + Blancos(24) +
-        "HR=" + sNumeroDob(ejecucion, estado.caso.AlturaActual, 6, 3, "", false) + " m";
+    const ClaveNumero presion(ejecucion, "at->MPa");
+    const auto descripcion = [&estado](LineaImpresa &linea) -> LineaImpresa & {
+        return linea.Blancos(8).TextoFijo(estado.tramo.ITIT, 40);
+    };
+    const auto caso = [&](LineaImpresa &linea) -> LineaImpresa & {
+        return linea.Blancos(8)
+            .Texto(Texto(d, 247))
+            .Texto(" ")
+            .Entero(numeroCaso, 0)
+            .Texto("/")
+            .Entero(estado.tramo.TramoActual, 4);
+    };
+    const auto presiones = [&](LineaImpresa &linea) -> LineaImpresa & {
+        return linea.Texto(Texto(d, 166))
+            .Texto(" ")
+            .NumeroRecortado(presion, estado.caso.DP, 6, 1, true)
+            .Blancos(5)
+            .Texto(Texto(d, 165))
+            .Texto(" ")
+            .NumeroRecortado(presion, estado.caso.MDP, 7, 1, true);
+    };
     if (pagina < 3 || (pagina == 3 && !esArmado)) {
-        ImprimeLinea(descripcion);
+        LineaImpresa linea(*this);
+        descripcion(linea).Imprime();
     } else if (estado.tramo.CalculoCargas == 1) {
-        ImprimeLinea(altura);
+        {
+            LineaImpresa linea(*this);
+            descripcion(linea)
+                .Blancos(24)
+                .Texto("HR=")
+                .Numero(ClaveNumero(ejecucion, ""), estado.caso.AlturaActual, 6, 3)
+                .Texto(" m")
+                .Imprime();
+        }
         if (!estado.caso.NuevaAltura) {
-            ImprimeLinea(caso + " :      " + presiones);
+            LineaImpresa linea(*this);
+            presiones(caso(linea).Texto(" :      ")).Imprime();
         }
     } else if (estado.caso.NuevaAltura) {
-        ImprimeLinea(descripcion);
+        LineaImpresa linea(*this);
+        descripcion(linea).Imprime();
     } else {
-        ImprimeLinea(caso + " : " + sTextoFijo(estado.tramo.ITIT, 40) + Blancos(6) + presiones);
+        LineaImpresa linea(*this);
+        presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6)).Imprime();
     }
 
     m_impresora.PonNegrita(false);

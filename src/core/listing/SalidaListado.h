@@ -45,6 +45,13 @@ public:
     // the text, a line feed per line end after.
     void EscribePantalla(int lineasAntes, std::string_view texto, int finesDespues);
 
+    // The line a listing builds in place (LineaImpresa), emptied, its memory kept.
+    std::string &LineaVacia()
+    {
+        m_linea.clear();
+        return m_linea;
+    }
+
     // Prints one line, first starting a new page when the line would run past the bottom: the
     // old printer did that by itself, without a page header and without counting a page number,
     // and the Normal listing relies on it. Every printed line of the listings goes through here.
@@ -76,6 +83,7 @@ private:
     const Reloj &m_reloj;
     Impresora &m_impresora;
     std::string m_pantalla;
+    std::string m_linea;
 };
 
 } // namespace dravek

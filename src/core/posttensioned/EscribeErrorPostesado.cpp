@@ -31,7 +31,10 @@ void EscritorFallosListado::EscribeErrorPostesado(const std::string &texto,
 
     const EstadoListado &listado = estado.listado;
     if (!listado.Imprimiendo) {
-        salida.EscribePantalla(1, "  ** " + texto + " **", 1);
+        std::string &pantalla = salida.Pantalla();
+        pantalla += "\n  ** ";
+        pantalla += texto;
+        pantalla += " **\n";
         return;
     }
     Impresora &impresora = salida.impresora();

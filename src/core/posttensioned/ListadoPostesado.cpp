@@ -1,12 +1,15 @@
 #include "core/posttensioned/ListadoPostesado.h"
 
+#include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/listing/TextosFijos.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/posttensioned/mdPreten.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -80,17 +83,17 @@ public:
     SalidaListado &salida() { return m_contexto.salida; }
     Impresora &impresora() { return m_contexto.salida.impresora(); }
 
-    std::string T(std::int32_t n) const { return Texto(m_d, n); }
+    TextoTabla T(std::int32_t n) const { return Texto(m_d, n); }
     std::string Campo(const CampoTextos &campo, int n) const
     {
         return TextoEnCampo(m_d, campo, n);
     }
 
     // Name of hypothesis h (texts 888 to 893); empty outside 1 to 6.
-    std::string Nombre(std::int16_t h) const
+    TextoTabla Nombre(std::int16_t h) const
     {
         if (h < 1 || h > NumeroHipotesisPostesado) {
-            return {};
+            return TextoTabla(std::string_view());
         }
         return T(TextoHipotesisPostesado(static_cast<HipotesisPostesado>(h)));
     }
@@ -106,6 +109,15 @@ public:
         return F(valor, ancho, decimales, clave, true);
     }
 
+    // The keys of the report's numbers, each looked up at its first number.
+    const ClaveNumero &Tensiones() { return Clave(m_tensiones, ClaveTensiones); }
+    const ClaveNumero &Presiones() { return Clave(m_presiones, ClavePresiones); }
+    const ClaveNumero &Momentos() { return Clave(m_momentos, ClaveMomentos); }
+    const ClaveNumero &Axiles() { return Clave(m_axiles, ClaveAxiles); }
+    const ClaveNumero &SinUnidad() { return Clave(m_sinUnidad, SinClave); }
+
+    // A line of the printed listing, written in place.
+    LineaImpresa L() { return LineaImpresa(salida()); }
     void Linea(const std::string &linea) { salida().ImprimeLinea(linea); }
     void Salta(int n) { salida().SaltaLineas(estado(), n); }
     void Pantalla(int antes, const std::string &texto, int despues)
@@ -114,13 +126,28 @@ public:
     }
 
     // A heading: bold at 10 points, then back to normal weight at 10 points.
-    void Titulo(const std::string &linea)
+    void EmpiezaTitulo()
     {
         impresora().PonNegrita(true);
         impresora().PonTamanoFuente(10);
-        Linea(linea);
+    }
+    void AcabaTitulo()
+    {
         impresora().PonNegrita(false);
         impresora().PonTamanoFuente(10);
+    }
+    void Titulo(const std::string &linea)
+    {
+        EmpiezaTitulo();
+        Linea(linea);
+        AcabaTitulo();
+    }
+    // The heading of text n after that many blanks.
+    void Titulo(int blancos, std::int32_t n)
+    {
+        EmpiezaTitulo();
+        L().Blancos(blancos).Texto(T(n)).Imprime();
+        AcabaTitulo();
     }
 
     // A new page of the Normal listing under the short page header.
@@ -132,65 +159,85 @@ public:
     }
 
 private:
+    const ClaveNumero &Clave(std::optional<ClaveNumero> &clave, std::string_view nombre)
+    {
+        if (!clave) {
+            clave.emplace(m_contexto.estado.ejecucion, nombre);
+        }
+        return *clave;
+    }
+
     ContextoCalculo &m_contexto;
     std::int32_t m_d;
+    std::optional<ClaveNumero> m_tensiones;
+    std::optional<ClaveNumero> m_presiones;
+    std::optional<ClaveNumero> m_momentos;
+    std::optional<ClaveNumero> m_axiles;
+    std::optional<ClaveNumero> m_sinUnidad;
 };
 
 // Losses, residual wire stress, initial core stresses with their limit and final stresses.
 void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
-    const auto linea = [&hoja](std::int32_t texto, double valor) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(6) +
-                   hoja.FU(valor, 10, 2, ClaveTensiones));
+    const auto linea = [&hoja](std::int32_t texto, int blancos, double valor) {
+        hoja.L()
+            .Blancos(8)
+            .Texto(hoja.T(texto))
+            .Blancos(blancos)
+            .Numero(hoja.Tensiones(), valor, 10, 2, true)
+            .Imprime();
     };
 
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(807));
+    hoja.Titulo(14, 807);
     hoja.Salta(1);
-    linea(808, sc.PerdidaAcortamientoElastico);
-    linea(809, sc.PerdidaRelajacion);
-    linea(810, sc.PerdidaFluenciaRetraccion);
+    linea(808, 6, sc.PerdidaAcortamientoElastico);
+    linea(809, 6, sc.PerdidaRelajacion);
+    linea(810, 6, sc.PerdidaFluenciaRetraccion);
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(811));
+    hoja.Titulo(14, 811);
     hoja.Salta(1);
-    linea(812, sc.TensionResidualAcero);
+    linea(812, 6, sc.TensionResidualAcero);
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(813));
+    hoja.Titulo(14, 813);
     hoja.Salta(1);
-    linea(814, sc.TensionInicialIntPrimario);
-    linea(815, sc.TensionInicialExtPrimario);
-    hoja.Linea(Blancos(8) + "0.55*FCK0" + Blancos(41) +
-               hoja.FU(LimiteCompresionInicial, 10, 2, ClaveTensiones));
+    linea(814, 6, sc.TensionInicialIntPrimario);
+    linea(815, 6, sc.TensionInicialExtPrimario);
+    hoja.L()
+        .Blancos(8)
+        .Texto("0.55*FCK0")
+        .Blancos(41)
+        .Numero(hoja.Tensiones(), LimiteCompresionInicial, 10, 2, true)
+        .Imprime();
 
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(816));
+    hoja.Titulo(14, 816);
     hoja.Salta(1);
-    const auto final = [&hoja](std::int32_t texto, int blancos, double valor) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(blancos) +
-                   hoja.FU(valor, 10, 2, ClaveTensiones));
-    };
-    final(817, 33, sc.TensionFinalIntPrimario);
-    final(818, 33, sc.TensionFinalExtPrimario);
-    final(819, 28, sc.TensionFinalIntRevestimiento);
-    final(820, 28, sc.TensionFinalExtRevestimiento);
+    linea(817, 33, sc.TensionFinalIntPrimario);
+    linea(818, 33, sc.TensionFinalExtPrimario);
+    linea(819, 28, sc.TensionFinalIntRevestimiento);
+    linea(820, 28, sc.TensionFinalExtRevestimiento);
 }
 
 void ListaEsfuerzosOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
 {
     const EstadoPostesado &p = hoja.estado().postesado;
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(821));
+    hoja.Titulo(14, 821);
     hoja.Salta(1);
-    hoja.Linea(Blancos(33) + hoja.T(822));
-    std::string momentos = Blancos(8) + "M" + Blancos(1) + sTextoFijo(unidades.momentos, 13);
-    std::string axiles = Blancos(8) + "N" + Blancos(1) + sTextoFijo(unidades.axiles, 13);
-    for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-        momentos += hoja.F(p.MomentoHipotesis[s], 15, 2, ClaveMomentos);
-        axiles += hoja.F(p.AxilHipotesis[s], 15, 2, ClaveAxiles);
-    }
-    hoja.Linea(momentos);
-    hoja.Linea(axiles);
+    hoja.L().Blancos(33).Texto(hoja.T(822)).Imprime();
+    const auto fila = [&hoja](const char *nombre, const std::string &unidad,
+                              const ClaveNumero &clave, const ValoresSeccion &x) {
+        LineaImpresa linea = hoja.L();
+        linea.Blancos(8).Texto(nombre).Blancos(1).TextoFijo(unidad, 13);
+        for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+            linea.Numero(clave, x[s], 15, 2);
+        }
+        linea.Imprime();
+    };
+    fila("M", unidades.momentos, hoja.Momentos(), p.MomentoHipotesis);
+    fila("N", unidades.axiles, hoja.Axiles(), p.AxilHipotesis);
 }
 
 void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
@@ -254,11 +301,19 @@ void ListaTensionesOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(811) + Blancos(2) + sTextoFijo(unidades.tensiones, 8));
+    hoja.EmpiezaTitulo();
+    hoja.L().Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8).Imprime();
+    hoja.AcabaTitulo();
     hoja.Salta(1);
     const auto linea = [&hoja](std::int32_t texto, const ValoresSeccion &x, int ancho) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + hoja.F(x[1], ancho, 2, ClaveTensiones) +
-                   hoja.F(x[2], 15, 2, ClaveTensiones) + hoja.F(x[3], 15, 2, ClaveTensiones));
+        const ClaveNumero &tensiones = hoja.Tensiones();
+        hoja.L()
+            .Blancos(8)
+            .Texto(hoja.T(texto))
+            .Numero(tensiones, x[1], ancho, 2)
+            .Numero(tensiones, x[2], 15, 2)
+            .Numero(tensiones, x[3], 15, 2)
+            .Imprime();
     };
     linea(850, sc.TensionOvalIntPrimario, 13);
     linea(851, sc.TensionOvalExtPrimario, 13);
@@ -272,36 +327,55 @@ void ListaTensionesPresion(Hoja &hoja, const UnidadesInforme &unidades)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
-    hoja.Linea(Blancos(24) + hoja.T(855) + Blancos(6) + "(" + unidades.tensiones + ")");
+    hoja.L()
+        .Blancos(24)
+        .Texto(hoja.T(855))
+        .Blancos(6)
+        .Texto("(")
+        .Texto(unidades.tensiones)
+        .Texto(")")
+        .Imprime();
     hoja.Salta(1);
-    hoja.Linea(Blancos(33) + hoja.T(856));
-    hoja.Linea(Blancos(46) + hoja.T(857));
-    const auto secciones = [&hoja](const ValoresSeccion &s) {
-        return hoja.F(s[1], 12, 2, ClaveTensiones) + Blancos(2) +
-               hoja.F(s[2], 12, 2, ClaveTensiones) + hoja.F(s[3], 12, 2, ClaveTensiones);
+    hoja.L().Blancos(33).Texto(hoja.T(856)).Imprime();
+    hoja.L().Blancos(46).Texto(hoja.T(857)).Imprime();
+    const auto linea = [&hoja](std::int32_t texto, int antes, int ancho, double P,
+                               const ValoresSeccion &S) {
+        const ClaveNumero &tensiones = hoja.Tensiones();
+        hoja.L()
+            .Blancos(8)
+            .Texto(hoja.T(texto))
+            .Blancos(antes)
+            .Numero(tensiones, P, ancho, 2)
+            .Numero(tensiones, S[1], 12, 2)
+            .Blancos(2)
+            .Numero(tensiones, S[2], 12, 2)
+            .Numero(tensiones, S[3], 12, 2)
+            .Imprime();
     };
-    const auto linea = [&](std::int32_t texto, const std::string &antes, int ancho, double P,
-                           const ValoresSeccion &S) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + antes + hoja.F(P, ancho, 2, ClaveTensiones) +
-                   secciones(S));
-    };
-    linea(858, Blancos(2), 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
-    linea(859, Blancos(2), 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
-    linea(860, "", 9, t.TensionPresionIntRevestimiento, t.TensionOvalPostesadoIntRevestimiento);
-    linea(861, "", 9, t.TensionPresionExtRevestimiento, t.TensionOvalPostesadoExtRevestimiento);
-    linea(862, "", 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
+    linea(858, 2, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
+    linea(859, 2, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
+    linea(860, 0, 9, t.TensionPresionIntRevestimiento, t.TensionOvalPostesadoIntRevestimiento);
+    linea(861, 0, 9, t.TensionPresionExtRevestimiento, t.TensionOvalPostesadoExtRevestimiento);
+    linea(862, 0, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
 }
 
 void ListaTensionesTotales(Hoja &hoja)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
-    hoja.Linea(Blancos(54) + hoja.T(863));
-    hoja.Linea(Blancos(46) + hoja.T(857));
+    hoja.L().Blancos(54).Texto(hoja.T(863)).Imprime();
+    hoja.L().Blancos(46).Texto(hoja.T(857)).Imprime();
     const auto linea = [&hoja](std::int32_t texto, int blancos, const ValoresSeccion &x) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(blancos) +
-                   hoja.F(x[1], 12, 2, ClaveTensiones) + Blancos(1) +
-                   hoja.F(x[2], 13, 2, ClaveTensiones) + hoja.F(x[3], 12, 2, ClaveTensiones));
+        const ClaveNumero &tensiones = hoja.Tensiones();
+        hoja.L()
+            .Blancos(8)
+            .Texto(hoja.T(texto))
+            .Blancos(blancos)
+            .Numero(tensiones, x[1], 12, 2)
+            .Blancos(1)
+            .Numero(tensiones, x[2], 13, 2)
+            .Numero(tensiones, x[3], 12, 2)
+            .Imprime();
     };
     linea(858, 14, t.TensionTotalIntPrimario);
     linea(859, 14, t.TensionTotalExtPrimario);
@@ -362,27 +436,57 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
     const EstadoObra &estado = contexto.estado;
     Impresora &impresora = hoja.impresora();
 
-    // Text 550 is "STP" and "=" among blanks in every language.
-    std::string etiquetaSTP = hoja.T(550);
-    std::erase(etiquetaSTP, '=');
-    etiquetaSTP = Recorta(etiquetaSTP);
-
-    // A test pressure that could not be set shows its failure text, never a number.
-    const std::string &falloPP = estado.postesado.FalloPP;
-    const std::string presion =
-        falloPP.empty() ? Recorta(hoja.FU(estado.caso.PP, 7, 1, ClavePresiones)) : falloPP;
+    // Text 550 is "STP" and "=" among blanks in every language: the label without them is
+    // made once for the language.
+    TextosFijos &etiquetas = contexto.memoria.etiquetaSTP;
+    FirmaTextos firma;
+    firma.Con(estado.ejecucion.DesplazamientoIdioma);
+    if (etiquetas.Renueva(firma, 1)) {
+        std::string etiquetaSTP(hoja.T(550));
+        std::erase(etiquetaSTP, '=');
+        etiquetas[0] = Recorta(etiquetaSTP);
+    }
 
     impresora.PonNegrita(true);
     impresora.PonTamanoFuente(10);
-    hoja.Linea(Blancos(8) + hoja.T(896) + Blancos(1) + presion + Blancos(5) + etiquetaSTP + ":" +
-               Blancos(1) + Recorta(hoja.FU(estado.caso.STP, 7, 1, ClavePresiones)));
-    hoja.Linea(Blancos(8) + hoja.T(894) + Blancos(1) + hoja.F(estado.postesado.FIPR * 10, 10, 1) +
-               " mm" + Blancos(6) + hoja.T(895) + Blancos(1) +
-               hoja.F(estado.postesado.NESP, 4, 0));
+    {
+        LineaImpresa linea = hoja.L();
+        linea.Blancos(8).Texto(hoja.T(896)).Blancos(1);
+        // A test pressure that could not be set shows its failure text, never a number.
+        const std::string &falloPP = estado.postesado.FalloPP;
+        if (falloPP.empty()) {
+            linea.NumeroRecortado(hoja.Presiones(), estado.caso.PP, 7, 1, true);
+        } else {
+            linea.Texto(falloPP);
+        }
+        linea.Blancos(5)
+            .Texto(etiquetas[0])
+            .Texto(":")
+            .Blancos(1)
+            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true)
+            .Imprime();
+    }
+    hoja.L()
+        .Blancos(8)
+        .Texto(hoja.T(894))
+        .Blancos(1)
+        .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 10, 1)
+        .Texto(" mm")
+        .Blancos(6)
+        .Texto(hoja.T(895))
+        .Blancos(1)
+        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0)
+        .Imprime();
     if (h > 0) {
         hoja.Salta(1);
-        hoja.Linea(Blancos(12) + hoja.T(897) + Blancos(2) + sNumeroEnt(h, 1) + ".- " +
-                   hoja.Nombre(h));
+        hoja.L()
+            .Blancos(12)
+            .Texto(hoja.T(897))
+            .Blancos(2)
+            .Entero(h, 1)
+            .Texto(".- ")
+            .Texto(hoja.Nombre(h))
+            .Imprime();
     }
     impresora.PonNegrita(false);
     impresora.PonTamanoFuente(10);
@@ -442,17 +546,20 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
         }
         // Outside 1 to 6 the heading names no hypothesis, as entry 0.
         const bool conNombre = h >= 1 && h <= NumeroHipotesisPostesado;
-        std::string &pantalla = hoja.salida().Pantalla();
-        pantalla += cabeceras[conNombre ? static_cast<std::size_t>(h) : 0];
+        const std::string &cabecera = cabeceras[conNombre ? static_cast<std::size_t>(h) : 0];
         const ClaveNumero momentos(estado.ejecucion, ClaveMomentos);
         const ClaveNumero axiles(estado.ejecucion, ClaveAxiles);
+        EscrituraTexto pantalla(hoja.salida().Pantalla(),
+                                cabecera.size() +
+                                    2 * NumeroSecciones * (campo_numero::BytesCampo + 1) + 1);
+        pantalla.Anade(cabecera);
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-            pantalla += ' ';
+            pantalla.Anade(' ');
             momentos.Anade(pantalla, p.MomentoHipotesis[s], 8, 2);
-            pantalla += ' ';
+            pantalla.Anade(' ');
             axiles.Anade(pantalla, p.AxilHipotesis[s], 8, 2);
         }
-        pantalla += '\n';
+        pantalla.Anade('\n');
         return;
     }
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
@@ -478,21 +585,42 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
 {
     Hoja hoja(contexto);
     EstadoObra &estado = contexto.estado;
-    const std::string alambre = hoja.F(estado.postesado.FIPR * 10, 5, 1) + "  mm";
-    const std::string espiras = hoja.F(estado.postesado.NESP, 5, 0);
     const std::string &falloPP = estado.postesado.FalloPP;
-    const std::string presion =
-        falloPP.empty() ? hoja.FU(estado.caso.PP, 7, 2, ClaveTensiones) : falloPP;
 
     if (!estado.listado.Imprimiendo) {
-        hoja.Pantalla(0, Blancos(14) + hoja.T(865) + alambre, 1);
-        hoja.Pantalla(0, Blancos(14) + hoja.T(866) + espiras, 1);
-        hoja.Pantalla(1, Blancos(14) + hoja.T(896) + Blancos(5) + presion, 1);
+        // Every case: written straight into the screen text.
+        const TextoTabla alambre = hoja.T(865);
+        const TextoTabla espiras = hoja.T(866);
+        const TextoTabla presion = hoja.T(896);
+        EscrituraTexto pantalla(hoja.salida().Pantalla(), alambre.size() + espiras.size() +
+                                                              presion.size() + falloPP.size() +
+                                                              3 * campo_numero::BytesCampo + 64);
+        pantalla.AnadeBlancos(14);
+        pantalla.Anade(alambre);
+        hoja.SinUnidad().Anade(pantalla, estado.postesado.FIPR * 10, 5, 1);
+        pantalla.Anade("  mm\n");
+        pantalla.AnadeBlancos(14);
+        pantalla.Anade(espiras);
+        hoja.SinUnidad().Anade(pantalla, estado.postesado.NESP, 5, 0);
+        pantalla.Anade("\n\n");
+        pantalla.AnadeBlancos(14);
+        pantalla.Anade(presion);
+        pantalla.AnadeBlancos(5);
+        if (falloPP.empty()) {
+            hoja.Tensiones().Anade(pantalla, estado.caso.PP, 7, 2, true);
+        } else {
+            pantalla.Anade(falloPP);
+        }
+        pantalla.Anade('\n');
         return;
     }
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
         return;
     }
+    const std::string alambre = hoja.F(estado.postesado.FIPR * 10, 5, 1) + "  mm";
+    const std::string espiras = hoja.F(estado.postesado.NESP, 5, 0);
+    const std::string presion =
+        falloPP.empty() ? hoja.FU(estado.caso.PP, 7, 2, ClaveTensiones) : falloPP;
     hoja.salida().CabeceraCaso(estado, LineasResumenPantalla);
     hoja.Salta(1);
     hoja.Linea(Blancos(14) + hoja.T(865) + Blancos(5) + alambre);

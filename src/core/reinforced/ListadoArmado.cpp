@@ -2,6 +2,7 @@
 
 #include "core/listing/CamposTexto.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoRecurso.h"
 #include "core/reinforced/DisponeArmadura.h"
 #include "core/reinforced/ListadoAvisos.h"
@@ -38,12 +39,15 @@ public:
     }
 
     std::string T(std::int32_t n) const { return Texto(m_d, n); }
+    TextoTabla V(std::int32_t n) const { return Texto(m_d, n); }
     std::string F(double valor, int ancho, int decimales, std::string_view clave = "",
                   bool conUnidad = false) const
     {
         return sNumeroDob(m_estado.ejecucion, valor, ancho, decimales, clave, conUnidad);
     }
     void Linea(const std::string &linea) { m_salida.ImprimeLinea(linea); }
+    // A line of the printed listing, written in place.
+    LineaImpresa L() { return LineaImpresa(m_salida); }
     void Salta(int n) { m_salida.SaltaLineas(m_estado, n); }
     void Pantalla(int antes, const std::string &texto, int despues)
     {
@@ -75,6 +79,18 @@ std::string LineaResultado(const Bloque &b, int sangria, const CampoTextos &rotu
 void ListaResultadosNormal(Bloque &b, const ResultadoArmado &r)
 {
     const EstadoObra &estado = b.estado();
+    const ClaveNumero sinUnidad(estado.ejecucion, "");
+    // LineaResultado, written in place.
+    const auto resultado = [&](const CampoTextos &rotulo, int entrada, double valor,
+                               std::int32_t unidad) {
+        b.L()
+            .Blancos(8)
+            .Campo(b.d(), rotulo, entrada)
+            .Blancos(2)
+            .Numero(sinUnidad, valor, 10, 1)
+            .Texto(b.V(unidad))
+            .Imprime();
+    };
     if (estado.resultados.MomentoTopeSuperado) {
         ListaMomentoTope(b.contexto());
     } else {
@@ -82,10 +98,10 @@ void ListaResultadosNormal(Bloque &b, const ResultadoArmado &r)
         b.Tamano(10);
         b.Negrita(true);
         b.Salta(1);
-        b.Linea(LineaResultado(b, 8, CampoRotuloNormal, 1, r.ArmaduraInterior, 1, 570));
-        b.Linea(LineaResultado(b, 8, CampoRotuloNormal, 2, r.ArmaduraExterior, 1, 571));
+        resultado(CampoRotuloNormal, 1, r.ArmaduraInterior, 570);
+        resultado(CampoRotuloNormal, 2, r.ArmaduraExterior, 571);
         b.Salta(1);
-        b.Linea(LineaResultado(b, 8, CampoRotuloTotal, 1, r.ArmaduraTotal, 1, 577));
+        resultado(CampoRotuloTotal, 1, r.ArmaduraTotal, 577);
         b.Negrita(false);
         b.Tamano(10);
     }
@@ -227,14 +243,22 @@ void ListaCabeceraArmado(ContextoCalculo &contexto, std::int32_t numeroCaso)
     ++estado.listado.NumeroPagina;
     impresora.NuevaPagina();
     contexto.salida.CabeceraPagina(estado, numeroCaso, false);
-    b.Linea(Blancos(17) + b.T(546));
+    b.L().Blancos(17).Texto(b.V(546)).Imprime();
     impresora.PonGrosorLapiz(5);
     const double y = impresora.PosicionVertical() + 2; // mm
     impresora.Linea(32, y, 155, y, 0);
     b.Salta(1);
-    b.Linea(Blancos(10) + b.F(tramo.FCK, 10, 0, "Kp/cm2->MPa") +
-            b.F(tramo.Fct, 10, 1, "Kp/cm2->MPa") + b.F(tramo.Fyd, 10, 0, "Kp/cm2->MPa") +
-            b.F(tramo.ESP, 10, 3) + b.F(tramo.RECI, 10, 3) + b.F(tramo.RECE, 10, 3));
+    const ClaveNumero tensiones(estado.ejecucion, "Kp/cm2->MPa");
+    const ClaveNumero sinUnidad(estado.ejecucion, "");
+    b.L()
+        .Blancos(10)
+        .Numero(tensiones, tramo.FCK, 10, 0)
+        .Numero(tensiones, tramo.Fct, 10, 1)
+        .Numero(tensiones, tramo.Fyd, 10, 0)
+        .Numero(sinUnidad, tramo.ESP, 10, 3)
+        .Numero(sinUnidad, tramo.RECI, 10, 3)
+        .Numero(sinUnidad, tramo.RECE, 10, 3)
+        .Imprime();
 }
 
 void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &MomentosPorHipotesis,
@@ -247,22 +271,29 @@ void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &Momen
     Bloque b(contexto);
     const DatosCaso &caso = estado.caso;
     b.Salta(2);
-    b.Linea(Blancos(9) + b.T(548) + b.F(caso.DP, 6, 1, "at->MPa", true));
-    b.Linea(Blancos(9) + b.T(549) + b.F(caso.MDP, 6, 1, "at->MPa", true));
-    b.Linea(Blancos(9) + b.T(550) + b.F(caso.STP, 6, 1, "at->MPa", true));
-    b.Linea(Blancos(9) + b.T(551) + b.F(caso.PP, 6, 1, "at->MPa", true));
+    const ClaveNumero presion(estado.ejecucion, "at->MPa");
+    const auto presiones = [&](std::int32_t texto, double valor) {
+        b.L().Blancos(9).Texto(b.V(texto)).Numero(presion, valor, 6, 1, true).Imprime();
+    };
+    presiones(548, caso.DP);
+    presiones(549, caso.MDP);
+    presiones(550, caso.STP);
+    presiones(551, caso.PP);
 
     b.Salta(1);
-    b.Linea(Blancos(7) + b.T(553));
-    b.Linea(Blancos(7) + b.T(554));
+    b.L().Blancos(7).Texto(b.V(553)).Imprime();
+    b.L().Blancos(7).Texto(b.V(554)).Imprime();
+    const ClaveNumero momentos(estado.ejecucion, "mT->mkN");
+    const ClaveNumero axiles(estado.ejecucion, "T->kN");
     for (std::int16_t h = 1; h <= NumeroHipotesisArmado; ++h) {
-        std::string fila = Blancos(7) + NombreHipotesisArmado(b.d(), h);
+        LineaImpresa fila = b.L();
+        fila.Blancos(7).Campo(b.d(), CampoHipotesisArmado, h);
         const auto hh = static_cast<std::size_t>(h);
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-            fila += b.F(MomentosPorHipotesis[hh][s], 10, 3, "mT->mkN") +
-                    b.F(AxilesPorHipotesis[hh][s], 10, 3, "T->kN");
+            fila.Numero(momentos, MomentosPorHipotesis[hh][s], 10, 3)
+                .Numero(axiles, AxilesPorHipotesis[hh][s], 10, 3);
         }
-        b.Linea(fila);
+        fila.Imprime();
     }
 }
 
@@ -274,7 +305,7 @@ void ListaCabeceraTotales(ContextoCalculo &contexto)
     Bloque b(contexto);
     b.Salta(2);
     for (const std::int32_t texto : {555, 556, 557, 558}) {
-        b.Linea(Blancos(19) + b.T(texto));
+        b.L().Blancos(19).Texto(b.V(texto)).Imprime();
     }
 }
 
@@ -284,8 +315,12 @@ void ListaTotalHipotesis(ContextoCalculo &contexto, std::int16_t NHIPO, double A
         return;
     }
     Bloque b(contexto);
-    b.Linea(Blancos(19) + NombreHipotesisArmado(b.d(), NHIPO) + Blancos(3) +
-            b.F(ArmaduraTotal, 6, 1));
+    b.L()
+        .Blancos(19)
+        .Campo(b.d(), CampoHipotesisArmado, NHIPO)
+        .Blancos(3)
+        .Numero(ClaveNumero(contexto.estado.ejecucion, ""), ArmaduraTotal, 6, 1)
+        .Imprime();
 }
 
 void ListaFinBarrido(ContextoCalculo &contexto)

@@ -359,5 +359,85 @@ TEST(CabeceraYCargas, CadaComandoConLosDatosDeSuTramo)
     }
 }
 
+// The printed listings write their lines in place and keep the texts only the language decides
+// (the post-tensioned report's STP label): a later print of the same program in another
+// language, units system or separator, or of another kind of pipe, prints what a fresh program
+// would, page for page and font for font.
+TEST(ListadosImpresos, CadaImpresionComoLaDeUnProgramaNuevo)
+{
+    struct Impresion {
+        const char *nombre;
+        ClaseListado tipo;
+        void (*prepara)(EstadoObra &);
+    };
+    const std::vector<Impresion> impresiones = {
+        {"post-tensioned, Normal", ClaseListado::Normal,
+         [](EstadoObra &e) { pruebas::HazTramoPostesado(e, false, Ruta); }},
+        {"post-tensioned, another language", ClaseListado::Normal,
+         [](EstadoObra &e) {
+             pruebas::HazTramoPostesado(e, false, Ruta);
+             e.ejecucion.DesplazamientoIdioma = 5000;
+         }},
+        {"post-tensioned, SI with a comma", ClaseListado::Normal,
+         [](EstadoObra &e) {
+             pruebas::PreparaTramoArmado(e, true, Ruta);
+             pruebas::HazTramoPostesado(e, true, Ruta);
+             e.ejecucion.SeparadorDecimalLocal = ",";
+         }},
+        {"reinforced concrete, Normal", ClaseListado::Normal, [](EstadoObra &) {}},
+        {"reinforced concrete, SI, two-byte separator", ClaseListado::Normal,
+         [](EstadoObra &e) {
+             pruebas::PreparaTramoArmado(e, true, Ruta);
+             e.ejecucion.SeparadorDecimalLocal = "\xC2\xB7";
+         }},
+        {"post-tensioned, Tabular", ClaseListado::Tabular,
+         [](EstadoObra &e) { pruebas::HazTramoPostesado(e, false, Ruta); }},
+        {"post-tensioned, Pantalla, another language", ClaseListado::Pantalla,
+         [](EstadoObra &e) {
+             pruebas::HazTramoPostesado(e, false, Ruta);
+             e.ejecucion.DesplazamientoIdioma = 5000;
+         }},
+        {"post-tensioned, Normal again", ClaseListado::Normal,
+         [](EstadoObra &e) { pruebas::HazTramoPostesado(e, false, Ruta); }},
+    };
+
+    EstadoObra estado;
+    pruebas::PreparaTramoArmado(estado, false, Ruta);
+    const EstadoObra original = estado;
+    pruebas::RelojFijo reloj;
+    pruebas::ImpresoraGrabadora impresora;
+    SalidaListado salida(reloj, impresora);
+    pruebas::DepuracionGrabadora depuracion;
+    DisenoTubo diseno;
+    ContextoCalculo seguido{estado, salida, depuracion, diseno};
+
+    const auto imprime = [](ContextoCalculo &contexto, pruebas::ImpresoraGrabadora &grabadora,
+                            ClaseListado tipo) {
+        grabadora.olvida();
+        int fin = SinErrorImpresora;
+        const ErrorCalculo error = pruebas::ImprimeTramo(contexto, tipo, fin);
+        EXPECT_FALSE(error) << error.mensaje;
+        EXPECT_EQ(fin, SinErrorImpresora);
+        return grabadora.descripciones();
+    };
+    std::vector<std::string> anteriores;
+    for (const Impresion &i : impresiones) {
+        SCOPED_TRACE(i.nombre);
+        estado = original;
+        i.prepara(estado);
+        const std::vector<std::string> seguidas = imprime(seguido, impresora, i.tipo);
+
+        pruebas::ImpresoraGrabadora otraImpresora;
+        SalidaListado otraSalida(reloj, otraImpresora);
+        pruebas::DepuracionGrabadora otraDepuracion;
+        DisenoTubo otroDiseno;
+        ContextoCalculo nuevo{estado, otraSalida, otraDepuracion, otroDiseno};
+        EXPECT_EQ(seguidas, imprime(nuevo, otraImpresora, i.tipo));
+        // Each print's data show: what it prints is not the previous print's.
+        EXPECT_NE(seguidas, anteriores);
+        anteriores = seguidas;
+    }
+}
+
 } // namespace
 } // namespace dravek
