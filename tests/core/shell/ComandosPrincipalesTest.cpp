@@ -573,6 +573,58 @@ TEST(ComandosCalculo, UnTramoInvalidoDetieneLaObraYConservaElListado)
     }
 }
 
+// A run of far more cases than a calculation may take (201 heights by some 600 DPs, steps of
+// 0.01 m and of about 0.01 at) is refused before its first case: the refusal is shown alone, and
+// no listing window opens holding it, for the run or for a project whose first run it is. A
+// refused run after others stops the project's pass, whose listing shows the runs before.
+TEST(ComandosCalculo, UnTramoRehusadoAntesDeSuPrimerCasoSoloDaSuMensaje)
+{
+    const auto demasiados = [](DatosTramo &t) {
+        t.IncrementoAltura = 0.01;
+        t.IncrementoPresionTramo = 0.011; // over the slope 1.1 of the DP-MDP law
+    };
+    const auto esRechazo = [](const MensajeMostrado &m) {
+        return m.texto.find(" (" + T(1123) + " 100000)") != std::string::npos &&
+               m.botones == BotonesMensaje::Aceptar;
+    };
+
+    pruebas::PrincipalPrueba p;
+    ObraDeDosTramos(p);
+    demasiados(p.estado.tramo);
+    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(p.forma.menu().mnCalculaTramo);
+    ASSERT_EQ(p.mensajes.mostrados().size(), 1u);
+    EXPECT_TRUE(esRechazo(p.mensajes.mostrados()[0])) << p.mensajes.mostrados()[0].texto;
+    EXPECT_TRUE(p.diseno.tramos.empty());
+    EXPECT_TRUE(p.ventanas.abiertas.empty());
+    EXPECT_TRUE(p.ventanas.listados.empty());
+
+    for (const int rehusado : {1, 2}) {
+        SCOPED_TRACE(rehusado);
+        pruebas::PrincipalPrueba q;
+        ObraDeDosTramos(q);
+        q.obra.alCargar = [&](int posicion, DatosTramo &t) {
+            if (posicion == rehusado) {
+                demasiados(t);
+            }
+        };
+        q.mensajes.responde(RespuestaMensaje::Aceptar);
+        q.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(q.forma.menu().MnImprimir);
+        ASSERT_EQ(q.mensajes.mostrados().size(), 2u);
+        EXPECT_TRUE(esRechazo(q.mensajes.mostrados()[0]));
+        EXPECT_EQ(q.mensajes.mostrados()[1].texto, T(1520) + (rehusado == 1 ? " 3" : " 7"));
+        if (rehusado == 1) {
+            EXPECT_TRUE(q.diseno.tramos.empty());
+            EXPECT_TRUE(q.ventanas.listados.empty());
+        } else {
+            EXPECT_EQ(q.diseno.tramos, std::vector<std::int16_t>(9, 3));
+            ASSERT_EQ(q.ventanas.listados.size(), 1u);
+            EXPECT_NE(q.ventanas.listados[0].find(T(548)), std::string::npos);
+        }
+    }
+}
+
 // Overrides that could not be voided have been told where the store found it: the run is not
 // calculated without them, alone or in the whole project's pass, and nothing more is said of
 // it but where the pass stopped.
