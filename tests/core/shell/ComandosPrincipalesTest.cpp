@@ -520,6 +520,46 @@ TEST(ComandosCalculo, ImprimeObraCalculaCadaTramoConSuNumero)
     EXPECT_FALSE(p.calculo.listado().Cargada());
 }
 
+// A run's heading on the Tabular listing is kept on the page of its first rows. Each run of the
+// project lists 9 cases at 3 heights: its block (9 lines), its table's heading (5), 9 rows and
+// 2 blank lines after each height take 29 lines of the page's 44, so the second run finds 15
+// left, room for its block and heading but not for a row: it starts a new page with them.
+TEST(ComandosCalculo, LaCabeceraDeUnTramoNoQuedaSolaAlPieDeLaPagina)
+{
+    pruebas::PrincipalPrueba p;
+    ObraDeDosTramos(p);
+    pulsa(p.forma.menu().MnImprimir);
+    ASSERT_TRUE(p.mensajes.mostrados().empty());
+    p.calculo.listado().Form_Load();
+    ponValor(p.calculo.listado().rdTipoListado, 1, true);
+    pulsa(p.calculo.listado().btImprimeTramo);
+
+    int paginas = 0;
+    for (const auto &op : p.impresora.operaciones()) {
+        paginas = std::max(paginas, op.pagina);
+    }
+    const std::string cabecera = std::string(5, ' ') + T(261);
+    int cabeceras = 0;
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+        SCOPED_TRACE(pagina);
+        const std::vector<std::string> lineas = p.impresora.lineas(pagina);
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            if (lineas[i] != cabecera) {
+                continue;
+            }
+            ++cabeceras;
+            // Two rows under it on its page.
+            ASSERT_LT(i + 2, lineas.size());
+            for (std::size_t j = i + 1; j <= i + 2; ++j) {
+                EXPECT_NE(lineas[j].find_first_not_of(' '), std::string::npos);
+                EXPECT_NE(lineas[j], cabecera);
+            }
+        }
+    }
+    EXPECT_EQ(cabeceras, 2);
+    EXPECT_EQ(paginas, 2);
+}
+
 // The page header prints the client as its box shows it: typed into a new project, or changed
 // after the project was opened, without the project being read again.
 TEST(ComandosCalculo, ElClienteDeLaCajaEnLaCabeceraDePagina)
