@@ -380,13 +380,17 @@ std::unique_ptr<frAjustes> ComandosCalculo::CargaAjustes()
 bool ComandosCalculo::ImprimeListado()
 {
     CapturaDatos *captura = m_s.obra.Captura();
-    if (!captura || !m_s.impresion.Empieza()) {
+    if (!captura) {
+        return false;
+    }
+    // The document is titled with the project's title as its box shows it.
+    DatosCabecera();
+    if (!m_s.impresion.Empieza()) {
         return false;
     }
     const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
     m_estado.listado.Imprimiendo = true;
     m_estado.listado.NumeroPagina = 0;
-    DatosCabecera();
     Impresora &impresora = m_s.salida.impresora();
     impresora.PonOrientacion(m_estado.listado.TipoListado == ClaseListado::Tabular
                                  ? Orientacion::Horizontal
