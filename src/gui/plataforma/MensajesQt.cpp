@@ -95,11 +95,12 @@ RespuestaMensaje MensajesQt::Muestra(const std::string &texto, BotonesMensaje bo
                          rejilla->rowCount(), 0, 1, rejilla->columnCount());
     }
     // The window the engineer was in takes the activation back when the box closes, as a
-    // window manager gives it back: without one (or before it acts) no window stayed active,
-    // and the program's shortcuts did nothing until a menu was opened.
+    // window manager gives it back: without one no window stayed active, and the program's
+    // shortcuts did nothing until a menu was opened. Asked at once, whether or not the box's
+    // own deactivation has arrived yet: it may come after this.
     const QPointer<QWidget> activa = QApplication::activeWindow();
     const int resultado = caja.exec();
-    if (activa && activa->isVisible() && QApplication::activeWindow() == nullptr) {
+    if (activa && activa->isVisible() && QApplication::activeWindow() != activa) {
         activa->activateWindow();
     }
     return respuesta(resultado);
