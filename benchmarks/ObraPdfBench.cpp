@@ -66,7 +66,8 @@ void BM_ObraNormalPdf(benchmark::State &medida)
     }
     // The windows apart.
     VentanasObra ventanas;
-    gui::TrabajoImpresionQt trabajo(p.estado, p.impresora, p.dialogos, p.configuracion);
+    gui::TrabajoImpresionQt trabajo(p.estado, p.impresora, p.dialogos, p.configuracion,
+                                    p.mensajes);
     const QString pdf = p.Ruta(QStringLiteral("obra.pdf"));
     pruebas::SinImpresoraAPdf(trabajo, pdf);
     SinProgreso progreso;

@@ -125,7 +125,8 @@ struct ProgramaEnPantalla {
     ProgramaMedida p;
     gui::FormaPrincipalVista vista{p.forma};
     gui::ServicioImpresorasQt impresoras;
-    gui::TrabajoImpresionQt trabajo{p.estado, p.impresora, p.dialogos, p.configuracion};
+    gui::TrabajoImpresionQt trabajo{p.estado, p.impresora, p.dialogos, p.configuracion,
+                                    p.mensajes};
     gui::VentanasPrincipalQt ventanas{vista,      p.estado, p.mensajes, p.configuracion,
                                       impresoras, p.salida, trabajo};
     gui::ProgresoQt progreso{&vista};

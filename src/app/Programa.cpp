@@ -61,7 +61,8 @@ const std::string &PonCarpetaDepuracion(EstadoObra &estado)
 // The windows and commands of a program that started, in the order they need each other.
 struct Programa::Ventanas {
     explicit Ventanas(Base &b)
-        : vista(b.logica), dialogos(&vista), trabajo(b.estado, b.impresora, dialogos, b.almacen),
+        : vista(b.logica), dialogos(&vista),
+          trabajo(b.estado, b.impresora, dialogos, b.almacen, b.mensajes),
           ventanas(vista, b.estado, b.mensajes, b.almacen, impresoras, b.salida, trabajo),
           depuracion(PonCarpetaDepuracion(b.estado)),
           // Every file dialog starts where the last file was chosen, kept in the settings.

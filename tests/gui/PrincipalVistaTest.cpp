@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -188,7 +189,8 @@ TEST_F(PrincipalVistaTest, ElTrabajoVaALaImpresoraElegida)
     ImpresoraQt impresora;
     pruebas::DialogosFicheroGuionizados dialogos;
     pruebas::AlmacenConfiguracionEnMemoria almacen;
-    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen);
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
     bool hayImpresora = true;
     int pedidos = 0;
     trabajo.HayImpresora = [&] { return hayImpresora; };
@@ -226,7 +228,8 @@ TEST_F(PrincipalVistaTest, ElPdfEmpiezaEnLaCarpetaDeLaObra)
     ImpresoraQt impresora;
     pruebas::DialogosFicheroGuionizados dialogos;
     pruebas::AlmacenConfiguracionEnMemoria almacen;
-    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen);
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
     trabajo.HayImpresora = [] { return false; };
 
     const std::string destino = deQt(carpeta.filePath(QStringLiteral("listado")));
@@ -266,6 +269,79 @@ TEST_F(PrincipalVistaTest, ElPdfEmpiezaEnLaCarpetaDeLaObra)
     EXPECT_FALSE(trabajo.Empieza());
     ASSERT_EQ(dialogos.mostrados().size(), 2u);
     EXPECT_EQ(dialogos.mostrados()[1].carpeta, "/obras");
+    EXPECT_TRUE(mensajes.mostrados().empty());
+}
+
+// A PDF file that exists is replaced only when the engineer says so, asked in the interface
+// language as a save dialog asks; otherwise the dialog comes back for another name or a cancel.
+// The PDF is titled with the project's title.
+TEST_F(PrincipalVistaTest, ElPdfExistenteSeReemplazaSoloSiSeDice)
+{
+    EstadoObra estado;
+    estado.ejecucion.DesplazamientoIdioma = 10000; // Catalan
+    estado.obra.TIGEN = "Presa de Itoiz  ";
+    ImpresoraQt impresora;
+    pruebas::DialogosFicheroGuionizados dialogos;
+    pruebas::AlmacenConfiguracionEnMemoria almacen;
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
+    trabajo.HayImpresora = [] { return false; };
+
+    const QString existente = carpeta.filePath(QStringLiteral("existente.pdf"));
+    {
+        QFile fichero(existente);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write("anterior");
+    }
+    const pruebas::MensajeMostrado pregunta{Texto(10000, 1530) + "\n" + deQt(existente),
+                                            BotonesMensaje::SiNo, IconoMensaje::Exclamacion,
+                                            Texto(10000, 377)};
+
+    // Not replaced, then cancelled: nothing begins and the file is as it was.
+    dialogos.responde(deQt(carpeta.filePath(QStringLiteral("existente"))));
+    mensajes.responde(RespuestaMensaje::No);
+    dialogos.responde(std::nullopt);
+    EXPECT_FALSE(trabajo.Empieza());
+    EXPECT_EQ(dialogos.mostrados().size(), 2u);
+    EXPECT_EQ(mensajes.mostrados(), std::vector<pruebas::MensajeMostrado>{pregunta});
+
+    // Not replaced, another name given: a new file, nothing asked of it.
+    mensajes.olvida();
+    const QString nuevo = carpeta.filePath(QStringLiteral("nuevo.pdf"));
+    dialogos.responde(deQt(existente));
+    mensajes.responde(RespuestaMensaje::No);
+    dialogos.responde(deQt(nuevo));
+    ASSERT_TRUE(trabajo.Empieza());
+    EXPECT_EQ(mensajes.mostrados(), std::vector<pruebas::MensajeMostrado>{pregunta});
+    impresora.ImprimeLinea("LISTADO");
+    ASSERT_EQ(impresora.FinDocumento(), SinErrorImpresora);
+    EXPECT_TRUE(QFile::exists(nuevo));
+    QFile anterior(existente);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
+    anterior.close();
+
+    // Replaced when the engineer says yes.
+    mensajes.olvida();
+    dialogos.responde(deQt(existente));
+    mensajes.responde(RespuestaMensaje::Si);
+    ASSERT_TRUE(trabajo.Empieza());
+    EXPECT_EQ(mensajes.mostrados(), std::vector<pruebas::MensajeMostrado>{pregunta});
+    impresora.ImprimeLinea("LISTADO");
+    ASSERT_EQ(impresora.FinDocumento(), SinErrorImpresora);
+
+    // The title as the PDF reader shows it, read by the tool the test scripts install.
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    ASSERT_FALSE(pdfinfo.isEmpty()) << "pdfinfo (Debian package poppler-utils) is needed";
+    for (const QString &pdf : {nuevo, existente}) {
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        ASSERT_TRUE(info.waitForFinished());
+        const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(salida.contains(QRegularExpression(QStringLiteral("^Title: +Presa de Itoiz$"),
+                                                       QRegularExpression::MultilineOption)))
+            << deQt(salida);
+    }
 }
 
 TEST_F(PrincipalVistaTest, LaAyudaMuestraNuestraPagina)
@@ -288,7 +364,7 @@ TEST_F(PrincipalVistaTest, ObraCalculadaEImpresaEnPdf)
     ImpresoraQt impresora;
     SalidaListado salida(p.reloj, impresora);
     pruebas::DialogosFicheroGuionizados dialogos;
-    TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen);
+    TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
     const QString pdf = carpeta.filePath(QStringLiteral("obra.pdf"));
     pruebas::SinImpresoraAPdf(trabajo, pdf);
     ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, p.diseno, p.obra,

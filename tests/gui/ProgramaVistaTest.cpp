@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace dravek::gui {
 namespace {
@@ -144,6 +145,92 @@ TEST_F(ProgramaVistaTest, TrasUnaPreguntaDeclinadaElClicEsComoTodos)
     QTest::keyClicks(mdp, QStringLiteral("0.65"));
     EXPECT_TRUE(mdp->hasFocus());
     EXPECT_EQ(mdp->text(), coma ? QStringLiteral("0,65") : QStringLiteral("0.65"));
+}
+
+// The class of the modal window a key or a click opens, seen from inside its event loop and
+// closed there: the message box answered with the given button, any other window cancelled.
+// A window that follows it (what the program says of a cancelled dialog) is closed as well.
+QString ModalAbierta(const std::function<void()> &accion,
+                     QMessageBox::StandardButton respuesta = QMessageBox::NoButton)
+{
+    QString clase;
+    QTimer vigia;
+    vigia.setInterval(10);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (w == nullptr || !w->isVisible()) {
+            return;
+        }
+        if (!clase.isEmpty()) {
+            w->close();
+            return;
+        }
+        clase = QString::fromLatin1(w->metaObject()->className());
+        auto *caja = qobject_cast<QMessageBox *>(w);
+        if (caja != nullptr && respuesta != QMessageBox::NoButton) {
+            caja->button(respuesta)->click();
+        } else {
+            w->close();
+        }
+    });
+    vigia.start();
+    accion();
+    QApplication::processEvents();
+    vigia.stop();
+    return clase;
+}
+
+// After the project is closed with its changes dropped (the question "save?" answered No),
+// from the menu or from the data-entry window's own button, Ctrl+A opens the open dialog at
+// once, where the focus is left, without the "Obras" menu being opened first. The offscreen
+// platform, like a desktop without a window manager, activates no window when a box closes.
+TEST_F(ProgramaVistaTest, TrasCerrarLaObraSinGrabarCtrlAAbreOtra)
+{
+    const fs::path obra = casa.carpeta / "obras" / "presa.dvk";
+    fs::create_directories(obra.parent_path());
+    const char *fijo = QLocale::system().decimalPoint() == QStringLiteral(",") ? "obra_coma.dvk"
+                                                                               : "obra_punto.dvk";
+    fs::copy_file(fs::path(DRAVEK_FIJOS_OBRA) / fijo, obra);
+
+    for (const bool desdeElMenu : {true, false}) {
+        SCOPED_TRACE(desdeElMenu ? "from the menu" : "from the data-entry window");
+        Programa programa;
+        ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA, obra.string()));
+        auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
+        ASSERT_NE(principal, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+        principal->activateWindow();
+        auto *captura = principal->findChild<CapturaDatosVista *>();
+        ASSERT_NE(captura, nullptr);
+        auto *titulo = qobject_cast<QLineEdit *>(captura->Widget("edObra"));
+        ASSERT_NE(titulo, nullptr);
+        titulo->setFocus();
+        QTest::keyClicks(titulo, QStringLiteral(" bis"));
+        QApplication::processEvents();
+
+        const QString pregunta = ModalAbierta(
+            [&] {
+                if (desdeElMenu) {
+                    principal->Accion(QStringLiteral("mnCerrarObra"))->trigger();
+                } else {
+                    auto *cerrar = qobject_cast<QPushButton *>(captura->Widget("btCerrarObra"));
+                    ASSERT_NE(cerrar, nullptr);
+                    QTest::mouseClick(cerrar, Qt::LeftButton);
+                }
+            },
+            QMessageBox::No);
+        EXPECT_EQ(pregunta, QStringLiteral("QMessageBox"));
+        EXPECT_FALSE(captura->isVisible());
+        EXPECT_TRUE(principal->Accion(QStringLiteral("MnAbriFichero"))->isEnabled());
+        // The main window is active again once the box has closed, with no window manager to
+        // give it back: a shortcut needs an active window.
+        EXPECT_EQ(QApplication::activeWindow(), principal);
+
+        QWidget *destino = QApplication::focusWidget() ? QApplication::focusWidget() : principal;
+        const QString dialogo =
+            ModalAbierta([&] { QTest::keyClick(destino, Qt::Key_A, Qt::ControlModifier); });
+        EXPECT_EQ(dialogo, QStringLiteral("QFileDialog"));
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(ProgresoQtTest, LaImpresionDeLaObraSeDetieneSinDejarFichero)
     ImpresoraQt impresora;
     SalidaListado salida(p.reloj, impresora);
     pruebas::DialogosFicheroGuionizados dialogos;
-    TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen);
+    TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
     const QString pdf = carpeta.filePath(QStringLiteral("obra.pdf"));
     pruebas::SinImpresoraAPdf(trabajo, pdf);
     // Shown at once: the test needs no half-second wait.

@@ -148,6 +148,110 @@ TEST(frAjustesVista, AlertaConSuSugerencia)
     }
 }
 
+// The window keeps the warning icons' room while they are hidden: when a warning shows, the
+// window does not widen and the buttons below it stay where the pointer is.
+TEST(frAjustesVista, LaAlertaNoEnsanchaLaVentana)
+{
+    int argc = 1;
+    char nombre[] = "frAjustesVistaTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    pruebas::BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    // Row 5 holds enough steel everywhere the sections have a value.
+    ponValor(b.v.obSeleccion, 5, true);
+    frAjustesVista vista(b.v);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    auto *guardar = vista.findChild<QPushButton *>(QStringLiteral("btGuardar"));
+    auto *solera = vista.findChild<QLabel *>(QStringLiteral("imAlerta(2)"));
+    ASSERT_TRUE(guardar && solera);
+    ASSERT_FALSE(solera->isVisible());
+    const QSize tamano = vista.size();
+    const QSize sugerido = vista.sizeHint();
+    const QPoint boton = guardar->mapTo(&vista, QPoint(0, 0));
+
+    // Less steel outside than the invert needs: its warning shows.
+    ponValor(b.v.obSeleccion, 8, true);
+    ASSERT_TRUE(b.teclea(b.v.txArmCamisa[8], "20"));
+    ASSERT_TRUE(b.teclea(b.v.txArmExterior[8], "0.5"));
+    pulsa(b.v.btSeleccionDirecta);
+    vista.Refresca();
+    QApplication::processEvents();
+    ASSERT_TRUE(solera->isVisible());
+    EXPECT_EQ(vista.sizeHint(), sugerido);
+    EXPECT_EQ(vista.size(), tamano);
+    EXPECT_EQ(guardar->mapTo(&vista, QPoint(0, 0)), boton);
+    EXPECT_TRUE(b.mensajes.mostrados().empty());
+}
+
+// The bounds of the boxes, named on leaving a box, in Spanish and in English: a cover beyond the
+// wall (12 cm), the steel of the direct selection beyond the wall's section.
+TEST(frAjustesVista, CotasAlSalirDeLasCajas)
+{
+    int argc = 1;
+    char nombre[] = "frAjustesVistaTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    for (const std::int32_t desplazamiento : {0, 5000}) {
+        SCOPED_TRACE(desplazamiento);
+        pruebas::BancoAjustes<> b;
+        b.estado().ejecucion.Idioma = static_cast<std::int16_t>(desplazamiento / 5000 + 1);
+        b.estado().ejecucion.DesplazamientoIdioma = desplazamiento;
+        ASSERT_TRUE(b.abre());
+        frAjustesVista vista(b.v);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        const QString sufijo = desplazamiento == 0 ? QStringLiteral("es") : QStringLiteral("en");
+
+        auto *cambia = vista.findChild<QPushButton *>(QStringLiteral("btCambiarRecubrimientos"));
+        auto *interior = vista.findChild<QLineEdit *>(QStringLiteral("txRecInterior"));
+        auto *exterior = vista.findChild<QLineEdit *>(QStringLiteral("txRecExterior"));
+        ASSERT_TRUE(cambia && interior && exterior);
+        QTest::mouseClick(cambia, Qt::LeftButton);
+        QTest::mouseClick(interior, Qt::LeftButton);
+        QTest::keyClicks(interior, QStringLiteral("999"));
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        QTest::mouseClick(exterior, Qt::LeftButton);
+        ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
+        std::string incorrecto = Texto(desplazamiento, 287);
+        incorrecto.erase(incorrecto.find_last_not_of(' ') + 1);
+        EXPECT_EQ(b.mensajes.mostrados()[0].texto,
+                  incorrecto + " (" + Texto(desplazamiento, 1123) + " 11.9)");
+        EXPECT_EQ(b.mensajes.mostrados()[0].titulo, Texto(desplazamiento, 935));
+        // The focus stays in the box, which shows the cover it held, selected.
+        EXPECT_TRUE(interior->hasFocus());
+        EXPECT_EQ(interior->text(), QStringLiteral("2.5"));
+        EXPECT_EQ(interior->selectedText(), interior->text());
+        EXPECT_TRUE(vista.grab().toImage().save(
+            QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_cota_recubrimiento_%1.png").arg(sufijo)));
+        pulsa(b.v.btAnularRecubrimientos);
+        vista.Refresca();
+
+        b.mensajes.olvida();
+        auto *directa = vista.findChild<QRadioButton *>(QStringLiteral("obSeleccion(8)"));
+        auto *camisa = vista.findChild<QLineEdit *>(QStringLiteral("txArmCamisa(8)"));
+        auto *refuerzo = vista.findChild<QLineEdit *>(QStringLiteral("txArmRefuerzo(8)"));
+        ASSERT_TRUE(directa && camisa && refuerzo);
+        QTest::mouseClick(directa, Qt::LeftButton, {}, QPoint(6, directa->height() / 2));
+        ASSERT_TRUE(camisa->isEnabled());
+        QTest::mouseClick(camisa, Qt::LeftButton);
+        QTest::keyClicks(camisa, QStringLiteral("99999"));
+        b.mensajes.responde(RespuestaMensaje::Aceptar);
+        QTest::mouseClick(refuerzo, Qt::LeftButton);
+        ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(b.mensajes.mostrados()[0].texto,
+                  incorrecto + " (" + Texto(desplazamiento, 1123) + " 1200)");
+        EXPECT_EQ(b.mensajes.mostrados()[0].titulo, Texto(desplazamiento, 930));
+        EXPECT_TRUE(camisa->hasFocus());
+        EXPECT_EQ(camisa->text(), QStringLiteral("0.00"));
+        EXPECT_TRUE(vista.grab().toImage().save(
+            QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_cota_armadura_%1.png").arg(sufijo)));
+    }
+}
+
 // The alternative covers in English: the notice shows while they are edited, and covers that
 // leave no wall are refused with the editing still open.
 TEST(frAjustesVista, RecubrimientosRechazadosEnIngles)

@@ -52,4 +52,16 @@ bool RecubrimientosCaben(double interior, double exterior, double espesor)
     return interior + exterior < espesor;
 }
 
+double ArmaduraMaximaPared(double espesor)
+{
+    return 100 * espesor;
+}
+
+double RecubrimientoMaximoPared(double espesor)
+{
+    // Tenths counted in whole numbers, so that 12 cm gives 11.9 and not 11.899999.
+    constexpr double Decimas = 10;
+    return (std::ceil(espesor * Decimas - 1e-6) - 1) / Decimas;
+}
+
 } // namespace dravek

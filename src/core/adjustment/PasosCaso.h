@@ -26,4 +26,12 @@ std::optional<double> PasoPresion(double P, double s, double b, bool siguiente);
 // Alternative covers leave concrete between the layers: inner + outer below the thickness, cm.
 bool RecubrimientosCaben(double interior, double exterior, double espesor);
 
+// The most steel a box of the direct selection can hold, cm2/m: a metre of wall is a section of
+// 100 cm by its thickness (cm), and no area of steel in it can be larger.
+double ArmaduraMaximaPared(double espesor);
+
+// The thickest cover a cover box takes, cm: the last tenth of a centimetre, the boxes' last digit,
+// below the wall thickness (cm). A cover as thick as the wall leaves no room for any steel.
+double RecubrimientoMaximoPared(double espesor);
+
 } // namespace dravek

@@ -774,6 +774,7 @@ bool frAjustes::ValidaRecubrimiento(CajaTexto &caja, double &valor, std::int32_t
     const EstadoEjecucion &e = m_estado.ejecucion;
     const DatosTramo &t = m_estado.tramo;
     const std::string texto = caja.Text();
+    const double anterior = valor;
     if (t.DiametroComercial == Falso &&
         !ValidaNumero(e, m_s.mensajes, 0.001, texto, valor, T(titulo))) {
         return false;
@@ -797,7 +798,23 @@ bool frAjustes::ValidaRecubrimiento(CajaTexto &caja, double &valor, std::int32_t
         }
         valor = exterior ? exteriorTabla : interior;
     }
-    return true;
+    // Refused as soon as the box is left, naming the bound: a cover past the wall was refused
+    // only by the sum of both at the tick, without a figure.
+    const double maximo = RecubrimientoMaximoPared(m_estado.calculo.EspesorTramo);
+    bool valido = true;
+    if (valor > maximo) {
+        m_s.mensajes.Muestra(MensajeCota(e, true, maximo), BotonesMensaje::Aceptar,
+                             IconoMensaje::Ninguno, T(titulo));
+        valido = false;
+    } else {
+        valido = CompruebaLimiteFisico(e, m_s.mensajes, Magnitud::Recubrimiento, valor, T(titulo));
+    }
+    if (!valido) {
+        // The box shows what it holds again, not the number it refused.
+        valor = anterior;
+        ponTexto(caja, Formatea(valor, MascaraRecubrimiento));
+    }
+    return valido;
 }
 
 void frAjustes::txRecExterior_Validate(bool &Cancel)
@@ -903,8 +920,21 @@ void frAjustes::ValidaDirecta(int Index, CajaTexto &caja, double &valor, const s
     if (Index != FilaDirecta) {
         return;
     }
-    if (!ValidaNumero(m_estado.ejecucion, m_s.mensajes, 0, caja.Text(), valor, titulo)) {
+    const EstadoEjecucion &e = m_estado.ejecucion;
+    const double anterior = valor;
+    if (!ValidaNumero(e, m_s.mensajes, 0, caja.Text(), valor, titulo)) {
         valor = 0;
+        ponTexto(caja, Formatea(valor, MascaraArmadura));
+        Cancel = true;
+        m_seleccion = &caja;
+        return;
+    }
+    const double maximo = ArmaduraMaximaPared(m_estado.calculo.EspesorTramo);
+    if (valor > maximo) {
+        m_s.mensajes.Muestra(MensajeCota(e, true, maximo), BotonesMensaje::Aceptar,
+                             IconoMensaje::Ninguno, titulo);
+        // The box shows what it held before, not the number it refused.
+        valor = anterior;
         ponTexto(caja, Formatea(valor, MascaraArmadura));
         Cancel = true;
         m_seleccion = &caja;

@@ -391,7 +391,9 @@ ErrorCalculo CalculaCasos(ContextoCalculo &contexto, std::int32_t &numeroCaso, d
     // Nothing is calculated of a run that cannot be calculated whole, nor of one that would
     // run for hours: the check reads the geometry as entered, before it is converted.
     if (const ErrorCalculo error = CompruebaDatosCalculo(estado, altura, dp)) {
-        return DetieneCalculo(contexto, error.mensaje);
+        ErrorCalculo rehusado = DetieneCalculo(contexto, error.mensaje);
+        rehusado.sinCasos = true;
+        return rehusado;
     }
 
     if (contexto.avance) {

@@ -25,10 +25,13 @@ struct [[nodiscard]] ErrorCalculo {
     // The engineer knows already: told where it arose, or he stopped the calculation himself.
     // The command shows nothing more, nor the listing of a run stopped or refused.
     bool avisado = false;
+    // Refused before its first case: the listing holds this message alone, which the command
+    // shows by itself.
+    bool sinCasos = false;
 
     explicit operator bool() const { return hayError; }
-    static ErrorCalculo Con(std::string texto) { return {true, std::move(texto), false}; }
-    static ErrorCalculo YaAvisado() { return {true, {}, true}; }
+    static ErrorCalculo Con(std::string texto) { return {true, std::move(texto), false, false}; }
+    static ErrorCalculo YaAvisado() { return {true, {}, true, false}; }
 };
 
 // The designs of one case, reinforced concrete or post-tensioned, each in its own module. The

@@ -16,10 +16,20 @@ namespace dravek {
 
 namespace {
 
-// Lines the Tabular block of a run needs free on the page, and the lines it takes.
-constexpr std::int32_t LineasBloqueTabularArmado = 15;
-constexpr std::int32_t LineasBloqueTabularPostesado = 20;
+// Lines the Tabular block of a run takes: its heading and the one line of its data.
 constexpr std::int32_t LineasBloqueTabular = 9;
+// The summary table's heading that follows the block: the reinforced one, and the
+// post-tensioned one after its materials header.
+constexpr std::int32_t LineasCabeceraTablaArmado = 5;
+constexpr std::int32_t LineasCabeceraTablaPostesado = 6 + 4;
+// A run's heading is kept on its page with the first rows of its table, never left alone at the
+// foot of a page. A row goes on the page while a line of the page's budget is left after it.
+constexpr std::int32_t FilasConCabecera = 2;
+// Lines the block, the table's heading and its first rows need free on the page.
+constexpr std::int32_t LineasBloqueTabularArmado =
+    LineasBloqueTabular + LineasCabeceraTablaArmado + FilasConCabecera + 1;
+constexpr std::int32_t LineasBloqueTabularPostesado =
+    LineasBloqueTabular + LineasCabeceraTablaPostesado + FilasConCabecera + 1;
 
 // Width of a print zone of a listing line, characters.
 constexpr std::size_t AnchoZona = 14;

@@ -141,19 +141,21 @@ void CapturaDatos::RevisaUnidades(int Index)
     lbEtiquetas(33).Caption =
         r.RotuloCargaVertical + " " + (aSI ? r.UnidadCargaSI : r.UnidadCargaMKS) + ": 0";
     // The markers in parentheses are the defaults in that system, written the same in every
-    // language; the design strength's, two thirds of the elastic limit, is abbreviated in each.
+    // language as their boxes write them, without a group separator that would read as a
+    // decimal one; the design strength's, two thirds of the elastic limit, is abbreviated in
+    // each.
     lbEtiquetas(EtiquetaFck).Caption = r.RotuloFck + (aSI ? "(35)" : "(350)");
     lbEtiquetas(EtiquetaFyk).Caption = r.RotuloFyk + (aSI ? "(210)" : "(2100)");
     lbEtiquetas(EtiquetaFyd).Caption =
         r.RotuloFyd + (aSI ? " " : "") + Texto(d, TextoDosTerciosLimiteElastico);
     lbEtiquetas(EtiquetaFYKPost).Caption =
         Recorta(r.RotuloFyk) + " " + tension + " " + (aSI ? "(210)" : "(2100)");
-    lbEtiquetas(72).Caption = Recorta(r.RotuloEs) + " " + (aSI ? "(210.000)" : "(2.100.000)");
-    lbEtiquetas(77).Caption = Recorta(r.RotuloEp) + " " + (aSI ? "(200.000)" : "(2.000.000)");
+    lbEtiquetas(72).Caption = Recorta(r.RotuloEs) + " " + (aSI ? "(210000)" : "(2100000)");
+    lbEtiquetas(77).Caption = Recorta(r.RotuloEp) + " " + (aSI ? "(200000)" : "(2000000)");
     lbEtiquetas(73).Caption = Recorta(r.RotuloFckno) + " " + (aSI ? "(30)" : "(300)");
     lbEtiquetas(74).Caption = Recorta(r.RotuloFckn) + " " + (aSI ? "(40)" : "(400)");
     lbEtiquetas(75).Caption = Recorta(r.RotuloFckr) + " " + (aSI ? "(35)" : "(350)");
-    lbEtiquetas(76).Caption = Recorta(r.RotuloSFck) + " " + (aSI ? "(1.700)" : "(17.000)");
+    lbEtiquetas(76).Caption = Recorta(r.RotuloSFck) + " " + (aSI ? "(1700)" : "(17000)");
 }
 
 } // namespace dravek

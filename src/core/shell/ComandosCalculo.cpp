@@ -251,8 +251,8 @@ void ComandosCalculo::CalculaTramo()
         const ErrorCalculo error = PasadaTramo();
         MuestraError(error);
         // A run refused before its first case, or stopped by the engineer, has no listing to
-        // show.
-        if (error && error.avisado) {
+        // show: the refusal's message is shown alone.
+        if (error && (error.avisado || error.sinCasos)) {
             return;
         }
         if (!LlenaListado()) {
@@ -270,6 +270,7 @@ bool ComandosCalculo::PasadaObra()
     }
     const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
     const int tramos = captura->edTramo.ListCount();
+    m_casosListados = false;
     for (int posicion = 1; posicion <= tramos; ++posicion) {
         // The run's own number, which the stored overrides and the listing go by; it need not
         // be its position in the list.
@@ -288,7 +289,9 @@ bool ComandosCalculo::PasadaObra()
         }
         DatosCabecera();
         m_estado.tramo.TramoActual = NumeroTramoDeTexto(numero);
-        if (const ErrorCalculo error = PasadaTramo()) {
+        const ErrorCalculo error = PasadaTramo();
+        m_casosListados = m_casosListados || !error.sinCasos;
+        if (error) {
             // Stopped by the engineer: nothing to tell.
             if (m_avance.Detenido()) {
                 return false;
@@ -329,8 +332,9 @@ void ComandosCalculo::ImprimeObra()
         const FinAvance fin{m_avance};
         PasadaObra();
         // Stopped by the engineer: the half-made listing is not shown. The runs calculated
-        // before a failing one keep their listing, which is.
-        lleno = !m_avance.Detenido() && LlenaListado();
+        // before a failing one keep their listing, which is; a first run refused before its
+        // first case leaves only the refusal, which has been shown alone.
+        lleno = !m_avance.Detenido() && m_casosListados && LlenaListado();
     }
     // The run the engineer was on comes back, stored as it is: the pass left no change.
     if (mostrado >= 0) {
@@ -376,13 +380,17 @@ std::unique_ptr<frAjustes> ComandosCalculo::CargaAjustes()
 bool ComandosCalculo::ImprimeListado()
 {
     CapturaDatos *captura = m_s.obra.Captura();
-    if (!captura || !m_s.impresion.Empieza()) {
+    if (!captura) {
+        return false;
+    }
+    // The document is titled with the project's title as its box shows it.
+    DatosCabecera();
+    if (!m_s.impresion.Empieza()) {
         return false;
     }
     const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
     m_estado.listado.Imprimiendo = true;
     m_estado.listado.NumeroPagina = 0;
-    DatosCabecera();
     Impresora &impresora = m_s.salida.impresora();
     impresora.PonOrientacion(m_estado.listado.TipoListado == ClaseListado::Tabular
                                  ? Orientacion::Horizontal

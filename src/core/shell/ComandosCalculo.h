@@ -137,6 +137,9 @@ private:
     std::unique_ptr<FicheroDepuracionAjuste> m_depuracionAjuste;
     // The listing on screen belongs to the whole project: its print prints every run again.
     bool m_imprimeObraCompleta = false;
+    // The pass over the project has listed the cases of a run, or told in the listing why a
+    // run's cases stopped; not when every run it reached was refused before its first case.
+    bool m_casosListados = false;
     AvanceComando m_avance;
 };
 

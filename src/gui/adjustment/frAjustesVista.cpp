@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -89,6 +90,11 @@ frAjustesVista::frAjustesVista(frAjustes &logica, QWidget *padre)
         m_imAlerta[f] = new QLabel(m_Frame1);
         m_imAlerta[f]->setObjectName(QStringLiteral("imAlerta(%1)").arg(i));
         m_imAlerta[f]->setPixmap(alerta);
+        // The icon's room is kept while it is hidden: the window does not widen when a warning
+        // shows, and the buttons below stay under the pointer.
+        QSizePolicy politica = m_imAlerta[f]->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        m_imAlerta[f]->setSizePolicy(politica);
         comprobacion->addWidget(m_lbPosicion[f], i + 1, 0);
         comprobacion->addWidget(NuevaCaja(l.txArmDispuesta[i], m_Frame1, false), i + 1, 1);
         comprobacion->addWidget(NuevaCaja(l.txArmNecesaria[i], m_Frame1, false), i + 1, 2);

@@ -145,6 +145,7 @@ bool ImpresoraQt::Empieza()
     AplicaPagina();
     QPrinter &printer = Printer();
     printer.setCopyCount(m_copias);
+    printer.setDocName(m_titulo);
     if (!m_painter.begin(&printer)) {
         m_error = ErrorPropioImpresora;
         return false;

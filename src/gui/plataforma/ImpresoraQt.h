@@ -42,6 +42,8 @@ public:
     // copies.
     QString NombreImpresora();
     int Copias() const { return m_copias; }
+    // The title of the next documents: the name a print queue shows, a PDF file's title.
+    void PonTitulo(const QString &titulo) { m_titulo = titulo; }
 
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
@@ -118,6 +120,7 @@ private:
     };
     std::vector<ImagenLeida> m_imagenes; // of the document being painted
     QString m_destinoPdf;                // the PDF file named, empty when printing to a printer
+    QString m_titulo;
 };
 
 } // namespace dravek::gui

@@ -2,10 +2,12 @@
 
 #include "gui/comun/TextoQt.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSpacerItem>
 
@@ -92,7 +94,16 @@ RespuestaMensaje MensajesQt::Muestra(const std::string &texto, BotonesMensaje bo
                                          QSizePolicy::Minimum, QSizePolicy::Fixed),
                          rejilla->rowCount(), 0, 1, rejilla->columnCount());
     }
-    return respuesta(caja.exec());
+    // The window the engineer was in takes the activation back when the box closes, as a
+    // window manager gives it back: without one no window stayed active, and the program's
+    // shortcuts did nothing until a menu was opened. Asked at once, whether or not the box's
+    // own deactivation has arrived yet: it may come after this.
+    const QPointer<QWidget> activa = QApplication::activeWindow();
+    const int resultado = caja.exec();
+    if (activa && activa->isVisible() && QApplication::activeWindow() != activa) {
+        activa->activateWindow();
+    }
+    return respuesta(resultado);
 }
 
 } // namespace dravek::gui

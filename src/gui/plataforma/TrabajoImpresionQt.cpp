@@ -1,10 +1,13 @@
 #include "gui/plataforma/TrabajoImpresionQt.h"
 
+#include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
+#include "core/model/TextosComunes.h"
 #include "core/storage/CarpetaDialogos.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
 
+#include <QFileInfo>
 #include <QPrinterInfo>
 
 #include <cstdint>
@@ -16,34 +19,48 @@ namespace {
 
 constexpr std::int32_t TextoDocumentosPdf = 1522;
 constexpr std::int32_t TextoSinImpresoraGuardePdf = 1523;
+constexpr std::int32_t TextoReemplazarPdf = 1530;
 
 } // namespace
 
 TrabajoImpresionQt::TrabajoImpresionQt(const EstadoObra &estado, ImpresoraQt &impresora,
-                                       DialogosFichero &dialogos, AlmacenConfiguracion &almacen)
-    : m_estado(estado), m_impresora(impresora), m_dialogos(dialogos), m_almacen(almacen)
+                                       DialogosFichero &dialogos, AlmacenConfiguracion &almacen,
+                                       Mensajes &mensajes)
+    : m_estado(estado), m_impresora(impresora), m_dialogos(dialogos), m_almacen(almacen),
+      m_mensajes(mensajes)
 {
     HayImpresora = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
     PideFicheroPdf = [this] {
         const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
-        const std::optional<std::string> elegido = m_dialogos.PideFicheroGuardar(
-            Texto(d, TextoSinImpresoraGuardePdf),
-            CarpetaInicialDialogo(m_almacen, m_estado.obra, m_dialogos.CarpetaDocumentos()),
-            {{Texto(d, TextoDocumentosPdf), "*.pdf"}});
-        QString ruta = elegido ? aQt(*elegido) : QString();
-        if (ruta.isEmpty()) {
-            return ruta;
+        // As a save dialog does: a file that exists is replaced only when the engineer says
+        // so; otherwise he names another, or cancels.
+        for (;;) {
+            const std::optional<std::string> elegido = m_dialogos.PideFicheroGuardar(
+                Texto(d, TextoSinImpresoraGuardePdf),
+                CarpetaInicialDialogo(m_almacen, m_estado.obra, m_dialogos.CarpetaDocumentos()),
+                {{Texto(d, TextoDocumentosPdf), "*.pdf"}});
+            QString ruta = elegido ? aQt(*elegido) : QString();
+            if (ruta.isEmpty()) {
+                return ruta;
+            }
+            if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+                ruta += QStringLiteral(".pdf");
+            }
+            RecuerdaCarpetaDialogo(m_almacen, deQt(ruta));
+            if (!QFileInfo::exists(ruta) ||
+                m_mensajes.Muestra(Texto(d, TextoReemplazarPdf) + "\n" + deQt(ruta),
+                                   BotonesMensaje::SiNo, IconoMensaje::Exclamacion,
+                                   Texto(d, TextoAviso)) == RespuestaMensaje::Si) {
+                return ruta;
+            }
         }
-        if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-            ruta += QStringLiteral(".pdf");
-        }
-        RecuerdaCarpetaDialogo(m_almacen, deQt(ruta));
-        return ruta;
     };
 }
 
 bool TrabajoImpresionQt::Empieza()
 {
+    // The name the print queue shows, and the PDF's title.
+    m_impresora.PonTitulo(aQt(Recorta(m_estado.obra.TIGEN)));
     if (HayImpresora() && m_impresora.PonImpresoraActual(m_estado.Printer)) {
         return true;
     }

@@ -3,6 +3,7 @@
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/AlmacenConfiguracion.h"
 #include "core/plataforma/DialogosFichero.h"
+#include "core/plataforma/Mensajes.h"
 #include "core/plataforma/TrabajoImpresion.h"
 
 #include <QString>
@@ -16,18 +17,21 @@ class ImpresoraQt;
 // A print job on the printer the printer choice left current (the system's default one until
 // a printer is chosen), with its copies; with no printer installed, or the PDF printer chosen,
 // on a PDF file the engineer names in a save dialog, which starts where the program's file
-// dialogs start (CarpetaDialogos.h).
+// dialogs start (CarpetaDialogos.h) and asks before an existing file is replaced. The document
+// carries the project's title.
 class TrabajoImpresionQt : public TrabajoImpresion {
 public:
     // dialogos: the program's file dialogs, over its main window; almacen: the settings that
-    // keep the last folder a file was chosen in.
+    // keep the last folder a file was chosen in; mensajes: where the replacement of a file is
+    // asked.
     TrabajoImpresionQt(const EstadoObra &estado, ImpresoraQt &impresora, DialogosFichero &dialogos,
-                       AlmacenConfiguracion &almacen);
+                       AlmacenConfiguracion &almacen, Mensajes &mensajes);
 
     bool Empieza() override;
     void Aborta() override;
 
-    // Asks for the PDF file (an empty path: cancelled); a save dialog unless a test gives one.
+    // Asks for the PDF file (an empty path: cancelled); a save dialog, which asks again when the
+    // engineer would not replace the file named, unless a test gives one.
     std::function<QString()> PideFicheroPdf;
     // Whether a printer is installed; the system's answer unless a test gives one.
     std::function<bool()> HayImpresora;
@@ -37,6 +41,7 @@ private:
     ImpresoraQt &m_impresora;
     DialogosFichero &m_dialogos;
     AlmacenConfiguracion &m_almacen;
+    Mensajes &m_mensajes;
 };
 
 } // namespace dravek::gui

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -465,6 +466,99 @@ void RecubrimientosDeUnCentimetro(BancoAjustes<> &b)
     EXPECT_TRUE(b.teclea(b.v.txRecExterior, "1"));
     pulsa(b.v.btAceptarRecubrimientos);
     ASSERT_TRUE(b.v.UsaRecubrimientosAlternativos);
+}
+
+// The refusal of a value beyond its bound, titled with the box's caption.
+MensajeMostrado Cota(const std::string &titulo, bool maximo, const std::string &cota)
+{
+    std::string texto = T(287);
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    return {texto + " (" + T(maximo ? 1123 : 1124) + " " + cota + ")", BotonesMensaje::Aceptar,
+            IconoMensaje::Ninguno, titulo};
+}
+
+struct CasoCota {
+    const char *nombre;
+    bool recubrimiento; // a cover box, else a box of the direct selection
+    int caja;           // cylinder, reinforcing, exterior; or inner, outer cover
+    const char *tecleado;
+    std::optional<MensajeMostrado> rechazo; // none: accepted
+    const char *mostrado;                   // what the box shows after leaving it
+};
+
+// The boxes of the direct selection and of the alternative covers are bounded by what the
+// run's wall of 12 cm can physically hold, refused as soon as the box is left, with the bound
+// named: no area of steel larger than the wall's own section, 100 cm x 12 cm = 1200 cm2/m; no
+// cover as thick as the wall, at most 11.9 cm (the boxes' last digit below it), nor thinner
+// than the least cover any box takes, 0.05 cm. A refused box shows its previous value again and
+// keeps the focus, with its text selected.
+TEST(frAjustes, LasCajasRechazanAlSalirLoQueLaParedNoAdmite)
+{
+    const std::string camisa = T(930);
+    const std::string refuerzo = T(931);
+    std::string exterior = T(908);
+    exterior.erase(exterior.find_last_not_of(' ') + 1);
+    const CasoCota casos[] = {
+        {"cylinder beyond the wall", false, 0, "99999", Cota(camisa, true, "1200"), "4.00"},
+        {"cylinder as large as the wall", false, 0, "1200", std::nullopt, "1200"},
+        {"reinforcing beyond the wall", false, 1, "1200.01", Cota(refuerzo, true, "1200"), "0.00"},
+        {"exterior beyond the wall", false, 2, "5000", Cota(exterior, true, "1200"), "2.00"},
+        {"inner cover beyond the wall", true, 0, "999", Cota(T(935), true, "11.9"), "1.0"},
+        {"inner cover as thick as the wall", true, 0, "12", Cota(T(935), true, "11.9"), "1.0"},
+        {"inner cover just inside the wall", true, 0, "11.9", std::nullopt, "11.9"},
+        {"outer cover beyond the wall", true, 1, "11.95", Cota(T(932), true, "11.9"), "1.0"},
+        {"outer cover too thin", true, 1, "0.01", Cota(T(932), false, "0.05"), "1.0"},
+    };
+    for (const CasoCota &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BancoAjustes<> b;
+        ASSERT_TRUE(b.abre());
+        frAjustes &v = b.v;
+        CajaTexto *caja = nullptr;
+        if (c.recubrimiento) {
+            RecubrimientosDeUnCentimetro(b);
+            pulsa(v.btCambiarRecubrimientos);
+            caja = c.caja == 0 ? &v.txRecInterior : &v.txRecExterior;
+        } else {
+            ponValor(v.obSeleccion, 8, true);
+            ASSERT_TRUE(b.teclea(v.txArmCamisa[8], "4"));
+            ASSERT_TRUE(b.teclea(v.txArmExterior[8], "2"));
+            CajaTexto *cajas[] = {&v.txArmCamisa[8], &v.txArmRefuerzo[8], &v.txArmExterior[8]};
+            caja = cajas[c.caja];
+        }
+        b.mensajes.olvida();
+        if (c.rechazo) {
+            b.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        EXPECT_EQ(b.teclea(*caja, c.tecleado), !c.rechazo);
+        EXPECT_EQ(caja->Text(), c.mostrado);
+        if (c.rechazo) {
+            EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{*c.rechazo});
+            EXPECT_EQ(v.SeleccionPendiente(), caja);
+        } else {
+            EXPECT_TRUE(b.mensajes.mostrados().empty());
+        }
+    }
+
+    // The values refused are not the values used: the direct selection accepted afterwards
+    // holds the previous ones, and so do the covers.
+    BancoAjustes<> b;
+    ASSERT_TRUE(b.abre());
+    frAjustes &v = b.v;
+    ponValor(v.obSeleccion, 8, true);
+    ASSERT_TRUE(b.teclea(v.txArmCamisa[8], "4"));
+    ASSERT_TRUE(b.teclea(v.txArmExterior[8], "2"));
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(b.teclea(v.txArmCamisa[8], "99999"));
+    pulsa(v.btSeleccionDirecta);
+    ExpectElegida(v, 4, 0, 2);
+    RecubrimientosDeUnCentimetro(b);
+    pulsa(v.btCambiarRecubrimientos);
+    b.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_FALSE(b.teclea(v.txRecInterior, "999"));
+    pulsa(v.btAceptarRecubrimientos);
+    EXPECT_TRUE(v.UsaRecubrimientosAlternativos);
+    EXPECT_DOUBLE_EQ(v.RecubrimientoInteriorAlternativo, 1.0);
 }
 
 // A row offered only under alternative covers is held by its index like any other: a way out

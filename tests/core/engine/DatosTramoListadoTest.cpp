@@ -960,6 +960,11 @@ TEST_F(InformeTest, BloqueTabularDeTerraplen)
     EXPECT_EQ(linea->substr(linea->size() - final_.size()), final_);
 }
 
+// A run's block starts a page unless the page holds it with its table's heading and the first
+// two rows: a heading is never left alone at the foot of a page. The block takes 9 lines; the
+// reinforced heading 5, the post-tensioned materials header and heading 6 + 4; a row goes on
+// the page while a line of its budget is left after it, so two rows need 3. Reinforced:
+// 9 + 5 + 3 = 17; post-tensioned: 9 + 10 + 3 = 22.
 TEST_F(InformeTest, SaltoDePaginaDelBloqueTabular)
 {
     struct Caso {
@@ -967,8 +972,9 @@ TEST_F(InformeTest, SaltoDePaginaDelBloqueTabular)
         std::int32_t restantes;
         bool nuevaPagina;
     };
-    const std::vector<Caso> casos = {
-        {true, 14, true}, {true, 15, false}, {false, 19, true}, {false, 20, false}};
+    const std::vector<Caso> casos = {{true, 14, true},  {true, 15, true},  {true, 16, true},
+                                     {true, 17, false}, {false, 19, true}, {false, 20, true},
+                                     {false, 21, true}, {false, 22, false}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::to_string(c.armado) + " " + std::to_string(c.restantes));
         Imprimiendo(ClaseListado::Tabular);

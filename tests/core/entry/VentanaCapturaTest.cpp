@@ -139,7 +139,19 @@ TEST_F(Ventana, ElSistemaVigenteSoloCambiaLosRotulos)
     ponValor(v.rdSistemaUnidades, 0, true);
     EXPECT_EQ(v.lbEtiquetas(CapturaDatos::EtiquetaFck).Caption,
               "Característica del hormigón a compresión  (35)");
-    EXPECT_EQ(v.lbEtiquetas(76).Caption, "De rotura del alambre de postesar (1.700)");
+    // The defaults as their boxes write them: no group separator, which a reader of a decimal
+    // comma takes for a decimal one.
+    EXPECT_EQ(v.lbEtiquetas(76).Caption, "De rotura del alambre de postesar (1700)");
+    const std::string es = v.lbEtiquetas(72).Caption;
+    EXPECT_EQ(es.substr(es.size() - 8), "(210000)");
+    const std::string ep = v.lbEtiquetas(77).Caption;
+    EXPECT_EQ(ep.substr(ep.size() - 8), "(200000)");
+    ponValor(v.rdSistemaUnidades, 1, true);
+    EXPECT_EQ(v.lbEtiquetas(76).Caption, "De rotura del alambre de postesar (17000)");
+    const std::string esMKS = v.lbEtiquetas(72).Caption;
+    EXPECT_EQ(esMKS.substr(esMKS.size() - 9), "(2100000)");
+    const std::string epMKS = v.lbEtiquetas(77).Caption;
+    EXPECT_EQ(epMKS.substr(epMKS.size() - 9), "(2000000)");
 }
 
 struct CasoColocacion {

@@ -237,5 +237,31 @@ TEST(TablaIdiomas, UnaLetraDeAccesoDondeElEspanolLaTiene)
     EXPECT_GT(rotulos, 10);
 }
 
+// An angle is written with the degree sign "°" in every translation: the ordinal sign "º",
+// which the inherited Spanish uses in its place, reads as "90th" to a Catalan or Portuguese
+// engineer. After a digit, or alone in parentheses as a unit, it is an angle.
+TEST(TablaIdiomas, LosAngulosLlevanElSignoDeGrado)
+{
+    const std::string ordinal = "º";
+    int angulos = 0;
+    for (std::int32_t n = PrimerTexto; n <= UltimoTexto; ++n) {
+        for (const Idioma &idioma : Traducciones) {
+            const std::optional<std::string> texto = Celda(idioma, n);
+            if (!texto) {
+                continue;
+            }
+            for (std::size_t p = texto->find(ordinal); p != std::string::npos;
+                 p = texto->find(ordinal, p + 1)) {
+                const char antes = p > 0 ? (*texto)[p - 1] : ' ';
+                EXPECT_FALSE((antes >= '0' && antes <= '9') || antes == '(')
+                    << Id(idioma, n) << " \"" << *texto << "\"";
+            }
+            angulos += texto->find("°") != std::string::npos ? 1 : 0;
+        }
+    }
+    // The cradles and the friction angle, in the four translations.
+    EXPECT_GE(angulos, 4 * 10);
+}
+
 } // namespace
 } // namespace dravek

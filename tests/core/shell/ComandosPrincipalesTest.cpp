@@ -520,6 +520,46 @@ TEST(ComandosCalculo, ImprimeObraCalculaCadaTramoConSuNumero)
     EXPECT_FALSE(p.calculo.listado().Cargada());
 }
 
+// A run's heading on the Tabular listing is kept on the page of its first rows. Each run of the
+// project lists 9 cases at 3 heights: its block (9 lines), its table's heading (5), 9 rows and
+// 2 blank lines after each height take 29 lines of the page's 44, so the second run finds 15
+// left, room for its block and heading but not for a row: it starts a new page with them.
+TEST(ComandosCalculo, LaCabeceraDeUnTramoNoQuedaSolaAlPieDeLaPagina)
+{
+    pruebas::PrincipalPrueba p;
+    ObraDeDosTramos(p);
+    pulsa(p.forma.menu().MnImprimir);
+    ASSERT_TRUE(p.mensajes.mostrados().empty());
+    p.calculo.listado().Form_Load();
+    ponValor(p.calculo.listado().rdTipoListado, 1, true);
+    pulsa(p.calculo.listado().btImprimeTramo);
+
+    int paginas = 0;
+    for (const auto &op : p.impresora.operaciones()) {
+        paginas = std::max(paginas, op.pagina);
+    }
+    const std::string cabecera = std::string(5, ' ') + T(261);
+    int cabeceras = 0;
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+        SCOPED_TRACE(pagina);
+        const std::vector<std::string> lineas = p.impresora.lineas(pagina);
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            if (lineas[i] != cabecera) {
+                continue;
+            }
+            ++cabeceras;
+            // Two rows under it on its page.
+            ASSERT_LT(i + 2, lineas.size());
+            for (std::size_t j = i + 1; j <= i + 2; ++j) {
+                EXPECT_NE(lineas[j].find_first_not_of(' '), std::string::npos);
+                EXPECT_NE(lineas[j], cabecera);
+            }
+        }
+    }
+    EXPECT_EQ(cabeceras, 2);
+    EXPECT_EQ(paginas, 2);
+}
+
 // The page header prints the client as its box shows it: typed into a new project, or changed
 // after the project was opened, without the project being read again.
 TEST(ComandosCalculo, ElClienteDeLaCajaEnLaCabeceraDePagina)
@@ -570,6 +610,58 @@ TEST(ComandosCalculo, UnTramoInvalidoDetieneLaObraYConservaElListado)
     EXPECT_TRUE(p.calculo.listado().Cargada());
     for (const auto &op : p.impresora.operaciones()) {
         EXPECT_NE(op.tipo, pruebas::TipoOperacion::FinDocumento);
+    }
+}
+
+// A run of far more cases than a calculation may take (201 heights by some 600 DPs, steps of
+// 0.01 m and of about 0.01 at) is refused before its first case: the refusal is shown alone, and
+// no listing window opens holding it, for the run or for a project whose first run it is. A
+// refused run after others stops the project's pass, whose listing shows the runs before.
+TEST(ComandosCalculo, UnTramoRehusadoAntesDeSuPrimerCasoSoloDaSuMensaje)
+{
+    const auto demasiados = [](DatosTramo &t) {
+        t.IncrementoAltura = 0.01;
+        t.IncrementoPresionTramo = 0.011; // over the slope 1.1 of the DP-MDP law
+    };
+    const auto esRechazo = [](const MensajeMostrado &m) {
+        return m.texto.find(" (" + T(1123) + " 100000)") != std::string::npos &&
+               m.botones == BotonesMensaje::Aceptar;
+    };
+
+    pruebas::PrincipalPrueba p;
+    ObraDeDosTramos(p);
+    demasiados(p.estado.tramo);
+    p.mensajes.responde(RespuestaMensaje::Aceptar);
+    pulsa(p.forma.menu().mnCalculaTramo);
+    ASSERT_EQ(p.mensajes.mostrados().size(), 1u);
+    EXPECT_TRUE(esRechazo(p.mensajes.mostrados()[0])) << p.mensajes.mostrados()[0].texto;
+    EXPECT_TRUE(p.diseno.tramos.empty());
+    EXPECT_TRUE(p.ventanas.abiertas.empty());
+    EXPECT_TRUE(p.ventanas.listados.empty());
+
+    for (const int rehusado : {1, 2}) {
+        SCOPED_TRACE(rehusado);
+        pruebas::PrincipalPrueba q;
+        ObraDeDosTramos(q);
+        q.obra.alCargar = [&](int posicion, DatosTramo &t) {
+            if (posicion == rehusado) {
+                demasiados(t);
+            }
+        };
+        q.mensajes.responde(RespuestaMensaje::Aceptar);
+        q.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(q.forma.menu().MnImprimir);
+        ASSERT_EQ(q.mensajes.mostrados().size(), 2u);
+        EXPECT_TRUE(esRechazo(q.mensajes.mostrados()[0]));
+        EXPECT_EQ(q.mensajes.mostrados()[1].texto, T(1520) + (rehusado == 1 ? " 3" : " 7"));
+        if (rehusado == 1) {
+            EXPECT_TRUE(q.diseno.tramos.empty());
+            EXPECT_TRUE(q.ventanas.listados.empty());
+        } else {
+            EXPECT_EQ(q.diseno.tramos, std::vector<std::int16_t>(9, 3));
+            ASSERT_EQ(q.ventanas.listados.size(), 1u);
+            EXPECT_NE(q.ventanas.listados[0].find(T(548)), std::string::npos);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "core/shell/ComandosCalculo.h"
 #include "core/shell/FormaPrincipal.h"
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,9 @@ public:
         // The run box shows the number as the loader writes it: no click of the list.
         ponTexto(m_captura.edTramo, m_captura.edTramo.List(posicion - 1));
         PreparaTramoArmado(m_estado, false, DRAVEK_DATOS_PROGRAMA "/");
+        if (alCargar) {
+            alCargar(posicion, m_estado.tramo);
+        }
         ponTexto(m_captura.edDescriTramo, "Tramo " + m_captura.edTramo.Text());
         m_estado.ejecucion.DatosModificados = false;
         return true;
@@ -76,6 +80,8 @@ public:
         return false;
     }
 
+    // Changes the run at that place of the list as it is loaded.
+    std::function<void(int posicion, DatosTramo &tramo)> alCargar;
     std::string ficheroElegido = " ";             // what the open dialog gives
     AjustesGuardados *ajustesGuardados = nullptr; // the project's overrides; none by default
     bool cargada = false;
