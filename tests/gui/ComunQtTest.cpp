@@ -1,16 +1,23 @@
-// The program's icon read from its files only when drawn (IconoDeFicheros), on the offscreen
-// platform.
+// The program's icon read from its files only when drawn (IconoDeFicheros), and the work done
+// once the main window is up (TrasPrimeraPintura), on the offscreen platform.
 
 #include "gui/comun/IconoDeFicheros.h"
+#include "gui/comun/TrasPrimeraPintura.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace dravek::gui {
 namespace {
@@ -103,6 +110,76 @@ TEST_F(ComunQtTest, ElIconoLeeSusFicherosAlDibujarse)
     const QIcon deRoto = IconoDeFicheros({roto});
     EXPECT_TRUE(deRoto.availableSizes().isEmpty());
     EXPECT_TRUE(deRoto.pixmap(32).isNull());
+}
+
+// Records the order of the window's paints and the work.
+class Registro : public QObject {
+public:
+    std::vector<const char *> sucesos;
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Paint) {
+            sucesos.push_back("pintura");
+        }
+        return false;
+    }
+};
+
+// Runs the event loop as the program's runs it, waiting for events when it has none, until
+// `hecho` or for at most `ms`; QTest's waits never let the loop go idle.
+template <typename Condicion> bool EsperaEnBucle(const Condicion &hecho, int ms)
+{
+    QEventLoop bucle;
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, &bucle, [&] {
+        if (hecho()) {
+            bucle.quit();
+        }
+    });
+    mira.start(10);
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+    return hecho();
+}
+
+// The work is done once, after the window's first paint, from the event loop; a window never
+// shown never has it done, nor does one whose object has gone.
+TEST_F(ComunQtTest, LaTareaSeHaceTrasLaPrimeraPintura)
+{
+    QWidget ventana;
+    ventana.resize(200, 100);
+    Registro registro;
+    ventana.installEventFilter(&registro);
+    int veces = 0;
+    TrasPrimeraPintura tarea(ventana, [&] {
+        ++veces;
+        registro.sucesos.push_back("tarea");
+    });
+    EsperaEnBucle([] { return false; }, 50);
+    EXPECT_EQ(veces, 0);
+    EXPECT_FALSE(tarea.Hecha());
+
+    ventana.show();
+    EXPECT_EQ(veces, 0);
+    ASSERT_TRUE(EsperaEnBucle([&] { return tarea.Hecha(); }, 5000));
+    ventana.update();
+    EsperaEnBucle([] { return false; }, 50);
+    ventana.hide();
+    ventana.show();
+    EsperaEnBucle([] { return false; }, 50);
+    EXPECT_EQ(veces, 1);
+    ASSERT_GE(registro.sucesos.size(), 2U);
+    EXPECT_STREQ(registro.sucesos.front(), "pintura");
+
+    QWidget otra;
+    int otras = 0;
+    {
+        TrasPrimeraPintura breve(otra, [&otras] { ++otras; });
+        otra.show();
+    }
+    EsperaEnBucle([] { return false; }, 100);
+    EXPECT_EQ(otras, 0);
 }
 
 } // namespace
