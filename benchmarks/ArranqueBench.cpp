@@ -65,7 +65,7 @@ public:
     {
         if (m_pintada && m_momento == 0) {
             m_momento = dravek::medida::AhoraNs();
-            // Nothing outside callgrind.
+            // Does nothing unless the process runs under callgrind.
             DRAVEK_CUENTA_HASTA_AQUI("primer reposo tras la primera pintura");
             QCoreApplication::exit(0);
         }

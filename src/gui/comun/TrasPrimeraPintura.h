@@ -12,7 +12,7 @@ namespace dravek::gui {
 
 // Work the program can do without and the engineer should not wait for, done once the window
 // is up: right after the event loop's first idle moment following the window's first paint,
-// when the window is shown and answers, and before the engineer can have asked for anything.
+// when the window is shown and answers; in practice before the engineer has given any command.
 // Done once; never when the object goes first.
 class TrasPrimeraPintura final : public QObject {
 public:
