@@ -5,6 +5,12 @@
 // at that first idle moment. The time counts the loading of the libraries and plugins as well.
 // The process runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, with
 // settings and data folders of its own, so that the engineer's are never touched.
+//
+// Its instructions are counted by callgrind, which the started program tells where that first
+// idle moment is: a program run as
+//   valgrind --tool=callgrind ArranqueBench --arranque-hasta-reposo
+// writes its count up to that moment as the first part (callgrind.out.<pid>.1) and the rest,
+// what runs after it and the program's end, as the second.
 
 #include "InformeMedida.h"
 #include "ProcesoMedida.h"
@@ -19,6 +25,13 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define DRAVEK_CUENTA_HASTA_AQUI(nombre) CALLGRIND_DUMP_STATS_AT(nombre)
+#else
+#define DRAVEK_CUENTA_HASTA_AQUI(nombre)
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -52,6 +65,8 @@ public:
     {
         if (m_pintada && m_momento == 0) {
             m_momento = dravek::medida::AhoraNs();
+            // Does nothing unless the process runs under callgrind.
+            DRAVEK_CUENTA_HASTA_AQUI("primer reposo tras la primera pintura");
             QCoreApplication::exit(0);
         }
     }

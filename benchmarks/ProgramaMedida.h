@@ -52,8 +52,8 @@ inline EstadoObra EstadoDepurandoEn(const std::string &carpeta)
 class ProgramaMedida {
 public:
     // The project file of `tramos` runs prepared by prepara(estado, k) (ObraMedida) written,
-    // and the program started with its screen listing's memory made ready, as its main starts
-    // it; fallo says why not.
+    // and the program started with its screen listing's memory made ready, as it is once the
+    // program's main window is up, before the engineer can give a command; fallo says why not.
     template <typename Prepara> ProgramaMedida(int tramos, const Prepara &prepara)
     {
         if (!carpeta.isValid()) {

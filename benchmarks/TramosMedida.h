@@ -179,7 +179,7 @@ struct CalculoDeTramo {
     CalculoDeTramo(ClaseTramo clase, int alturas, int presiones, const std::string &ruta)
     {
         PreparaTramo(estado, clase, alturas, presiones, ruta);
-        // As the program does at start-up.
+        // As the program does once its main window is up, before the first command.
         PreparaMemoriaPantalla(salida);
     }
 

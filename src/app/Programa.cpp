@@ -11,6 +11,7 @@
 #include "core/shell/FormaPrincipal.h"
 #include "core/storage/Ficheros.h"
 #include "gui/comun/TextoQt.h"
+#include "gui/comun/TrasPrimeraPintura.h"
 #include "gui/plataforma/AlmacenConfiguracionQt.h"
 #include "gui/plataforma/CerrojosFicheroQt.h"
 #include "gui/plataforma/DialogosFicheroQt.h"
@@ -74,7 +75,10 @@ struct Programa::Ventanas {
                     return std::make_unique<CapturaEnMarco>(captura, vista);
                 }}),
           progreso(&vista), calculo(b.estado, {b.mensajes, b.salida, depuracion, diseno, obra,
-                                               ventanas, trabajo, progreso, &depuracion})
+                                               ventanas, trabajo, progreso, &depuracion}),
+          // The screen listing's memory is readied once the window is up: the engineer sees
+          // it no later for it, and the first command finds it ready all the same.
+          memoriaPantalla(vista, [&b] { PreparaMemoriaPantalla(b.salida); })
     {
         b.mensajes.PonPadre(&vista);
         obra.PonComandos(calculo);
@@ -95,6 +99,7 @@ struct Programa::Ventanas {
     ProgresoQt progreso;
     ComandosCalculo calculo;
     TemporizadorQt temporizador;
+    TrasPrimeraPintura memoriaPantalla;
 };
 
 Programa::Programa() : m_base(std::make_unique<Base>()) {}
@@ -106,7 +111,6 @@ bool Programa::Arranca(const std::string &carpetaPrograma, const std::string &ob
     if (!m_base->logica.Arranca(carpetaPrograma, m_base->local)) {
         return false;
     }
-    PreparaMemoriaPantalla(m_base->salida);
     m_ventanas = std::make_unique<Ventanas>(*m_base);
     m_ventanas->vista.Refresca();
     m_ventanas->vista.show();

@@ -29,9 +29,10 @@ namespace dravek {
 ErrorCalculo CalculaCasos(ContextoCalculo &contexto, std::int32_t &numeroCaso, double altura,
                           double dp);
 
-// Screen text the program makes ready at start-up: that of a run of some 2 000 cases. A larger
-// run, whose calculation lasts long enough not to notice it, asks for its own after its second
-// case.
+// Screen text the program makes ready once its main window is up, at the first idle moment
+// after the window's first paint (not before it: the start-up would take that much longer):
+// that of a run of some 2 000 cases. A larger run, whose calculation lasts long enough not to
+// notice it, asks for its own after its second case.
 inline constexpr std::size_t PantallaDeArranque = std::size_t{5} << 20; // bytes
 
 // Gives the screen listing room for PantallaDeArranque more bytes and writes over it once, so

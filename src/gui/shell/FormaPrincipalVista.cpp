@@ -2,18 +2,19 @@
 
 #include "core/shell/FormaPrincipal.h"
 #include "gui/comun/ColocaVentana.h"
+#include "gui/comun/IconoDeFicheros.h"
 #include "gui/comun/TextoQt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -207,13 +208,13 @@ void FormaPrincipalVista::Refresca()
         m_area->PonLogo(logo);
         // The program's icon on this window and every window and dialog it opens: the drawing
         // the desktop's menu shows. The build and the installation put those files beside the
-        // logo; a data folder copied without them leaves the desktop's default icon.
-        QIcon icono;
+        // logo; a data folder copied without them leaves the desktop's default icon. Each
+        // file is decoded when a size it serves is first drawn.
+        QStringList ficheros;
         for (const std::string &fichero : m_logica.FicherosIcono()) {
-            if (QFileInfo::exists(aQt(fichero))) {
-                icono.addFile(aQt(fichero));
-            }
+            ficheros.push_back(aQt(fichero));
         }
+        const QIcon icono = IconoDeFicheros(ficheros);
         if (!icono.isNull()) {
             QApplication::setWindowIcon(icono);
             setWindowIcon(icono);

@@ -476,8 +476,8 @@ TEST(CalculaCasos, UnCasoSueltoYElRangoVuelve)
 
 // --- Listings ----------------------------------------------------------------------------------
 
-// The memory made ready at start-up changes no text: what is there stays, and a run lists into
-// the room what it lists into a text without it.
+// The memory made ready once the program is up changes no text: what is there stays, and a run
+// lists into the room what it lists into a text without it.
 TEST(CalculaCasos, LaMemoriaDeArranqueNoCambiaElListado)
 {
     Banco sinPreparar;
