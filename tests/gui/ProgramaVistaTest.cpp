@@ -1,6 +1,7 @@
 #include "apoyo/CarpetaPrueba.h"
 #include "app/Programa.h"
 #include "core/storage/Registro.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/entry/CapturaDatosVista.h"
 #include "gui/plataforma/AlmacenConfiguracionQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
@@ -84,8 +85,8 @@ TEST_F(ProgramaVistaTest, AbreLaObraDeLaLineaDeOrdenes)
     EXPECT_TRUE(principal->Accion(QStringLiteral("mnCerrarObra"))->isEnabled());
     EXPECT_TRUE(principal->Accion(QStringLiteral("MnImprimir"))->isEnabled());
     QApplication::processEvents();
-    EXPECT_TRUE(principal->grab().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/programa_obra_linea_de_ordenes.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal->grab(),
+                                         QStringLiteral("programa_obra_linea_de_ordenes.png")));
 }
 
 } // namespace
