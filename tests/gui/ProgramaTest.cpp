@@ -68,6 +68,7 @@ public:
     QStringList otras;     // the other windows that showed
     QStringList listados;  // the text of the listing window each time it showed
     int ficherosPedidos = 0;
+    int avisos = 0; // the start-up notices closed
 
 private:
     void Atiende()
@@ -95,6 +96,7 @@ private:
             listados << texto;
             modal->close();
         } else if (dynamic_cast<frmTipVista *>(modal) != nullptr) {
+            ++avisos;
             modal->close();
         } else if (auto *caja = qobject_cast<QMessageBox *>(modal)) {
             if (QAbstractButton *si = caja->button(QMessageBox::Yes)) {
@@ -164,6 +166,15 @@ TEST_F(ProgramaTest, AbreCalculaYCierraUnaObra)
     ASSERT_GT(tramos->count(), 0);
     EXPECT_TRUE(QFile::exists(cerrojo));
     EXPECT_FALSE(principal->Accion(QStringLiteral("MnAbriFichero"))->isEnabled());
+
+    // The start-up notice opens a second after start-up, over whatever shows then, and is
+    // closed; only then is the main window made the active one, as a window manager makes it
+    // once the dialogs over it have closed (the offscreen platform has none: on a busy machine
+    // the notice may come after the project opened, and leave no window active).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ingeniero.avisos == 1 && QApplication::activeModalWidget() == nullptr; },
+        60000));
+    principal->activateWindow();
 
     // The first run typed into the run box, which is then left, and calculated: the listing
     // window shows its cases, and the debug file is written.
