@@ -21,12 +21,16 @@ dravek_instala_paquetes() {
     done
     [ ${#faltan[@]} -eq 0 ] && return 0
 
+    # Root, or a sudo that needs no password: the scripts also run where no one types one (CI).
     local sudo=""
     if [ "$(id -u)" -ne 0 ]; then
         if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
             sudo="sudo"
         else
             echo "Missing Debian packages: ${faltan[*]}" >&2
+            if command -v sudo >/dev/null 2>&1; then
+                echo "sudo asks for a password here, which this script does not type: run it as root." >&2
+            fi
             echo "Install them as root: apt-get install ${faltan[*]}" >&2
             return 1
         fi

@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <iostream>
+
 namespace dravek::gui {
 
 // What the start-up needs before it knows whether it goes on.
@@ -102,7 +104,13 @@ struct Programa::Ventanas {
     TrasPrimeraPintura memoriaPantalla;
 };
 
-Programa::Programa() : m_base(std::make_unique<Base>()) {}
+// Until the main window shows, a message box may be all that says why the program ends (its
+// data folder not found): it is written to standard error too, for whoever started the
+// program from a terminal or a script.
+Programa::Programa() : m_base(std::make_unique<Base>())
+{
+    m_base->mensajes.EscribeTambienEn(&std::cerr);
+}
 
 Programa::~Programa() = default;
 
@@ -112,6 +120,8 @@ bool Programa::Arranca(const std::string &carpetaPrograma, const std::string &ob
         return false;
     }
     m_ventanas = std::make_unique<Ventanas>(*m_base);
+    // From here the boxes show over the main window, for the engineer at it.
+    m_base->mensajes.EscribeTambienEn(nullptr);
     m_ventanas->vista.Refresca();
     m_ventanas->vista.show();
     m_base->logica.ArrancaTimer1(m_ventanas->temporizador);

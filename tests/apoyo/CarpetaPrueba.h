@@ -1,7 +1,7 @@
 #pragma once
 
 // A folder of the test's own: tests run in parallel processes, so every test writes its files
-// where no other test does.
+// where no other test does, nor another run of the same test.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,43 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace dravek::pruebas {
 
-// A fresh, empty folder under the temporary folder (or under base), named after the prefix and
-// the running test (a parameterised test's '/' made safe).
+// The folders this process made, taken away when it ends with every test passed; a failed
+// test's files stay for whoever looks into the failure.
+class CarpetasDelProceso {
+public:
+    CarpetasDelProceso() = default;
+    CarpetasDelProceso(const CarpetasDelProceso &) = delete;
+    CarpetasDelProceso &operator=(const CarpetasDelProceso &) = delete;
+    ~CarpetasDelProceso()
+    {
+        if (!::testing::UnitTest::GetInstance()->Passed()) {
+            return;
+        }
+        for (const std::filesystem::path &carpeta : m_carpetas) {
+            std::error_code error;
+            std::filesystem::remove_all(carpeta, error);
+        }
+    }
+    void Anota(const std::filesystem::path &carpeta) { m_carpetas.push_back(carpeta); }
+
+private:
+    std::vector<std::filesystem::path> m_carpetas;
+};
+
+// Made on first use, after the test framework's own objects, so taken away before them.
+inline CarpetasDelProceso &CarpetasHechas()
+{
+    static CarpetasDelProceso carpetas;
+    return carpetas;
+}
+
+// A fresh, empty folder under the temporary folder (or under base), named after the prefix, the
+// running test (a parameterised test's '/' made safe) and the process: the same test run twice
+// at the same time gets two folders.
 inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
                                            const std::filesystem::path &base = {})
 {
@@ -23,6 +55,8 @@ inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
     if (const auto *info = ::testing::UnitTest::GetInstance()->current_test_info()) {
         nombre += std::string("_") + info->test_suite_name() + "_" + info->name();
     }
+    nombre += '_';
+    nombre += std::to_string(::getpid());
     for (char &c : nombre) {
         if (c == '/') {
             c = '_';
@@ -32,6 +66,7 @@ inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
         (base.empty() ? std::filesystem::temp_directory_path() : base) / nombre;
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
+    CarpetasHechas().Anota(carpeta);
     return carpeta;
 }
 

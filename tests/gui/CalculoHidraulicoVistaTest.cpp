@@ -4,6 +4,7 @@
 #include "apoyo/SeparadorPrueba.h"
 #include "core/hydraulics/CalculoHidraulico.h"
 #include "core/model/EstadoObra.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/VentanaConListado.h"
 #include "gui/comun/TextoQt.h"
 
@@ -119,8 +120,8 @@ TEST(CalculoHidraulicoVista, EnIngles)
     QTest::mouseClick(calcular, Qt::LeftButton);
     EXPECT_TRUE(mensajes.mostrados().empty());
     EXPECT_TRUE(pantalla->toPlainText().contains(QStringLiteral("VELOCITY")));
-    EXPECT_TRUE(vista.grab().toImage().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/calculo_hidraulico_ingles.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("calculo_hidraulico_ingles.png")));
 }
 
 // Entering the empty slope box and clicking Cerrar closes the window: the 0 the entry shows is
@@ -248,7 +249,7 @@ TEST(CalculoHidraulicoVista, UnClicEnLaCajaYLoTecleadoLaSustituye)
     EXPECT_DOUBLE_EQ(logica.DatoOrigen(), 1.5);
     EXPECT_TRUE(mensajes.mostrados().empty());
     EXPECT_TRUE(
-        vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/hidraulico_tecleo.png")));
+        pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("hidraulico_tecleo.png")));
 }
 
 } // namespace dravek::gui

@@ -13,6 +13,7 @@
 #include "core/entry/ObraCapturaDatos.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
 
@@ -448,8 +449,8 @@ TEST_F(CapturaDatosVistaTest, UnaCajaRechazadaNoAtrapaElFoco)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     EXPECT_EQ(inicial->text(), QStringLiteral("12"));
     EXPECT_EQ(final->text(), QString());
-    EXPECT_TRUE(vista.grab().toImage().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/captura_mdp_rechazada.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_mdp_rechazada.png")));
 
     // Escape closes nothing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -509,8 +510,8 @@ TEST_F(CapturaDatosVistaTest, UnParDesordenadoSeCorrigeDesdeLaCajaInicial)
     EXPECT_TRUE(p.mensajes.mostrados().empty());
     EXPECT_EQ(inicial->text(), QStringLiteral("999,00"));
     QApplication::processEvents();
-    EXPECT_TRUE(vista.grab().toImage().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/captura_par_desordenado.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_par_desordenado.png")));
 
     // Leaving the pair unmended: refused once, with the pair's message.
     p.mensajes.responde(RespuestaMensaje::Aceptar);
@@ -634,8 +635,7 @@ TEST_F(CapturaDatosVistaTest, ImagenConUnTramoCargado)
         // The window keeps its size whichever page it shows.
         EXPECT_EQ(vista.size(), tamano);
         EXPECT_EQ(imagen.size(), vista.size());
-        EXPECT_TRUE(imagen.save(QString::fromLatin1(DRAVEK_ARTEFACTOS "/") +
-                                QString::fromLatin1(v.fichero)));
+        EXPECT_TRUE(pruebas::GuardaArtefacto(imagen, QString::fromLatin1(v.fichero)));
     }
     EXPECT_TRUE(o.mensajes.mostrados().empty());
 
@@ -650,7 +650,7 @@ TEST_F(CapturaDatosVistaTest, ImagenConUnTramoCargado)
     EXPECT_TRUE(vista.Widget("btAjustar")->isHidden());
     QApplication::processEvents();
     EXPECT_TRUE(
-        vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/captura_postesado.png")));
+        pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("captura_postesado.png")));
 }
 
 // A new project as the window opens it, a new run and its inner diameter chosen: the outside
@@ -686,8 +686,8 @@ TEST_F(CapturaDatosVistaTest, DiametroExteriorYNotasDeCargasLegibles)
     ASSERT_NE(exterior, nullptr);
     EXPECT_TRUE(exterior->isVisible());
     EXPECT_EQ(exterior->lineEdit()->text(), QStringLiteral("1.440"));
-    EXPECT_TRUE(vista.grab().toImage().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/captura_diametro_exterior.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_diametro_exterior.png")));
 
     ponPestana(o.captura.TabDatosColocacion, 2);
     o.captura.cumplePeticionFoco();
@@ -701,8 +701,8 @@ TEST_F(CapturaDatosVistaTest, DiametroExteriorYNotasDeCargasLegibles)
     EXPECT_TRUE(nota->isEnabled());
     EXPECT_TRUE(nota->isReadOnly());
     EXPECT_EQ(nota->focusPolicy(), Qt::NoFocus);
-    EXPECT_TRUE(vista.grab().toImage().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/captura_notas_cargas.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_notas_cargas.png")));
 }
 
 // The main window as the program wires it, the data-entry window opening over it, and the
@@ -804,8 +804,9 @@ TEST_F(CapturaDatosVistaTest, ObraDeOtraLenguaNoCambiaLaDelInterfaz)
                   aQt(Texto(Ingles, 1052)));
         if (vez == 1) {
             QApplication::processEvents();
-            EXPECT_TRUE(p.mostrada->grab().toImage().save(
-                QStringLiteral(DRAVEK_ARTEFACTOS "/captura_obra_espanola_en_ingles.png")));
+            EXPECT_TRUE(
+                pruebas::GuardaArtefacto(p.mostrada->grab().toImage(),
+                                         QStringLiteral("captura_obra_espanola_en_ingles.png")));
         }
         p.principal->Accion(QStringLiteral("mnCerrarObra"))->trigger();
         ASSERT_EQ(p.obra.Captura(), nullptr);
@@ -913,8 +914,7 @@ TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
     EXPECT_EQ(En<QLineEdit>(vista, "edHr0")->placeholderText(), QStringLiteral("3,00"));
     EXPECT_EQ(En<QLineEdit>(vista, "edHr0Final")->placeholderText(), QString());
     QApplication::processEvents();
-    EXPECT_TRUE(
-        vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/captura_tramo_vacio.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(), QStringLiteral("captura_tramo_vacio.png")));
 }
 
 } // namespace

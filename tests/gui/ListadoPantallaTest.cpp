@@ -1,6 +1,7 @@
 #include "core/model/TextoRecurso.h"
 #include "core/plataforma/Progreso.h"
 #include "core/shell/PrincipalPrueba.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ProgresoQt.h"
 #include "gui/shell/frEscribePantallaVista.h"
@@ -151,7 +152,7 @@ TEST_F(ListadoPantallaTest, UnTramoGrandeSeMuestraEntero)
         QApplication::processEvents();
         alFinal = barra->maximum() > 0 && lista->viewport()->rect().intersects(
                                               lista->visualRect(modelo->index(filas - 1, 0)));
-        vista.grab().save(QStringLiteral(DRAVEK_ARTEFACTOS "/listado-grande.png"));
+        pruebas::GuardaArtefacto(vista.grab(), QStringLiteral("listado-grande.png"));
         // The last two lines selected and copied, as they stand in the listing.
         lista->selectionModel()->select(
             QItemSelection(modelo->index(filas - 2, 0), modelo->index(filas - 1, 0)),

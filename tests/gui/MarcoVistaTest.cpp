@@ -9,6 +9,7 @@
 #include "core/entry/ObraCapturaDatos.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/entry/CapturaDatosVista.h"
 #include "gui/plataforma/MensajesQt.h"
@@ -140,7 +141,7 @@ TEST_F(MarcoVistaTest, LaCapturaDentroDelMarco)
     // The data-entry window's caption stays in sight, in the frame's.
     EXPECT_TRUE(principal.windowTitle().contains(aQt(obra.Captura()->Caption)));
     EXPECT_TRUE(principal.windowTitle().startsWith(QStringLiteral("DRAVEK")));
-    EXPECT_TRUE(principal.grab().save(QStringLiteral(DRAVEK_ARTEFACTOS "/marco_captura.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_captura.png")));
 
     // The sub-window's own close control is the close command: the project closes.
     subventana->close();
@@ -277,7 +278,7 @@ TEST_F(MarcoVistaTest, ElAvisoSobreElMarcoConElLogo)
     // A notice longer than its box, shown from its first line.
     EXPECT_GT(largo, 0);
     EXPECT_EQ(desplazamiento, 0);
-    EXPECT_TRUE(pantalla.save(QStringLiteral(DRAVEK_ARTEFACTOS "/marco_aviso.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(pantalla, QStringLiteral("marco_aviso.png")));
     const QRect logo = principal.RectanguloLogo();
     EXPECT_FALSE(logo.isEmpty());
     EXPECT_FALSE(aviso.intersects(logo))
@@ -308,7 +309,7 @@ TEST_F(MarcoVistaTest, TituloIconoYSubventanaQueLlenaElMarco)
     QTest::keyClicks(titulo, QStringLiteral(" bis"));
     QApplication::processEvents();
     EXPECT_TRUE(principal.isWindowModified());
-    EXPECT_TRUE(principal.grab().save(QStringLiteral(DRAVEK_ARTEFACTOS "/marco_titulo.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_titulo.png")));
 
     // No restore or minimise is offered, and none takes the window out of the frame.
     const Qt::WindowFlags banderas = subventana->windowFlags();
@@ -346,7 +347,7 @@ TEST_F(MarcoVistaTest, TituloIconoYSubventanaQueLlenaElMarco)
     QMessageBox caja(&principal);
     EXPECT_EQ(caja.windowIcon().cacheKey(), icono.cacheKey());
     const QImage imagen = icono.pixmap(64, 64).toImage();
-    EXPECT_TRUE(imagen.save(QStringLiteral(DRAVEK_ARTEFACTOS "/icono_programa.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(imagen, QStringLiteral("icono_programa.png")));
     // Round: the corners are clear, the ring is drawn.
     EXPECT_EQ(qAlpha(imagen.pixel(1, 1)), 0);
     EXPECT_GT(qAlpha(imagen.pixel(6, 32)), 0);
@@ -376,8 +377,8 @@ TEST_F(MarcoVistaTest, LaCajaDeMensajeCabeConSuTitulo)
             ancho = caja->width();
             necesario = AnchoParaTitulo(caja->windowTitle(), caja->font());
             if (c.titulo.size() > 40) {
-                EXPECT_TRUE(caja->grab().save(
-                    QStringLiteral(DRAVEK_ARTEFACTOS "/mensaje_titulo_largo.png")));
+                EXPECT_TRUE(pruebas::GuardaArtefacto(caja->grab(),
+                                                     QStringLiteral("mensaje_titulo_largo.png")));
             }
             caja->close();
         });

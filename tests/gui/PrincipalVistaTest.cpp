@@ -8,6 +8,7 @@
 #include "core/shell/PrincipalPrueba.h"
 #include "core/storage/CarpetaDialogos.h"
 #include "core/storage/Registro.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/PdfPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
@@ -52,7 +53,7 @@ TEST_F(PrincipalVistaTest, MenusAtajosYCaptura)
     EXPECT_LE(vista.width(), 1280);
     EXPECT_LE(vista.height(), 800);
     EXPECT_TRUE(vista.TieneLogo());
-    EXPECT_TRUE(vista.grab().save(QStringLiteral(DRAVEK_ARTEFACTOS "/ventana_principal.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(), QStringLiteral("ventana_principal.png")));
 
     QAction *nuevoTramo = vista.Accion(QStringLiteral("mnNuevoTramo"));
     ASSERT_NE(nuevoTramo, nullptr);
@@ -393,7 +394,7 @@ TEST_F(PrincipalVistaTest, ObraCalculadaEImpresaEnPdf)
     ASSERT_EQ(p.ventanas.listados.size(), 1u);
     EXPECT_EQ(mostrado, aQt(p.ventanas.listados[0]));
 
-    QFile::copy(pdf, QStringLiteral(DRAVEK_ARTEFACTOS "/obra.pdf"));
+    EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QStringLiteral("obra.pdf")));
     QFile fichero(pdf);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     // The pages the listing itself decided, as the recording printer counts them for the same

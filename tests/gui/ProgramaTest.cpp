@@ -1,12 +1,14 @@
 // The program as its main wires it (Programa), driven on the offscreen platform through its
 // menus and its real dialogs: a stored project opened, one run calculated into the listing
-// window, the project closed. Only this test and the start-up benchmark build that wiring, so a
-// collaborator it leaves unwired shows here: no lock on the open project, no debug file, no
-// listing.
+// window, the project closed; and a start-up without the program's data, which says why it
+// ends in a box and on standard error. Only this test and the start-up benchmark build that
+// wiring, so a collaborator it leaves unwired shows here: no lock on the open project, no debug
+// file, no listing.
 
 #include "app/Programa.h"
 
 #include "core/listing/Depuracion.h"
+#include "core/model/TextoRecurso.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/CerrojosFicheroQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
@@ -18,11 +20,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 namespace dravek::gui {
@@ -63,6 +69,7 @@ public:
     QStringList otras;     // the other windows that showed
     QStringList listados;  // the text of the listing window each time it showed
     int ficherosPedidos = 0;
+    int avisos = 0; // the start-up notices closed
 
 private:
     void Atiende()
@@ -90,6 +97,7 @@ private:
             listados << texto;
             modal->close();
         } else if (dynamic_cast<frmTipVista *>(modal) != nullptr) {
+            ++avisos;
             modal->close();
         } else if (auto *caja = qobject_cast<QMessageBox *>(modal)) {
             if (QAbstractButton *si = caja->button(QMessageBox::Yes)) {
@@ -109,6 +117,17 @@ private:
     QPointer<QFileDialog> m_dialogo; // the file dialog last answered
     QTimer m_reloj;
 };
+
+// The message of a start-up that finds no data folder, in Spanish (no language chosen yet),
+// with the folders looked in: the installed one beside bin/, then the program's own.
+std::string SinDatos(const QString &carpetaPrograma)
+{
+    constexpr std::int32_t TextoSinCarpetaDatos = 1720;
+    QDir raiz(carpetaPrograma);
+    raiz.cdUp();
+    return Texto(0, TextoSinCarpetaDatos) + "\n" + deQt(raiz.absolutePath()) + "/share/dravek/\n" +
+           deQt(carpetaPrograma) + "/";
+}
 
 class ProgramaTest : public ::testing::Test {
 protected:
@@ -148,6 +167,15 @@ TEST_F(ProgramaTest, AbreCalculaYCierraUnaObra)
     ASSERT_GT(tramos->count(), 0);
     EXPECT_TRUE(QFile::exists(cerrojo));
     EXPECT_FALSE(principal->Accion(QStringLiteral("MnAbriFichero"))->isEnabled());
+
+    // The start-up notice opens a second after start-up, over whatever shows then, and is
+    // closed; only then is the main window made the active one, as a window manager makes it
+    // once the dialogs over it have closed (the offscreen platform has none: on a busy machine
+    // the notice may come after the project opened, and leave no window active).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ingeniero.avisos == 1 && QApplication::activeModalWidget() == nullptr; },
+        60000));
+    principal->activateWindow();
 
     // The first run typed into the run box, which is then left, and calculated: the listing
     // window shows its cases, and the debug file is written.
@@ -225,6 +253,11 @@ TEST_F(ProgramaTest, UnTramoPocoProfundoBajoUnaObraConAlturaSeCalcula)
     ASSERT_NE(tramos, nullptr);
     ASSERT_GT(tramos->count(), 0);
 
+    // As above: the start-up notice closed first, then the main window made the active one.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ingeniero.avisos == 1 && QApplication::activeModalWidget() == nullptr; },
+        60000));
+    principal->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
     QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(tramos->lineEdit(), tramos->itemText(0));
@@ -247,6 +280,67 @@ TEST_F(ProgramaTest, UnTramoPocoProfundoBajoUnaObraConAlturaSeCalcula)
     for (const char *altura : {"0[.,]68 m", "1[.,]68 m", "2[.,]68 m"}) {
         EXPECT_TRUE(listado.contains(QRegularExpression(QString::fromLatin1(altura)))) << altura;
     }
+}
+
+// Where no folder holds the data, the box that says so, and so ends the start-up, is written to
+// standard error first, whole.
+TEST_F(ProgramaTest, SinCarpetaDeDatosLoDiceTambienEnLaSalidaDeErrores)
+{
+    ASSERT_TRUE(carpetasPropias);
+    const QString bin = carpeta.filePath(QStringLiteral("sin-datos/bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString programaSinDatos = QDir(bin).canonicalPath();
+
+    std::ostringstream errores;
+    std::streambuf *const salidaErrores = std::cerr.rdbuf(errores.rdbuf());
+    QString enLaCaja;
+    std::string escritoAlMostrarla;
+    QTimer::singleShot(0, [&] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            enLaCaja = caja->text();
+            escritoAlMostrarla = errores.str();
+            caja->accept();
+        }
+    });
+    bool arranca = true;
+    {
+        Programa programa;
+        arranca = programa.Arranca(deQt(programaSinDatos));
+        EXPECT_EQ(programa.VentanaPrincipal(), nullptr);
+    }
+    std::cerr.rdbuf(salidaErrores);
+
+    EXPECT_FALSE(arranca);
+    EXPECT_EQ(deQt(enLaCaja), SinDatos(programaSinDatos));
+    EXPECT_EQ(escritoAlMostrarla, SinDatos(programaSinDatos) + "\n");
+    EXPECT_EQ(errores.str(), escritoAlMostrarla);
+}
+
+// The program itself, started as from a terminal where neither its folder nor ../share/dravek
+// holds its data: standard error says why before the box waits for an answer, so a script that
+// started it reads it too. The box is never answered: the program is ended once it has said it.
+TEST_F(ProgramaTest, ElProgramaSinDatosLoEscribeAntesDeEsperarALaCaja)
+{
+    ASSERT_TRUE(carpetasPropias);
+    const QString bin = carpeta.filePath(QStringLiteral("sin-datos/bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString programa = QDir(bin).canonicalPath() + QStringLiteral("/dravek");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVEK_PROGRAMA), programa));
+
+    QProcess proceso;
+    proceso.setReadChannel(QProcess::StandardError);
+    proceso.start(programa, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    ASSERT_TRUE(proceso.waitForStarted());
+    const std::string esperado = SinDatos(QDir(bin).canonicalPath()) + "\n";
+    std::string errores;
+    while (errores.find(esperado) == std::string::npos && proceso.waitForReadyRead()) {
+        errores += proceso.readAllStandardError().toStdString();
+    }
+    const bool seguia = proceso.state() == QProcess::Running;
+    proceso.kill();
+    proceso.waitForFinished();
+    EXPECT_NE(errores.find(esperado), std::string::npos) << errores;
+    EXPECT_TRUE(seguia) << "the program ended without waiting for its box";
 }
 
 } // namespace

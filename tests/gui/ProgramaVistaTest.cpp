@@ -1,6 +1,7 @@
 #include "apoyo/CarpetaPrueba.h"
 #include "app/Programa.h"
 #include "core/storage/Registro.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/entry/CapturaDatosVista.h"
 #include "gui/plataforma/AlmacenConfiguracionQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
@@ -89,8 +90,8 @@ TEST_F(ProgramaVistaTest, AbreLaObraDeLaLineaDeOrdenes)
     EXPECT_TRUE(principal->Accion(QStringLiteral("mnCerrarObra"))->isEnabled());
     EXPECT_TRUE(principal->Accion(QStringLiteral("MnImprimir"))->isEnabled());
     QApplication::processEvents();
-    EXPECT_TRUE(principal->grab().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/programa_obra_linea_de_ordenes.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal->grab(),
+                                         QStringLiteral("programa_obra_linea_de_ordenes.png")));
 }
 
 // The steel question of a stored run declined while the project is printed, and the stop told:

@@ -2,6 +2,7 @@
 
 #include "apoyo/MensajesGrabadora.h"
 #include "core/protection/Protecciones.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/VentanaConListado.h"
 
 #include <QApplication>
@@ -133,8 +134,8 @@ TEST_F(ProteccionesVistaTest, UnClicEnLaCajaYLoTecleadoLaSustituye)
         EXPECT_EQ(logica.txpH[c.indice].Text(), c.tecleado);
     }
     EXPECT_TRUE(mensajes.mostrados().empty());
-    EXPECT_TRUE(
-        vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/protecciones_tecleo.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("protecciones_tecleo.png")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/shell/frmAboutBox.h"
 #include "core/shell/frmTip.h"
 #include "core/storage/Registro.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/shell/ImpresorasVista.h"
 #include "gui/shell/frmAboutBoxVista.h"
@@ -75,7 +76,7 @@ TEST_F(ShellVistas, AvisoConSuFichero)
     frmTipVista vista(logica);
     vista.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
-    EXPECT_TRUE(vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/aviso.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("aviso.png")));
     auto *texto = vista.findChild<QTextEdit *>(QStringLiteral("rtBox1"));
     auto *casilla = vista.findChild<QCheckBox *>(QStringLiteral("chkLoadTipsAtStartup"));
     auto *aceptar = vista.findChild<QPushButton *>(QStringLiteral("cmdOK"));
@@ -119,7 +120,7 @@ TEST_F(ShellVistas, AcercaDeSeCierraConCualquierTecla)
         vista.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
         EXPECT_TRUE(
-            vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/acerca_de.png")));
+            pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("acerca_de.png")));
         auto *aceptar = vista.findChild<QPushButton *>(QStringLiteral("cmdOK"));
         auto *programa = vista.findChild<QLabel *>(QStringLiteral("lblLabels(0)"));
         auto *version = vista.findChild<QLabel *>(QStringLiteral("lblLabels(1)"));
@@ -154,7 +155,8 @@ TEST_F(ShellVistas, EleccionDeImpresora)
     ImpresorasVista vista(logica);
     vista.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
-    EXPECT_TRUE(vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/impresoras.png")));
+    EXPECT_TRUE(
+        pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("impresoras.png")));
     auto *lista = vista.findChild<QListWidget *>(QStringLiteral("ListaImpresoras"));
     auto *copias = vista.findChild<QLineEdit *>(QStringLiteral("tbCopias"));
     auto *arriba = vista.findChild<QToolButton *>(QStringLiteral("spCopias(arriba)"));

@@ -14,6 +14,7 @@
 #include "core/listing/SalidaListado.h"
 #include "core/shell/FormaPrincipal.h"
 #include "core/shell/frEscribePantalla.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/adjustment/frAjustesVista.h"
 #include "gui/comun/ColocaVentana.h"
 #include "gui/comun/TextoQt.h"
@@ -24,8 +25,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -61,16 +60,12 @@ public:
     }
 };
 
-// The offscreen platform with one 1280x800 screen, set before the application starts.
+// The offscreen platform with one 1280x800 screen, set before the application starts. The
+// screen's description is a file of the source tree, only ever read: the tests of this suite
+// start side by side, and one of them would read a file another was still writing.
 QString PantallaDePrueba()
 {
-    const QString fichero = QStringLiteral(DRAVEK_ARTEFACTOS "/pantalla_1280x800.json");
-    QFile json(fichero);
-    if (json.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        json.write(R"({"screens":[{"name":"p","x":0,"y":0,"width":1280,"height":800,)"
-                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-    }
-    return fichero;
+    return QStringLiteral(DRAVEK_DATOS_PRUEBA "/pantalla_1280x800.json");
 }
 
 class VentanasEnPantalla : public ::testing::Test {
@@ -169,8 +164,8 @@ TEST_F(VentanasEnPantalla, LasDelMenuEnCadaIdioma)
                 if (QWidget *w = QApplication::activeModalWidget()) {
                     ++abiertas;
                     CompruebaColocada(*w, vista);
-                    w->grab().save(QStringLiteral(DRAVEK_ARTEFACTOS "/") + aQt(elemento->Name()) +
-                                   QStringLiteral("_%1.png").arg(idioma));
+                    pruebas::GuardaArtefacto(w->grab(), aQt(elemento->Name()) +
+                                                            QStringLiteral("_%1.png").arg(idioma));
                     w->close();
                 }
             });
@@ -198,7 +193,7 @@ TEST_F(VentanasEnPantalla, AjustesYListadoEnCadaIdioma)
         ajustes.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&ajustes));
         CompruebaColocada(ajustes, principal);
-        ajustes.grab().save(QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_%1.png").arg(idioma));
+        pruebas::GuardaArtefacto(ajustes.grab(), QStringLiteral("ajustes_%1.png").arg(idioma));
         ajustes.close();
 
         EstadoObra estadoListado;

@@ -2,6 +2,7 @@
 
 #include "core/adjustment/AjustesPrueba.h"
 #include "core/model/TextoRecurso.h"
+#include "gui/ArtefactoPrueba.h"
 #include "gui/comun/TextoQt.h"
 
 #include <QApplication>
@@ -81,7 +82,7 @@ TEST(frAjustesVista, MuestraLasFilasYReenviaLosActos)
         }
     }
     // A picture of the window for whoever reviews its layout.
-    EXPECT_TRUE(vista.grab().toImage().save(QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("ajustes.png")));
 
     // On its round button: the row's caption is a blank.
     QTest::mouseClick(fila5, Qt::LeftButton, {}, QPoint(6, fila5->height() / 2));
@@ -134,14 +135,14 @@ TEST(frAjustesVista, AlertaConSuSugerencia)
         EXPECT_EQ(b.v.txArmNecesaria[2].Text(), "0.84");
         EXPECT_TRUE(b.mensajes.mostrados().empty());
         if (desplazamiento == 5000) {
-            EXPECT_TRUE(vista.grab().toImage().save(
-                QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_alerta.png")));
+            EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                                 QStringLiteral("ajustes_alerta.png")));
             // The tip as the engineer sees it when resting on the invert's warning.
             QToolTip::showText(solera->mapToGlobal(QPoint(4, 4)), solera->toolTip(), solera);
             for (QWidget *w : QApplication::topLevelWidgets()) {
                 if (w->inherits("QTipLabel") && w->isVisible()) {
-                    EXPECT_TRUE(w->grab().toImage().save(
-                        QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_alerta_sugerencia.png")));
+                    EXPECT_TRUE(pruebas::GuardaArtefacto(
+                        w->grab().toImage(), QStringLiteral("ajustes_alerta_sugerencia.png")));
                 }
             }
         }
@@ -225,8 +226,8 @@ TEST(frAjustesVista, CotasAlSalirDeLasCajas)
         EXPECT_TRUE(interior->hasFocus());
         EXPECT_EQ(interior->text(), QStringLiteral("2.5"));
         EXPECT_EQ(interior->selectedText(), interior->text());
-        EXPECT_TRUE(vista.grab().toImage().save(
-            QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_cota_recubrimiento_%1.png").arg(sufijo)));
+        EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(),
+                                             QStringLiteral("ajustes_cota_recubrimiento_%1.png").arg(sufijo)));
         pulsa(b.v.btAnularRecubrimientos);
         vista.Refresca();
 
@@ -247,8 +248,8 @@ TEST(frAjustesVista, CotasAlSalirDeLasCajas)
         EXPECT_EQ(b.mensajes.mostrados()[0].titulo, Texto(desplazamiento, 930));
         EXPECT_TRUE(camisa->hasFocus());
         EXPECT_EQ(camisa->text(), QStringLiteral("0.00"));
-        EXPECT_TRUE(vista.grab().toImage().save(
-            QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_cota_armadura_%1.png").arg(sufijo)));
+        EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(),
+                                             QStringLiteral("ajustes_cota_armadura_%1.png").arg(sufijo)));
     }
 }
 
@@ -295,8 +296,8 @@ TEST(frAjustesVista, RecubrimientosRechazadosEnIngles)
     EXPECT_EQ(b.mensajes.mostrados()[0].texto, Texto(5000, 1702));
     EXPECT_TRUE(interior->isEnabled());
     EXPECT_FALSE(b.v.UsaRecubrimientosAlternativos);
-    EXPECT_TRUE(vista.grab().toImage().save(
-        QStringLiteral(DRAVEK_ARTEFACTOS "/ajustes_recubrimientos.png")));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("ajustes_recubrimientos.png")));
 }
 
 } // namespace

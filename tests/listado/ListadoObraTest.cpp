@@ -39,14 +39,8 @@ struct Resultado {
 // 05/03/2024 09:41.
 Resultado Lista(const std::vector<std::string> &argumentos)
 {
-    std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char &c : nombre) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
     const std::filesystem::path errores =
-        std::filesystem::temp_directory_path() / ("dravek_listado_" + nombre + ".err");
+        pruebas::CarpetaPrueba("dravek_listado_errores") / "errores.txt";
     std::string orden =
         "LC_ALL=C SOURCE_DATE_EPOCH=1709631660 '" + std::string(DRAVEK_LISTADO) + "'";
     for (const std::string &a : argumentos) {

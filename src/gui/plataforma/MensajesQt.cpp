@@ -12,6 +12,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <ostream>
 
 namespace dravek::gui {
 
@@ -85,6 +86,9 @@ int AnchoParaTitulo(const QString &titulo, const QFont &fuente)
 RespuestaMensaje MensajesQt::Muestra(const std::string &texto, BotonesMensaje botones,
                                      IconoMensaje icono, const std::string &titulo)
 {
+    if (m_salida != nullptr) {
+        *m_salida << texto << std::endl;
+    }
     const QString tituloQt = aQt(titulo.empty() ? std::string(TituloAplicacion) : titulo);
     QMessageBox caja(iconoQt(icono), tituloQt, aQt(texto), botonesQt(botones), m_padre);
     // A box as wide as its title needs: the window manager cuts a longer title, however short
