@@ -226,8 +226,8 @@ TEST(frAjustesVista, CotasAlSalirDeLasCajas)
         EXPECT_TRUE(interior->hasFocus());
         EXPECT_EQ(interior->text(), QStringLiteral("2.5"));
         EXPECT_EQ(interior->selectedText(), interior->text());
-        EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(),
-                                             QStringLiteral("ajustes_cota_recubrimiento_%1.png").arg(sufijo)));
+        EXPECT_TRUE(pruebas::GuardaArtefacto(
+            vista.grab(), QStringLiteral("ajustes_cota_recubrimiento_%1.png").arg(sufijo)));
         pulsa(b.v.btAnularRecubrimientos);
         vista.Refresca();
 
@@ -248,8 +248,8 @@ TEST(frAjustesVista, CotasAlSalirDeLasCajas)
         EXPECT_EQ(b.mensajes.mostrados()[0].titulo, Texto(desplazamiento, 930));
         EXPECT_TRUE(camisa->hasFocus());
         EXPECT_EQ(camisa->text(), QStringLiteral("0.00"));
-        EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(),
-                                             QStringLiteral("ajustes_cota_armadura_%1.png").arg(sufijo)));
+        EXPECT_TRUE(pruebas::GuardaArtefacto(
+            vista.grab(), QStringLiteral("ajustes_cota_armadura_%1.png").arg(sufijo)));
     }
 }
 
