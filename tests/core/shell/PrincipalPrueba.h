@@ -40,7 +40,9 @@ public:
     void DescargaCaptura() override
     {
         cargada = false;
-        m_estado.obra.NombreFicheroObra = " ";
+        // One blank, as the closed project leaves it (assigned by count: GCC 12 warns
+        // wrongly of an overlapping copy when the literal's assignment is inlined here).
+        m_estado.obra.NombreFicheroObra.assign(1, ' ');
     }
     // The project may close unless the run has unsaved changes (the engineer cancels).
     bool PermiteCerrar() override
