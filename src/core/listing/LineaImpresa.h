@@ -3,7 +3,7 @@
 // A printed line of a listing written straight into the sink's line, whose memory is kept from
 // line to line: its blanks, texts and numbers in place, then handed to the printer. A printed
 // listing of a long run prints hundreds of lines a case; built by joining strings, each line
-// asked for memory once a piece and gave it back once printed.
+// asked for memory for each of its fields and gave it back once printed.
 
 #include "core/listing/CamposTexto.h"
 #include "core/listing/EscrituraTexto.h"
