@@ -300,5 +300,76 @@ TEST(frAjustesVista, RecubrimientosRechazadosEnIngles)
                                          QStringLiteral("ajustes_recubrimientos.png")));
 }
 
+// A cover or a direct-selection box left empty or beyond its bound never traps the engineer: the
+// change's own cancel button ends it (the exit button is hidden meanwhile), and Escape and the
+// frame's close close the window; none asks about the box.
+TEST(frAjustesVista, SeSaleConUnaCajaVaciaORechazada)
+{
+    int argc = 1;
+    char nombre[] = "frAjustesVistaTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    struct Caso {
+        const char *caja;
+        const char *abre;   // the button that opens the change
+        const char *anula;  // and the one that cancels it
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {"txRecInterior", "btCambiarRecubrimientos", "btAnularRecubrimientos", ""},
+        {"txRecInterior", "btCambiarRecubrimientos", "btAnularRecubrimientos", "999"},
+        {"txArmCamisa(8)", nullptr, "btAnulaSeleccionDirecta", ""},
+        {"txArmCamisa(8)", nullptr, "btAnulaSeleccionDirecta", "99999"}};
+    enum class Salida { Anula, Escape, Marco };
+    for (const Caso &caso : casos) {
+        for (const Salida salida : {Salida::Anula, Salida::Escape, Salida::Marco}) {
+            SCOPED_TRACE(std::string(caso.caja) + " '" + caso.texto + "' " +
+                         std::to_string(static_cast<int>(salida)));
+            pruebas::BancoAjustes<> b;
+            ASSERT_TRUE(b.abre());
+            frAjustesVista vista(b.v);
+            vista.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+            if (caso.abre != nullptr) {
+                QTest::mouseClick(vista.findChild<QPushButton *>(QString::fromLatin1(caso.abre)),
+                                  Qt::LeftButton);
+            } else {
+                auto *directa = vista.findChild<QRadioButton *>(QStringLiteral("obSeleccion(8)"));
+                ASSERT_NE(directa, nullptr);
+                QTest::mouseClick(directa, Qt::LeftButton, {}, QPoint(6, directa->height() / 2));
+            }
+            auto *caja = vista.findChild<QLineEdit *>(QString::fromLatin1(caso.caja));
+            auto *anula = vista.findChild<QPushButton *>(QString::fromLatin1(caso.anula));
+            auto *salir = vista.findChild<QPushButton *>(QStringLiteral("btSalir"));
+            ASSERT_TRUE(caja && caja->isEnabled() && anula && anula->isVisible() && salir);
+            QTest::mouseClick(caja, Qt::LeftButton);
+            QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(caja, Qt::Key_Delete);
+            QTest::keyClicks(caja, QString::fromLatin1(caso.texto));
+            b.mensajes.olvida();
+            switch (salida) {
+            case Salida::Anula:
+                QTest::mouseClick(anula, Qt::LeftButton);
+                QApplication::processEvents();
+                EXPECT_FALSE(anula->isVisible());
+                EXPECT_TRUE(salir->isVisible());
+                QTest::mouseClick(salir, Qt::LeftButton);
+                break;
+            case Salida::Escape:
+                QTest::keyClick(caja, Qt::Key_Escape);
+                break;
+            case Salida::Marco:
+                vista.close();
+                break;
+            }
+            QApplication::processEvents();
+            EXPECT_TRUE(b.v.Descargada());
+            EXPECT_FALSE(vista.isVisible());
+            EXPECT_TRUE(b.mensajes.mostrados().empty());
+        }
+    }
+}
+
 } // namespace
 } // namespace dravek::gui

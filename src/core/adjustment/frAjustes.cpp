@@ -114,6 +114,10 @@ frAjustes::frAjustes(EstadoObra &estado, ServiciosAjustes servicios)
     btRecubrimientosOrigen.Click = [this] { btRecubrimientosOrigen_Click(); };
     btSeleccionDirecta.Click = [this] { btSeleccionDirecta_Click(); };
     btAnulaSeleccionDirecta.Click = [this] { btAnulaSeleccionDirecta_Click(); };
+    // Cancelling a change of covers or a direct selection drops what its boxes hold: a box left
+    // empty or beyond its bound must not keep the engineer from cancelling.
+    btAnularRecubrimientos.CausesValidation = false;
+    btAnulaSeleccionDirecta.CausesValidation = false;
     obSeleccion.Click = [this](int Index) { obSeleccion_Click(Index); };
     txRecInterior.GotFocus = [this] { txRecInterior_GotFocus(); };
     txRecExterior.GotFocus = [this] { txRecExterior_GotFocus(); };

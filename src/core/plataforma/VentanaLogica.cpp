@@ -38,6 +38,11 @@ bool VentanaLogica::cambiaFoco(Control &destino)
         return false;
     }
     Control *anterior = m_foco;
+    // A pending check whose box has since been closed (a cancel that skipped it put the box
+    // away) is dropped: the engineer could not correct it.
+    if (m_pendiente != nullptr && (!m_pendiente->Enabled || !m_pendiente->Visible)) {
+        m_pendiente = nullptr;
+    }
     Control *aComprobar = m_pendiente != nullptr ? m_pendiente : anterior;
     if (!destino.CausesValidation || aComprobar == &destino) {
         m_pendiente = destino.CausesValidation ? nullptr : aComprobar;
