@@ -312,8 +312,8 @@ TEST(frAjustesVista, SeSaleConUnaCajaVaciaORechazada)
 
     struct Caso {
         const char *caja;
-        const char *abre;   // the button that opens the change
-        const char *anula;  // and the one that cancels it
+        const char *abre;  // the button that opens the change
+        const char *anula; // and the one that cancels it
         const char *texto;
     };
     const Caso casos[] = {
