@@ -256,8 +256,10 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
     const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
     if (!par.error.empty()) {
-        MuestraError(T(TextoNoAbiertaAMedias) + " " + ruta + "\n" + par.error + "\n" +
-                     AjustesAMedias(rutaAjustes, par.copia));
+        MuestraError(T(TextoNoAbiertaAMedias) + " " + ruta + "\n" +
+                     (par.registro.empty()
+                          ? par.error + "\n" + AjustesAMedias(rutaAjustes, par.copia)
+                          : par.error + ": " + par.registro));
         return std::nullopt;
     }
     QuedaCerrojo(std::move(cerrojo));
@@ -505,8 +507,11 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, const std::optional<Nombre> &nuev
     // save over the project that was cut off between its files is ended first.
     const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
     if (!par.error.empty()) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + par.error + "\n" +
-                     T(TextoObraConservada) + "\n" + AjustesAMedias(rutaAjustes, par.copia));
+        // A record that cannot be read says nothing of what the files hold: only it is named.
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" +
+                     (par.registro.empty() ? par.error + "\n" + T(TextoObraConservada) + "\n" +
+                                                 AjustesAMedias(rutaAjustes, par.copia)
+                                           : par.error + ": " + par.registro));
         return false;
     }
     m_ficheros.LimpiaTemporales(ruta);

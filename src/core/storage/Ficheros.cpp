@@ -614,8 +614,11 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
     RecuperacionPar resultado;
     const LecturaFichero lectura = Lee(registro);
     if (lectura.estado == LecturaFichero::Estado::Fallo) {
-        // What it names cannot be known: nothing of a pair write goes.
+        // What it names cannot be known: nothing of a pair write goes, and the file is not
+        // taken as whole, since the write it records may have been cut off between its renames.
         pendientes.emplace_back();
+        resultado.error = lectura.error;
+        resultado.registro = registro;
         return resultado;
     }
     if (lectura.estado != LecturaFichero::Estado::Leido) {
@@ -656,7 +659,11 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
         VaciaCarpeta(par->companero);
         hayCopia = false;
     }
-    // What the write left goes, the record last.
+    // What the write left goes, the record last; once the file took its place, that rename is
+    // made sure on the disk before the copy of the old companion goes.
+    if (!hayNuevo && hayCopia) {
+        VaciaCarpeta(destino);
+    }
     bool queda = hayCopia && !Borra(par->copia, par->companero);
     queda = (hayNuevoCompanero && !Borra(par->nuevoCompanero, par->companero)) || queda;
     queda = (hayNuevo && !Borra(par->nuevo, destino)) || queda;

@@ -52,6 +52,9 @@ struct RecuperacionPar {
     // and copia the companion's old ones (empty when it did not exist).
     std::string error;
     std::string copia;
+    // Not empty when the error is that a record of a pair write cannot be read: then what the
+    // files hold is not known, and nothing that write may have left is touched.
+    std::string registro;
 };
 
 class SistemaFicheros {

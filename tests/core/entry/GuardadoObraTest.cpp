@@ -399,6 +399,60 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
     }
 }
 
+// A save cut off between its two files whose record can no longer be read (a device error; here
+// a folder stands in its place): what the files hold is not known, so the project is neither
+// opened nor saved over, the record is named, and nothing the save left is touched. Once the
+// record can be read again, the next open puts the old pair back.
+TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
+{
+    soloLecturaTrasRenombrar = true;
+    EXPECT_FALSE(GrabaSobrePresa(1));
+    soloLecturaTrasRenombrar = false;
+    soloLectura = false;
+    const fs::path obras = m_carpeta / "obras";
+    fs::path registro;
+    for (const fs::directory_entry &e : fs::directory_iterator(obras)) {
+        if (e.path().extension() == ".par") {
+            registro = e.path();
+        }
+    }
+    ASSERT_FALSE(registro.empty());
+    const fs::path apartado = m_carpeta / "registro";
+    fs::rename(registro, apartado);
+    fs::create_directory(registro);
+    const std::vector<std::string> aMedias = Nombres(obras);
+    ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
+    const std::string ilegible = "Is a directory: " + registro.string();
+
+    {
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(otra.abre(dvk));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{
+                      Error("No se ha podido abrir la obra: una grabación anterior quedó a medias "
+                            "y no se puede deshacer: " +
+                            dvk + "\n" + ilegible)});
+    }
+    o.mensajes.olvida();
+    EXPECT_FALSE(GrabaSobrePresa(1));
+    EXPECT_EQ(
+        o.mensajes.mostrados(),
+        (std::vector<MensajeMostrado>{
+            Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk + "\n" + ilegible)}));
+    EXPECT_EQ(Nombres(obras), aMedias);
+    EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
+    EXPECT_EQ(LeeFicheroPrueba(dpe), "");
+
+    fs::remove(registro);
+    fs::rename(apartado, registro);
+    ObraPrueba otra{',', &m_disco};
+    ASSERT_TRUE(otra.abre(dvk));
+    EXPECT_TRUE(otra.mensajes.mostrados().empty());
+    EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+    EXPECT_EQ(Nombres(obras), (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+}
+
 // The program saving a project over "presa" is killed before every step the disk takes, and at
 // random instants of the save; the program started again opens "presa" as the old project
 // with its adjustments, or as the new one with none, and the folder holds the two files only.

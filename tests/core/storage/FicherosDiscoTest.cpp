@@ -777,7 +777,11 @@ TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
     fs::create_directory(ilegible);
     const std::string suelto = "Obra1.dvk.~" + std::to_string(ProcesoMuerto()) + "-2-2.new";
     std::ofstream((movida / suelto).string()) << par.nuevo;
-    EXPECT_EQ(disco.RecuperaPar(ruta, companero).error, "");
+    // The unreadable record may be of a write cut off between its renames: the file is not
+    // taken as whole while it stays, and it is named.
+    const RecuperacionPar r = disco.RecuperaPar(ruta, companero);
+    EXPECT_NE(r.error, "");
+    EXPECT_EQ(r.registro, ilegible.string());
     EXPECT_EQ(LeeFicheroPrueba(ruta), par.viejo);
     EXPECT_EQ(LeeFicheroPrueba(companero), par.viejoCompanero);
     // The readable record is ended with what it names; nothing else a pair write leaves goes
