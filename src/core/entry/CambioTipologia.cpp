@@ -13,6 +13,7 @@
 #include "core/model/TextosComunes.h"
 #include "core/validation/GeometriaEstandar.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dravek {
@@ -136,7 +137,8 @@ int CompruebaTensionAcero(CapturaDatos &v, bool MoverFoco)
     }
     // The engineer said Yes to this very value under this very limit: asked once is enough.
     const TensionAceroAceptada actual{e.tramo.Fyd, limite};
-    if (v.AceroAceptado == actual) {
+    if (std::find(v.AceroAceptado.begin(), v.AceroAceptado.end(), actual) !=
+        v.AceroAceptado.end()) {
         return 0;
     }
     // The limit as the box writes its values, a blank apart from the words before it.
@@ -155,7 +157,7 @@ int CompruebaTensionAcero(CapturaDatos &v, bool MoverFoco)
         }
         return 1;
     }
-    v.AceroAceptado = actual;
+    v.AceroAceptado.push_back(actual);
     return 0;
 }
 

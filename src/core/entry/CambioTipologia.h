@@ -18,7 +18,7 @@ void CambiaTipologia(CapturaDatos &ventana, int bandera);
 
 // 1 when Fyd is above 1400 kp/cm2 (140 MPa) and the engineer declined to go on, else 0. With
 // MoverFoco a decline sends the focus to edFyd; without it (a stored run checked for a print)
-// the focus is left alone. A Yes is remembered (AceroAceptado): the same value under the same
+// the focus is left alone. A Yes is remembered (AceroAceptado): a value accepted under the same
 // limit is not asked about again.
 int CompruebaTensionAcero(CapturaDatos &ventana, bool MoverFoco = true);
 

@@ -13,9 +13,9 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dravek {
 
@@ -541,9 +541,10 @@ public:
 
     // ---- end of the field handlers ----
 
-    // The steel stress last kept above its limit: its question is not asked again until the
-    // value or the limit differs. Forgotten when the window loads a project.
-    std::optional<TensionAceroAceptada> AceroAceptado;
+    // The steel stresses kept above their limits: the question is not asked again for a value
+    // and limit the engineer accepted (a project printed whole may hold runs of several).
+    // Forgotten when the window loads a project.
+    std::vector<TensionAceroAceptada> AceroAceptado;
 
     // The run's pressure and height boxes left empty take the project's ranges: each shows the
     // project's value, as the box would write it, greyed in its place (none where the project

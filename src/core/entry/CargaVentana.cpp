@@ -72,7 +72,7 @@ void CapturaDatos::Form_Load()
     }
     // A new project records the interface's language until the engineer chooses another.
     m_estado.obra.IdiomaObra = 0;
-    AceroAceptado.reset();
+    AceroAceptado.clear();
     // The unit option starts on the system in force, so that captioning the window converts
     // no value of the previous project (empty boxes would read as 0).
     ponValor(rdSistemaUnidades, e.SistemaUnidades == "MKS" ? 1 : 0, true);

@@ -299,12 +299,15 @@ TEST(CompruebaTensionAcero, UnaVezPorValorAceptado)
     }
     EXPECT_EQ(preguntas(), 0U);
 
-    // Another value asks again, and so does the first one once another was accepted.
+    // Another value asks again; the first one, accepted before, is not asked about again (two
+    // runs printed one after the other).
     p.estado.tramo.Fyd = 1500.5;
     EXPECT_EQ(pregunta(R::Si), 0);
-    p.estado.tramo.Fyd = 1500;
-    EXPECT_EQ(pregunta(R::Si), 0);
-    EXPECT_EQ(preguntas(), 2U);
+    for (const double fyd : {1500.0, 1500.5, 1500.0}) {
+        p.estado.tramo.Fyd = fyd;
+        EXPECT_EQ(CompruebaTensionAcero(p.captura, false), 0);
+    }
+    EXPECT_EQ(preguntas(), 1U);
 
     // Another limit (the units shown) asks again.
     p.muestraSI(true);
