@@ -4,12 +4,17 @@
 
 namespace dravek {
 
+bool RangoAlturasDelTramo(const DatosTramo &tramo)
+{
+    return tramo.AlturaInicialTramo > 0 || tramo.AlturaFinalTramo > 0;
+}
+
 void RangoAlturas(EstadoObra &estado)
 {
     const DatosObra &obra = estado.obra;
     DatosTramo &tramo = estado.tramo;
     DatosCalculo &calculo = estado.calculo;
-    if (tramo.AlturaInicialTramo > 0 || tramo.AlturaFinalTramo > 0) {
+    if (RangoAlturasDelTramo(tramo)) {
         calculo.AlturaInicial = tramo.AlturaInicialTramo;
         calculo.AlturaFinal = tramo.AlturaFinalTramo;
     } else {
@@ -31,14 +36,18 @@ double PresionInicialCasos(const EstadoObra &estado)
                                                 : estado.obra.DPInicialObra;
 }
 
+bool LeyMDPDelTramo(const DatosTramo &tramo)
+{
+    return tramo.DPInicialTramo > 0 || tramo.DPFinalTramo > 0 || tramo.MDPInicialTramo > 0 ||
+           tramo.MDPFinalTramo > 0;
+}
+
 void PreparaLeyMDP(EstadoObra &estado)
 {
     const DatosObra &obra = estado.obra;
     const DatosTramo &tramo = estado.tramo;
     DatosCalculo &calculo = estado.calculo;
-    const bool leyDelTramo = tramo.DPInicialTramo > 0 || tramo.DPFinalTramo > 0 ||
-                             tramo.MDPInicialTramo > 0 || tramo.MDPFinalTramo > 0;
-    if (leyDelTramo) {
+    if (LeyMDPDelTramo(tramo)) {
         calculo.DPInicialLey = tramo.DPInicialTramo;
         calculo.MDPInicialLey = tramo.MDPInicialTramo;
         calculo.DPFinalLey = tramo.DPFinalTramo;

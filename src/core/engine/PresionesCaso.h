@@ -8,6 +8,9 @@
 
 namespace dravek {
 
+// The run gives its own height range when either of its heights is above 0.
+bool RangoAlturasDelTramo(const DatosTramo &tramo);
+
 // The run's own height range when it gives either height (its step is kept), else the project's
 // range and step. Sets AlturaInicial, AlturaFinal, AlturaActual and maybe IncrementoAltura.
 void RangoAlturas(EstadoObra &estado);
@@ -20,8 +23,11 @@ bool RangoPresionesDelTramo(const DatosTramo &tramo);
 // else the project's.
 double PresionInicialCasos(const EstadoObra &estado);
 
-// The two points of the DP->MDP law: the run's pressures as soon as one of the four is above 0,
-// else the project's; and its slope (1.0 when the DP points do not rise).
+// The run gives its own DP->MDP law as soon as one of its four pressures is above 0.
+bool LeyMDPDelTramo(const DatosTramo &tramo);
+
+// The two points of the DP->MDP law: the run's (LeyMDPDelTramo), else the project's; and its
+// slope (1.0 when the DP points do not rise).
 void PreparaLeyMDP(EstadoObra &estado);
 
 // Per case, in this order: MDP from DP by the law, the factory test pressure PP, the system test

@@ -548,7 +548,8 @@ public:
 
     // The run's pressure and height boxes left empty take the project's ranges: each shows the
     // project's value, as the box would write it, greyed in its place (none where the project
-    // has none). Kept up to date by whoever shows the window.
+    // has none, nor once the run gives a value of that box's group: its MDP law, its DP range
+    // or its heights). Kept up to date by whoever shows the window.
     void PonTextosVaciosTramo();
 
     // Whether the unit option shows SI (option 0 selected): the default and clearing

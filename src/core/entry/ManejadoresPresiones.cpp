@@ -4,6 +4,7 @@
 // open or close the boxes that a range without extent makes meaningless. A run value of 0 means
 // the project's.
 
+#include "core/engine/PresionesCaso.h"
 #include "core/entry/AyudasManejadores.h"
 #include "core/entry/CapturaDatos.h"
 #include "core/model/TextosComunes.h"
@@ -665,17 +666,23 @@ void CapturaDatos::edHr0Delta_Validate(bool &Cancel)
 void CapturaDatos::PonTextosVaciosTramo()
 {
     const DatosObra &o = m_estado.obra;
-    const auto pon = [this](CajaTexto &caja, double valor) {
-        caja.TextoVacio = valor > 0 ? Formato(*this, valor, Mascara) : std::string();
+    const DatosTramo &t = m_estado.tramo;
+    // The calculation takes each group whole, the run's or the project's: once the run gives
+    // one value of a group, its other empty boxes no longer stand for the project's.
+    const auto pon = [this](CajaTexto &caja, double valor, bool delTramo) {
+        caja.TextoVacio = valor > 0 && !delTramo ? Formato(*this, valor, Mascara) : std::string();
     };
-    pon(edPrsM1Tram, o.MDPInicialObra);
-    pon(edPrsM2Tram, o.MDPFinalObra);
-    pon(edPrs1Tram, o.DPInicialObra);
-    pon(edPrs2Tram, o.DPFinalObra);
-    pon(edPrs3Tram, o.IncrementoPresionObra);
-    pon(edHr0, o.AlturaInicialObra);
-    pon(edHr0Final, o.AlturaFinalObra);
-    pon(edHr0Delta, o.IncrementoAlturaObra);
+    const bool ley = LeyMDPDelTramo(t);
+    const bool presiones = RangoPresionesDelTramo(t);
+    const bool alturas = RangoAlturasDelTramo(t);
+    pon(edPrsM1Tram, o.MDPInicialObra, ley);
+    pon(edPrsM2Tram, o.MDPFinalObra, ley);
+    pon(edPrs1Tram, o.DPInicialObra, presiones);
+    pon(edPrs2Tram, o.DPFinalObra, presiones);
+    pon(edPrs3Tram, o.IncrementoPresionObra, presiones);
+    pon(edHr0, o.AlturaInicialObra, alturas);
+    pon(edHr0Final, o.AlturaFinalObra, alturas);
+    pon(edHr0Delta, o.IncrementoAlturaObra, alturas);
 }
 
 // Run description.

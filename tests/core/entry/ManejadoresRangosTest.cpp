@@ -282,6 +282,17 @@ TEST_F(Rangos, LasCajasVaciasDelTramoMuestranLaObra)
     v.PonTextosVaciosTramo();
     EXPECT_EQ(vacios(), (std::vector<std::string>{"1,10", "1,65", "1,00", "1,50", "0,10", "2,42",
                                                   "6,00", "0,50"}));
+
+    // A value of the run's own takes its group's greyed values away: the calculation takes the
+    // run's group whole, its other empty boxes included.
+    EXPECT_TRUE(teclea(v.edHr0, "2"));
+    v.PonTextosVaciosTramo();
+    EXPECT_EQ(vacios(),
+              (std::vector<std::string>{"1,10", "1,65", "1,00", "1,50", "0,10", "", "", ""}));
+    // An MDP of the run's own, and the DP derived from it.
+    EXPECT_TRUE(teclea(v.edPrsM1Tram, "1,2"));
+    v.PonTextosVaciosTramo();
+    EXPECT_EQ(vacios(), std::vector<std::string>(8));
     EXPECT_TRUE(mensajes().empty());
 }
 
