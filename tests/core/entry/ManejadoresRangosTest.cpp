@@ -253,6 +253,63 @@ TEST_F(Rangos, UnParEnmendadoReabreSusCajas)
     EXPECT_EQ(v.Foco(), &v.edPrs2);
 }
 
+// The same for the other pairs whose single value closes the boxes after it: set single, then
+// downwards from the final box and mended from the initial one, the boxes that follow open.
+TEST(RangosEnmendados, CadaParReabreLasCajasQueLoSiguen)
+{
+    struct Par {
+        const char *nombre;
+        CajaTexto CapturaDatos::*inicial;
+        CajaTexto CapturaDatos::*final;
+        std::vector<CajaTexto CapturaDatos::*> siguen;
+    };
+    const Par pares[] = {
+        {"alturas de la obra",
+         &CapturaDatos::edAlt1,
+         &CapturaDatos::edAlt2,
+         {&CapturaDatos::edAlt3}},
+        {"MDP del tramo",
+         &CapturaDatos::edPrsM1Tram,
+         &CapturaDatos::edPrsM2Tram,
+         {&CapturaDatos::edPrs2Tram, &CapturaDatos::edPrs3Tram}},
+        {"alturas del tramo",
+         &CapturaDatos::edHr0,
+         &CapturaDatos::edHr0Final,
+         {&CapturaDatos::edHr0Delta}},
+    };
+    for (const Par &par : pares) {
+        SCOPED_TRACE(par.nombre);
+        CapturaPrueba p;
+        CapturaDatos &v = p.captura;
+        CajaTexto &inicial = v.*par.inicial;
+        CajaTexto &final = v.*par.final;
+        const auto estados = [&] {
+            std::vector<std::string> r;
+            for (CajaTexto CapturaDatos::*c : par.siguen) {
+                r.push_back(Estado(v.*c));
+            }
+            return r;
+        };
+        const std::vector<std::string> cerradas(par.siguen.size(), "cerrada");
+        const std::vector<std::string> abiertas(par.siguen.size(), "abierta");
+        for (CajaTexto *caja : {&inicial, &final}) {
+            ASSERT_TRUE(v.cambiaFoco(*caja));
+            ponTexto(*caja, "10");
+            ASSERT_TRUE(v.cambiaFoco(v.edObra));
+        }
+        ASSERT_EQ(estados(), cerradas);
+
+        ASSERT_TRUE(v.cambiaFoco(final));
+        ponTexto(final, "8");
+        ASSERT_TRUE(v.cambiaFoco(inicial));
+        EXPECT_NE(estados(), abiertas); // a pair at work opens nothing yet
+        ponTexto(inicial, "6");
+        ASSERT_TRUE(v.cambiaFoco(v.edObra));
+        EXPECT_EQ(estados(), abiertas);
+        EXPECT_TRUE(p.mensajes.mostrados().empty());
+    }
+}
+
 // The run's boxes left empty show, greyed, the project's value they stand for, as the box writes
 // its values and in the units shown; none where the project has no value.
 TEST_F(Rangos, LasCajasVaciasDelTramoMuestranLaObra)
