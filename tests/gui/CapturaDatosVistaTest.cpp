@@ -915,6 +915,23 @@ TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
     EXPECT_EQ(En<QLineEdit>(vista, "edHr0Final")->placeholderText(), QString());
     QApplication::processEvents();
     EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(), QStringLiteral("captura_tramo_vacio.png")));
+
+    // A run MDP of its own typed (a new run, as asked): the pressure boxes no longer stand for
+    // the project's.
+    p.mensajes.responde(RespuestaMensaje::Si);
+    mdp->setFocus();
+    QTest::mouseClick(mdp, Qt::LeftButton);
+    QTest::keyClicks(mdp, QStringLiteral("12"));
+    QTest::keyClick(mdp, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(mdp->text(), QStringLiteral("12,00"));
+    for (const char *caja :
+         {"edPrsM1Tram", "edPrsM2Tram", "edPrs1Tram", "edPrs2Tram", "edPrs3Tram"}) {
+        EXPECT_EQ(En<QLineEdit>(vista, caja)->placeholderText(), QString()) << caja;
+    }
+    EXPECT_EQ(En<QLineEdit>(vista, "edHr0")->placeholderText(), QStringLiteral("3,00"));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab(), QStringLiteral("captura_tramo_mdp.png")));
+    EXPECT_EQ(p.mensajes.mostrados().size(), 1U);
 }
 
 } // namespace
