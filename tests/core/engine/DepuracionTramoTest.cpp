@@ -390,6 +390,9 @@ TEST(ListadosImpresos, CadaImpresionComoLaDeUnProgramaNuevo)
              pruebas::PreparaTramoArmado(e, true, Ruta);
              e.ejecucion.SeparadorDecimalLocal = "\xC2\xB7";
          }},
+        {"reinforced concrete, another language", ClaseListado::Normal,
+         [](EstadoObra &e) { e.ejecucion.DesplazamientoIdioma = 15000; }},
+        {"reinforced concrete, Tabular", ClaseListado::Tabular, [](EstadoObra &) {}},
         {"post-tensioned, Tabular", ClaseListado::Tabular,
          [](EstadoObra &e) { pruebas::HazTramoPostesado(e, false, Ruta); }},
         {"post-tensioned, Pantalla, another language", ClaseListado::Pantalla,
