@@ -301,14 +301,18 @@ std::optional<RegistroPar> LeeRegistro(const std::string &bytes, const std::stri
 }
 
 // The names beside the file destino of this program's writes of it that end in one of finales
-// and are not under way in this program.
-std::vector<std::string> Escrituras(const std::string &destino,
-                                    std::initializer_list<std::string_view> finales)
+// and are not under way in this program; nothing when the folder cannot be listed (averia, the
+// fault hook's error number, or the system's), as then which of them there are is not known.
+std::optional<std::vector<std::string>>
+Escrituras(const std::string &destino, std::initializer_list<std::string_view> finales, int averia)
 {
     std::vector<std::string> nombres;
     const std::string fichero = fs::path(destino).filename().string();
     if (fichero.empty()) {
         return nombres;
+    }
+    if (averia != 0) {
+        return std::nullopt;
     }
     const fs::path carpeta = Carpeta(destino);
     std::error_code ec;
@@ -321,6 +325,9 @@ std::vector<std::string> Escrituras(const std::string &destino,
                 nombres.push_back(ruta);
             }
         }
+    }
+    if (ec) {
+        return std::nullopt;
     }
     std::sort(nombres.begin(), nombres.end());
     return nombres;
@@ -687,19 +694,22 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
     const std::string destinoCompanero = Destino(companero, error).string();
     // The files named by records that stay; an empty name for a record that cannot be read.
     std::vector<std::string> pendientes;
-    for (const std::string &registro : Escrituras(destino, {FinalRegistro})) {
+    const std::optional<std::vector<std::string>> registros =
+        Escrituras(destino, {FinalRegistro}, Falla(Paso::Lista, destino));
+    for (const std::string &registro : registros.value_or(std::vector<std::string>())) {
         RecuperacionPar r = TerminaPar(registro, destino, pendientes);
         if (!r.error.empty() && resultado.error.empty()) {
             resultado = std::move(r);
         }
     }
     // New contents and copies without a record: their writer was killed before the record
-    // was whole, so nothing took any file's place and they are of no use.
-    const bool ilegible =
-        std::find(pendientes.begin(), pendientes.end(), std::string()) != pendientes.end();
+    // was whole, so nothing took any file's place and they are of no use. Where the records
+    // could not all be seen, any of them may be the only copy of the old adjustments: all stay.
+    const bool ilegible = !registros || std::find(pendientes.begin(), pendientes.end(),
+                                                  std::string()) != pendientes.end();
     const auto borraSueltos = [&](const std::string &fichero,
-                                  const std::vector<std::string> &sueltos) {
-        for (const std::string &suelto : sueltos) {
+                                  const std::optional<std::vector<std::string>> &sueltos) {
+        for (const std::string &suelto : sueltos.value_or(std::vector<std::string>())) {
             if (std::find(pendientes.begin(), pendientes.end(), Clave(suelto)) ==
                 pendientes.end()) {
                 Borra(suelto, fichero);
@@ -707,10 +717,11 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
         }
     };
     if (!ilegible) {
-        borraSueltos(destino, Escrituras(destino, {FinalNuevo}));
+        borraSueltos(destino, Escrituras(destino, {FinalNuevo}, Falla(Paso::Lista, destino)));
     }
     if (!ilegible && error.empty()) {
-        borraSueltos(destinoCompanero, Escrituras(destinoCompanero, {FinalNuevo, FinalCopia}));
+        borraSueltos(destinoCompanero, Escrituras(destinoCompanero, {FinalNuevo, FinalCopia},
+                                                  Falla(Paso::Lista, destinoCompanero)));
     }
     errno = 0;
     return resultado;

@@ -103,7 +103,8 @@ public:
 class SistemaFicherosDisco final : public SistemaFicheros {
 public:
     // The steps of a write at which the system can fail.
-    enum class Paso { Crea, Escribe, Vacia, Renombra, Borra, VaciaCarpeta };
+    // Lista: the listing of the folder of a file (fichero) in search of what writes of it left.
+    enum class Paso { Crea, Escribe, Vacia, Renombra, Borra, VaciaCarpeta, Lista };
     // The error number the system is to give at a step of the write of a file (the one a
     // link points to; a pair write's record is named by itself), 0 to let it run: a disk that
     // fills or a folder made read-only in the middle of a save, which no permission can make

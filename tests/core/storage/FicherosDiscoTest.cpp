@@ -797,6 +797,45 @@ TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
     fs::remove_all(movida);
 }
 
+// A folder that cannot be listed (a device error while reading it) hides which records there
+// are: what pair writes left beside the files all stays, so the copy of the old adjustments is
+// never taken for a loose file; once the folders can be listed, the pair is put back.
+TEST_F(ParEnDisco, UnaCarpetaQueNoSePuedeListarNoPierdeLaCopia)
+{
+    for (const bool delFichero : {true, false}) {
+        SCOPED_TRACE(delFichero ? "la carpeta del fichero" : "la del companero");
+        PonParViejo();
+        bool soloLectura = false;
+        SistemaFicherosDisco escritor([&](Paso paso, const std::string &) {
+            const int error = soloLectura && paso != Paso::VaciaCarpeta ? EROFS : 0;
+            soloLectura = soloLectura || paso == Paso::Renombra;
+            return error;
+        });
+        ASSERT_TRUE(escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero)
+                        .companeroCambiado);
+        const std::vector<std::string> aMedias = Nombres(m_carpeta);
+        ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
+
+        const std::string averiado = delFichero ? par.ruta : par.companero;
+        SistemaFicherosDisco sinLista([&](Paso paso, const std::string &fichero) {
+            return paso == Paso::Lista && fichero == averiado ? EIO : 0;
+        });
+        sinLista.RecuperaPar(par.ruta, par.companero);
+        if (delFichero) {
+            // No record seen: nothing was undone, and nothing went.
+            EXPECT_EQ(Nombres(m_carpeta), aMedias);
+        } else {
+            // The record seen and ended: the old pair back, nothing of the write left.
+            EXPECT_EQ(LeeFicheroPrueba(par.companero), par.viejoCompanero);
+            EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+        }
+        EXPECT_EQ(Reinicia(disco).error, "");
+        EXPECT_EQ(LeeFicheroPrueba(par.ruta), par.viejo);
+        EXPECT_EQ(LeeFicheroPrueba(par.companero), par.viejoCompanero);
+        EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+    }
+}
+
 TEST_F(FicherosDisco, NoSeEscribeSobreUnaCarpeta)
 {
     const std::string ruta = Ruta("carpeta.dvk");
