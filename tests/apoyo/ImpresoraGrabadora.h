@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,10 +49,17 @@ struct OperacionImpresora {
 // assert what reached the paper and on which page.
 //
 // The benchmarks print whole runs to it, hundreds of thousands of lines, and count what the
-// listing costs with it: an operation is recorded as a few numbers, its text appended to one
-// text of them all, and the operations are made whole only when they are asked for.
+// listing costs with it: an operation is recorded as its kind and the length of its text, its
+// text appended to one text of them all and its numbers, if it has any, to one list of them.
+// What an operation also carries (the font of a line, the position and page before it) follows
+// from the operations before it, so it is worked out again, as the printer did, only when the
+// operations are asked for.
 class ImpresoraGrabadora : public Impresora {
 public:
+    // Out of line: made inline in a test fixture's constructor, it led GCC 12 to a false
+    // overlap warning (-Wrestrict) on a string the fixture assigns.
+    ImpresoraGrabadora();
+
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
     void PonNombreFuente(const std::string &nombre) override;
@@ -59,9 +67,9 @@ public:
     void PonNegrita(bool negrita) override;
     void PonSubrayado(bool subrayado) override;
     void ImprimeLinea(const std::string &linea) override;
-    double PosicionVertical() const override { return m_y; }
+    double PosicionVertical() const override { return m_estado.y; }
     void PonPosicionVertical(double y) override;
-    double AltoLinea() const override { return AltoLineaFuente(m_tamano); }
+    double AltoLinea() const override { return m_altoLinea; }
     double AltoPagina() const override { return AltoPaginaImprimible(m_orientacion); }
     void PonGrosorLapiz(int puntos) override;
     void Linea(double x1, double y1, double x2, double y2, std::uint32_t color) override;
@@ -83,35 +91,54 @@ public:
     // The printed text lines only, in order; of one page when pagina is given.
     std::vector<std::string> lineas() const;
     std::vector<std::string> lineas(int pagina) const;
-    int pagina() const { return m_pagina; }
+    int pagina() const { return m_estado.pagina; }
     // Forgets what was recorded so far; the printer's state stays.
     void olvida();
 
     Orientacion orientacion() const { return m_orientacion; }
     int copias() const { return m_copias; }
     const std::string &nombreFuente() const { return m_fuente; }
-    double tamanoFuente() const { return m_tamano; }
-    bool negrita() const { return m_negrita; }
-    bool subrayado() const { return m_subrayado; }
+    double tamanoFuente() const { return m_estado.tamano; }
+    bool negrita() const { return m_estado.negrita; }
+    bool subrayado() const { return m_estado.subrayado; }
 
 private:
-    // An operation as recorded: its text is m_textos.substr(inicio, largo).
-    struct Registro {
-        TipoOperacion tipo;
-        std::size_t inicio;
-        std::size_t largo;
-        std::array<double, 4> valores;
-        double y;
-        int pagina;
-        int error;
+    // What the recorded operations need of the printer's state: the font of a line, and where
+    // an operation was made.
+    struct Estado {
+        double tamano = 10;
+        bool negrita = false;
+        bool subrayado = false;
+        double y = 0;
+        int pagina = 1;
+
+        // What the operation does to it, the same when recorded and when replayed.
+        void Aplica(TipoOperacion tipo, double valor);
     };
 
-    Registro &Graba(TipoOperacion tipo, std::string_view texto = {},
-                    std::array<double, 4> valores = {});
-    int Imagen(TipoOperacion tipo, const std::string &fichero, std::array<double, 4> valores);
+    // An operation as recorded: its text follows that of the operation before it in m_textos,
+    // its numbers follow in m_valores (as many as the kind has) and, for a picture or the end
+    // of the document, its result in m_errores.
+    struct Registro {
+        TipoOperacion tipo;
+        std::uint32_t dato; // bytes of its text; for bold and underline, 1 when set
+    };
+
+    void Graba(TipoOperacion tipo, std::string_view texto = {});
+    void Valores(std::initializer_list<double> valores);
+    int Imagen(TipoOperacion tipo, const std::string &fichero,
+               std::initializer_list<double> valores);
 
     std::vector<Registro> m_registros;
     std::string m_textos;
+    std::vector<double> m_valores;
+    std::vector<int> m_errores;
+    // The state after the records made whole so far (at first, the state they were made from).
+    mutable Estado m_estadoReplay;
+    // Where the operations made whole so far end in m_textos, m_valores and m_errores.
+    mutable std::size_t m_textoReplay = 0;
+    mutable std::size_t m_valorReplay = 0;
+    mutable std::size_t m_errorReplay = 0;
     // The operations made whole so far, of the first m_operaciones.size() records.
     mutable std::vector<OperacionImpresora> m_operaciones;
     std::deque<int> m_fallosImagen;
@@ -119,11 +146,8 @@ private:
     Orientacion m_orientacion = Orientacion::Vertical;
     int m_copias = 1;
     std::string m_fuente = "Courier New";
-    double m_tamano = 10;
-    bool m_negrita = false;
-    bool m_subrayado = false;
-    double m_y = 0;
-    int m_pagina = 1;
+    Estado m_estado;
+    double m_altoLinea = AltoLineaFuente(10); // of the current size
 };
 
 } // namespace dravek::pruebas
