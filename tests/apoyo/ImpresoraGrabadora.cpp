@@ -223,7 +223,7 @@ void ImpresoraGrabadora::PonSubrayado(bool subrayado)
     m_estado.subrayado = subrayado;
 }
 
-void ImpresoraGrabadora::ImprimeLinea(const std::string &linea)
+void ImpresoraGrabadora::ImprimeLinea(std::string_view linea)
 {
     Graba(TipoOperacion::Linea, linea);
     m_estado.y += m_altoLinea;

@@ -66,7 +66,7 @@ public:
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
     void PonSubrayado(bool subrayado) override;
-    void ImprimeLinea(const std::string &linea) override;
+    void ImprimeLinea(std::string_view linea) override;
     double PosicionVertical() const override { return m_estado.y; }
     void PonPosicionVertical(double y) override;
     double AltoLinea() const override { return m_altoLinea; }

@@ -24,7 +24,8 @@ namespace dravek {
 class LineaImpresa {
 public:
     explicit LineaImpresa(SalidaListado &salida)
-        : m_salida(salida), m_texto(salida.LineaVacia(), Holgura)
+        : m_salida(salida),
+          m_texto(salida.SitioLinea(), Holgura, EscrituraTexto::EncimaDelAnterior{})
     {
     }
 
@@ -68,7 +69,7 @@ public:
     LineaImpresa &Entero(std::int64_t valor, int ancho);
 
     // Prints the line; nothing more is written to it.
-    void Imprime() { m_salida.ImprimeLinea(m_texto.Cierra()); }
+    void Imprime() { m_salida.ImprimeLinea(m_texto.Escrita()); }
 
 private:
     // Room made at once: the widest line of a listing.

@@ -130,7 +130,7 @@ void SalidaListado::ReservaPantalla(std::size_t bytes)
 #endif
 }
 
-void SalidaListado::ImprimeLinea(const std::string &linea)
+void SalidaListado::ImprimeLinea(std::string_view linea)
 {
     // Never at the top of a page, so a line taller than a page cannot start pages forever.
     const double y = m_impresora.PosicionVertical();
@@ -142,8 +142,8 @@ void SalidaListado::ImprimeLinea(const std::string &linea)
 
 void SalidaListado::LineasEnBlanco(int n)
 {
-    // One blank, made once: a printed listing skips lines by the thousand.
-    static const std::string LineaEnBlanco = " ";
+    // One blank: a printed listing skips lines by the thousand.
+    constexpr std::string_view LineaEnBlanco = " ";
     for (int i = 0; i < n; ++i) {
         ImprimeLinea(LineaEnBlanco);
     }

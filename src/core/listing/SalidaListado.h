@@ -45,17 +45,14 @@ public:
     // the text, a line feed per line end after.
     void EscribePantalla(int lineasAntes, std::string_view texto, int finesDespues);
 
-    // The line a listing builds in place (LineaImpresa), emptied, its memory kept.
-    std::string &LineaVacia()
-    {
-        m_linea.clear();
-        return m_linea;
-    }
+    // The line a listing builds in place (LineaImpresa), written over from its start: its
+    // memory and its size are kept from line to line.
+    std::string &SitioLinea() { return m_linea; }
 
     // Prints one line, first starting a new page when the line would run past the bottom: the
     // old printer did that by itself, without a page header and without counting a page number,
     // and the Normal listing relies on it. Every printed line of the listings goes through here.
-    void ImprimeLinea(const std::string &linea);
+    void ImprimeLinea(std::string_view linea);
 
     // n lines of one blank on the printer; nothing on the screen.
     void SaltaLineas(const EstadoObra &estado, int n);
