@@ -8,6 +8,7 @@
 #include "core/model/TextoRecurso.h"
 #include "core/posttensioned/mdPreten.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -180,44 +181,73 @@ private:
 void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
-    const auto linea = [&hoja](std::int32_t texto, int blancos, double valor) {
-        hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
-            .Blancos(blancos)
-            .Numero(hoja.Tensiones(), valor, 10, 2, true)
-            .Imprime();
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
+    // The lines of the values, in the order printed, with their text and the blanks before the
+    // value; the 0.55*FCK0 line has no text.
+    struct Fila {
+        std::int32_t texto;
+        int blancos;
+        double valor;
     };
+    const std::array<Fila, 11> filas = {{{808, 6, sc.PerdidaAcortamientoElastico},
+                                         {809, 6, sc.PerdidaRelajacion},
+                                         {810, 6, sc.PerdidaFluenciaRetraccion},
+                                         {812, 6, sc.TensionResidualAcero},
+                                         {814, 6, sc.TensionInicialIntPrimario},
+                                         {815, 6, sc.TensionInicialExtPrimario},
+                                         {0, 41, LimiteCompresionInicial},
+                                         {817, 33, sc.TensionFinalIntPrimario},
+                                         {818, 33, sc.TensionFinalExtPrimario},
+                                         {819, 28, sc.TensionFinalIntRevestimiento},
+                                         {820, 28, sc.TensionFinalExtRevestimiento}}};
+    constexpr std::array<std::int32_t, 4> Titulos = {807, 811, 813, 816};
 
-    hoja.Salta(1);
-    hoja.Titulo(14, 807);
-    hoja.Salta(1);
-    linea(808, 6, sc.PerdidaAcortamientoElastico);
-    linea(809, 6, sc.PerdidaRelajacion);
-    linea(810, 6, sc.PerdidaFluenciaRetraccion);
-    hoja.Salta(1);
-    hoja.Titulo(14, 811);
-    hoja.Salta(1);
-    linea(812, 6, sc.TensionResidualAcero);
-    hoja.Salta(1);
-    hoja.Titulo(14, 813);
-    hoja.Salta(1);
-    linea(814, 6, sc.TensionInicialIntPrimario);
-    linea(815, 6, sc.TensionInicialExtPrimario);
-    hoja.L()
-        .Blancos(8)
-        .Texto("0.55*FCK0")
-        .Blancos(41)
-        .Numero(hoja.Tensiones(), LimiteCompresionInicial, 10, 2, true)
-        .Imprime();
-
-    hoja.Salta(1);
-    hoja.Titulo(14, 816);
-    hoja.Salta(1);
-    linea(817, 33, sc.TensionFinalIntPrimario);
-    linea(818, 33, sc.TensionFinalExtPrimario);
-    linea(819, 28, sc.TensionFinalIntRevestimiento);
-    linea(820, 28, sc.TensionFinalExtRevestimiento);
+    // The same on the page of every hypothesis of a case: built on its first page and kept,
+    // under everything they are built from. The titles first, then the values.
+    TextosFijos &lineas = hoja.contexto().memoria.perdidasPostesado;
+    FirmaTextos firma;
+    firma.Con(ejecucion.DesplazamientoIdioma)
+        .Con(std::string_view(ejecucion.SistemaUnidades))
+        .Con(std::string_view(ejecucion.SeparadorDecimalLocal));
+    for (const Fila &fila : filas) {
+        firma.Con(fila.valor);
+    }
+    if (lineas.Renueva(firma, Titulos.size() + filas.size())) {
+        for (std::size_t i = 0; i < Titulos.size(); ++i) {
+            LineaImpresa linea = hoja.L();
+            linea.Blancos(14).Texto(hoja.T(Titulos[i]));
+            lineas[i].assign(linea.Escrita());
+        }
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            LineaImpresa linea = hoja.L();
+            linea.Blancos(8);
+            if (filas[i].texto == 0) {
+                linea.Texto("0.55*FCK0");
+            } else {
+                linea.Texto(hoja.T(filas[i].texto));
+            }
+            linea.Blancos(filas[i].blancos).Numero(hoja.Tensiones(), filas[i].valor, 10, 2, true);
+            lineas[Titulos.size() + i].assign(linea.Escrita());
+        }
+    }
+    const auto titulo = [&](std::size_t i) {
+        hoja.Salta(1);
+        hoja.Titulo(lineas[i]);
+        hoja.Salta(1);
+    };
+    const auto valores = [&](std::size_t desde, std::size_t hasta) {
+        for (std::size_t i = desde; i < hasta; ++i) {
+            hoja.Linea(lineas[Titulos.size() + i]);
+        }
+    };
+    titulo(0);
+    valores(0, 3);
+    titulo(1);
+    valores(3, 4);
+    titulo(2);
+    valores(4, 7);
+    titulo(3);
+    valores(7, 11);
 }
 
 void ListaEsfuerzosOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
@@ -425,20 +455,13 @@ void CabeceraMateriales(Hoja &hoja)
     hoja.salida().CabeceraTablaPostesado(hoja.estado());
 }
 
-} // namespace
-
-void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
+// The two lines that head every page of a case in the report, into cabeza.
+void CabezaHipotesis(Hoja &hoja, TextosFijos &cabeza)
 {
-    if (!ImprimiendoClase(contexto.estado.listado, ClaseListado::Normal)) {
-        return;
-    }
-    Hoja hoja(contexto);
-    const EstadoObra &estado = contexto.estado;
-    Impresora &impresora = hoja.impresora();
-
+    EstadoObra &estado = hoja.estado();
     // Text 550 is "STP" and "=" among blanks in every language: the label without them is
     // made once for the language.
-    TextosFijos &etiquetas = contexto.memoria.etiquetaSTP;
+    TextosFijos &etiquetas = hoja.contexto().memoria.etiquetaSTP;
     FirmaTextos firma;
     firma.Con(estado.ejecucion.DesplazamientoIdioma);
     if (etiquetas.Renueva(firma, 1)) {
@@ -447,8 +470,6 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
         etiquetas[0] = Recorta(etiquetaSTP);
     }
 
-    impresora.PonNegrita(true);
-    impresora.PonTamanoFuente(10);
     {
         LineaImpresa linea = hoja.L();
         linea.Blancos(8).Texto(hoja.T(896)).Blancos(1);
@@ -463,11 +484,11 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
             .Texto(etiquetas[0])
             .Texto(":")
             .Blancos(1)
-            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true)
-            .Imprime();
+            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true);
+        cabeza[0].assign(linea.Escrita());
     }
-    hoja.L()
-        .Blancos(8)
+    LineaImpresa linea = hoja.L();
+    linea.Blancos(8)
         .Texto(hoja.T(894))
         .Blancos(1)
         .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 10, 1)
@@ -475,8 +496,42 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
         .Blancos(6)
         .Texto(hoja.T(895))
         .Blancos(1)
-        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0)
-        .Imprime();
+        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0);
+    cabeza[1].assign(linea.Escrita());
+}
+
+} // namespace
+
+void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
+{
+    if (!ImprimiendoClase(contexto.estado.listado, ClaseListado::Normal)) {
+        return;
+    }
+    Hoja hoja(contexto);
+    const EstadoObra &estado = contexto.estado;
+    const EstadoEjecucion &ejecucion = estado.ejecucion;
+    const EstadoPostesado &p = estado.postesado;
+    Impresora &impresora = hoja.impresora();
+
+    impresora.PonNegrita(true);
+    impresora.PonTamanoFuente(10);
+    // The pressures and the wire of the case head every page of it (a dozen): their two lines
+    // are built on its first page and kept, under everything they are built from.
+    TextosFijos &cabeza = contexto.memoria.cabezaHipotesisPostesado;
+    FirmaTextos firmaCabeza;
+    firmaCabeza.Con(ejecucion.DesplazamientoIdioma)
+        .Con(std::string_view(ejecucion.SistemaUnidades))
+        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
+        .Con(estado.caso.PP)
+        .Con(estado.caso.STP)
+        .Con(p.FIPR)
+        .Con(p.NESP)
+        .Con(std::string_view(p.FalloPP));
+    if (cabeza.Renueva(firmaCabeza, 2)) {
+        CabezaHipotesis(hoja, cabeza);
+    }
+    hoja.Linea(cabeza[0]);
+    hoja.Linea(cabeza[1]);
     if (h > 0) {
         hoja.Salta(1);
         hoja.L()
