@@ -75,6 +75,8 @@ struct MemoriaCasos {
     // The losses and the prestress of the post-tensioned report, the same on each of a case's
     // pages.
     TextosFijos perdidasPostesado;
+    // What the language and the units system decide of the report's page of a hypothesis.
+    TextosFijos paginaHipotesisPostesado;
     TextosFijos depuracionAnillo; // the debug lines of the ring analysis that the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
     // number: what comes before that number, and after it; and the characters before it.

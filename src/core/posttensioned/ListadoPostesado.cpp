@@ -250,24 +250,110 @@ void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
     valores(7, 11);
 }
 
-void ListaEsfuerzosOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
+// The fixed lines of a hypothesis page and the heads of its rows of values, in the order
+// below; Secciones heads the sections' columns of both tables of pressure stresses.
+enum FijoPagina : std::size_t {
+    TituloEsfuerzos,
+    CabeceraEsfuerzos,
+    FilaMomentos,
+    FilaAxiles,
+    TituloOvalizacion,
+    FilasOvalizacion, // five rows from here
+    TituloPresion = FilasOvalizacion + 5,
+    CabeceraPresion,
+    Secciones,
+    FilasPresion, // five rows from here
+    TituloTotales = FilasPresion + 5,
+    FilasTotales, // five rows from here
+    CuantosFijos = FilasTotales + 5,
+};
+
+// The stress rows of the pressure tables: the interior and exterior faces of core and coating,
+// and the wire.
+constexpr std::array<std::int32_t, 5> TextosFilasTension = {858, 859, 860, 861, 862};
+
+// What the language and the units system alone decide of a hypothesis page, printed again on
+// the page of every hypothesis: built once and kept.
+const TextosFijos &FijosPagina(Hoja &hoja)
+{
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
+    TextosFijos &fijos = hoja.contexto().memoria.paginaHipotesisPostesado;
+    FirmaTextos firma;
+    firma.Con(ejecucion.DesplazamientoIdioma).Con(EsSI(ejecucion));
+    if (!fijos.Renueva(firma, CuantosFijos)) {
+        return fijos;
+    }
+    const UnidadesInforme unidades = Unidades(ejecucion);
+    const auto guarda = [&fijos](std::size_t i, LineaImpresa &linea) {
+        fijos[i].assign(linea.Escrita());
+    };
+    const auto linea = [&hoja, &guarda](std::size_t i, int blancos, std::int32_t texto) {
+        LineaImpresa l = hoja.L();
+        guarda(i, l.Blancos(blancos).Texto(hoja.T(texto)));
+    };
+    linea(TituloEsfuerzos, 14, 821);
+    linea(CabeceraEsfuerzos, 33, 822);
+    {
+        LineaImpresa l = hoja.L();
+        guarda(FilaMomentos, l.Blancos(8).Texto("M").Blancos(1).TextoFijo(unidades.momentos, 13));
+    }
+    {
+        LineaImpresa l = hoja.L();
+        guarda(FilaAxiles, l.Blancos(8).Texto("N").Blancos(1).TextoFijo(unidades.axiles, 13));
+    }
+    {
+        LineaImpresa l = hoja.L();
+        guarda(TituloOvalizacion,
+               l.Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8));
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(850 + i));
+    }
+    {
+        LineaImpresa l = hoja.L();
+        guarda(TituloPresion, l.Blancos(24)
+                                  .Texto(hoja.T(855))
+                                  .Blancos(6)
+                                  .Texto("(")
+                                  .Texto(unidades.tensiones)
+                                  .Texto(")"));
+    }
+    linea(CabeceraPresion, 33, 856);
+    linea(Secciones, 46, 857);
+    constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
+    constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
+    for (std::size_t i = 0; i < 5; ++i) {
+        LineaImpresa l = hoja.L();
+        guarda(FilasPresion + i,
+               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesPresion[i]));
+    }
+    linea(TituloTotales, 54, 863);
+    for (std::size_t i = 0; i < 5; ++i) {
+        LineaImpresa l = hoja.L();
+        guarda(FilasTotales + i,
+               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesTotal[i]));
+    }
+    return fijos;
+}
+
+void ListaEsfuerzosOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 {
     const EstadoPostesado &p = hoja.estado().postesado;
     hoja.Salta(1);
-    hoja.Titulo(14, 821);
+    hoja.Titulo(fijos[TituloEsfuerzos]);
     hoja.Salta(1);
-    hoja.L().Blancos(33).Texto(hoja.T(822)).Imprime();
-    const auto fila = [&hoja](const char *nombre, const std::string &unidad,
-                              const ClaveNumero &clave, const ValoresSeccion &x) {
+    hoja.Linea(fijos[CabeceraEsfuerzos]);
+    const auto fila = [&hoja](const std::string &cabeza, const ClaveNumero &clave,
+                              const ValoresSeccion &x) {
         LineaImpresa linea = hoja.L();
-        linea.Blancos(8).Texto(nombre).Blancos(1).TextoFijo(unidad, 13);
+        linea.Texto(cabeza);
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
             linea.Numero(clave, x[s], 15, 2);
         }
         linea.Imprime();
     };
-    fila("M", unidades.momentos, hoja.Momentos(), p.MomentoHipotesis);
-    fila("N", unidades.axiles, hoja.Axiles(), p.AxilHipotesis);
+    fila(fijos[FilaMomentos], hoja.Momentos(), p.MomentoHipotesis);
+    fila(fijos[FilaAxiles], hoja.Axiles(), p.AxilHipotesis);
 }
 
 void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
@@ -327,54 +413,41 @@ void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
 }
 
 // Ring stresses of the hypothesis' forces at the three sections.
-void ListaTensionesOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
+void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
     hoja.Salta(1);
-    hoja.EmpiezaTitulo();
-    hoja.L().Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8).Imprime();
-    hoja.AcabaTitulo();
+    hoja.Titulo(fijos[TituloOvalizacion]);
     hoja.Salta(1);
-    const auto linea = [&hoja](std::int32_t texto, const ValoresSeccion &x, int ancho) {
-        const ClaveNumero &tensiones = hoja.Tensiones();
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    const auto linea = [&](std::size_t i, const ValoresSeccion &x, int ancho) {
         hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
+            .Texto(fijos[FilasOvalizacion + i])
             .Numero(tensiones, x[1], ancho, 2)
             .Numero(tensiones, x[2], 15, 2)
             .Numero(tensiones, x[3], 15, 2)
             .Imprime();
     };
-    linea(850, sc.TensionOvalIntPrimario, 13);
-    linea(851, sc.TensionOvalExtPrimario, 13);
-    linea(852, sc.TensionOvalIntRevestimiento, 8);
-    linea(853, sc.TensionOvalExtRevestimiento, 8);
-    linea(854, sc.TensionOvalAcero, 11);
+    linea(0, sc.TensionOvalIntPrimario, 13);
+    linea(1, sc.TensionOvalExtPrimario, 13);
+    linea(2, sc.TensionOvalIntRevestimiento, 8);
+    linea(3, sc.TensionOvalExtRevestimiento, 8);
+    linea(4, sc.TensionOvalAcero, 11);
 }
 
 // Pressure stress beside the final prestress plus the ring stress, per section.
-void ListaTensionesPresion(Hoja &hoja, const UnidadesInforme &unidades)
+void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
-    hoja.L()
-        .Blancos(24)
-        .Texto(hoja.T(855))
-        .Blancos(6)
-        .Texto("(")
-        .Texto(unidades.tensiones)
-        .Texto(")")
-        .Imprime();
+    hoja.Linea(fijos[TituloPresion]);
     hoja.Salta(1);
-    hoja.L().Blancos(33).Texto(hoja.T(856)).Imprime();
-    hoja.L().Blancos(46).Texto(hoja.T(857)).Imprime();
-    const auto linea = [&hoja](std::int32_t texto, int antes, int ancho, double P,
-                               const ValoresSeccion &S) {
-        const ClaveNumero &tensiones = hoja.Tensiones();
+    hoja.Linea(fijos[CabeceraPresion]);
+    hoja.Linea(fijos[Secciones]);
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    const auto linea = [&](std::size_t i, int ancho, double P, const ValoresSeccion &S) {
         hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
-            .Blancos(antes)
+            .Texto(fijos[FilasPresion + i])
             .Numero(tensiones, P, ancho, 2)
             .Numero(tensiones, S[1], 12, 2)
             .Blancos(2)
@@ -382,36 +455,34 @@ void ListaTensionesPresion(Hoja &hoja, const UnidadesInforme &unidades)
             .Numero(tensiones, S[3], 12, 2)
             .Imprime();
     };
-    linea(858, 2, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
-    linea(859, 2, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
-    linea(860, 0, 9, t.TensionPresionIntRevestimiento, t.TensionOvalPostesadoIntRevestimiento);
-    linea(861, 0, 9, t.TensionPresionExtRevestimiento, t.TensionOvalPostesadoExtRevestimiento);
-    linea(862, 0, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
+    linea(0, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
+    linea(1, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
+    linea(2, 9, t.TensionPresionIntRevestimiento, t.TensionOvalPostesadoIntRevestimiento);
+    linea(3, 9, t.TensionPresionExtRevestimiento, t.TensionOvalPostesadoExtRevestimiento);
+    linea(4, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
 }
 
-void ListaTensionesTotales(Hoja &hoja)
+void ListaTensionesTotales(Hoja &hoja, const TextosFijos &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
-    hoja.L().Blancos(54).Texto(hoja.T(863)).Imprime();
-    hoja.L().Blancos(46).Texto(hoja.T(857)).Imprime();
-    const auto linea = [&hoja](std::int32_t texto, int blancos, const ValoresSeccion &x) {
-        const ClaveNumero &tensiones = hoja.Tensiones();
+    hoja.Linea(fijos[TituloTotales]);
+    hoja.Linea(fijos[Secciones]);
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    const auto linea = [&](std::size_t i, const ValoresSeccion &x) {
         hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
-            .Blancos(blancos)
+            .Texto(fijos[FilasTotales + i])
             .Numero(tensiones, x[1], 12, 2)
             .Blancos(1)
             .Numero(tensiones, x[2], 13, 2)
             .Numero(tensiones, x[3], 12, 2)
             .Imprime();
     };
-    linea(858, 14, t.TensionTotalIntPrimario);
-    linea(859, 14, t.TensionTotalExtPrimario);
-    linea(860, 9, t.TensionTotalIntRevestimiento);
-    linea(861, 9, t.TensionTotalExtRevestimiento);
-    linea(862, 12, t.TensionTotalAcero);
+    linea(0, t.TensionTotalIntPrimario);
+    linea(1, t.TensionTotalExtPrimario);
+    linea(2, t.TensionTotalIntRevestimiento);
+    linea(3, t.TensionTotalExtRevestimiento);
+    linea(4, t.TensionTotalAcero);
 }
 
 // Materials header of the Tabular listing, once per run, ending in the table heading.
@@ -554,7 +625,6 @@ void ListaInformeHipotesis(ContextoCalculo &contexto, std::int32_t numeroCaso)
     EstadoObra &estado = contexto.estado;
     const EstadoListado &listado = estado.listado;
     const bool normal = ImprimiendoClase(listado, ClaseListado::Normal);
-    const UnidadesInforme unidades = Unidades(estado.ejecucion);
     const double LimiteCompresionInicial =
         -FraccionCompresionInicial * estado.postesado.datos.Fck0;
 
@@ -568,13 +638,14 @@ void ListaInformeHipotesis(ContextoCalculo &contexto, std::int32_t numeroCaso)
     hoja.NuevaPaginaNormal(numeroCaso);
     ListaHipotesis(contexto, estado.postesado.NumeroHipotesis);
     ListaPerdidasTensiones(hoja, LimiteCompresionInicial);
-    ListaEsfuerzosOvalizacion(hoja, unidades);
+    const TextosFijos &fijos = FijosPagina(hoja);
+    ListaEsfuerzosOvalizacion(hoja, fijos);
     if (listado.ListadoLame) {
         PaginaLame(hoja, numeroCaso);
     }
-    ListaTensionesOvalizacion(hoja, unidades);
-    ListaTensionesPresion(hoja, unidades);
-    ListaTensionesTotales(hoja);
+    ListaTensionesOvalizacion(hoja, fijos);
+    ListaTensionesPresion(hoja, fijos);
+    ListaTensionesTotales(hoja, fijos);
 }
 
 void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
