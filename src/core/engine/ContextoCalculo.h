@@ -77,6 +77,8 @@ struct MemoriaCasos {
     TextosFijos perdidasPostesado;
     // What the language and the units system decide of the report's page of a hypothesis.
     TextosFijos paginaHipotesisPostesado;
+    // The rows of the forces of each post-tensioned hypothesis (0: none named), as last printed.
+    std::array<TextosFijos, NumeroHipotesisPostesado + 1> esfuerzosHipotesisPostesado;
     TextosFijos depuracionAnillo; // the debug lines of the ring analysis that the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
     // number: what comes before that number, and after it; and the characters before it.

@@ -339,21 +339,39 @@ const TextosFijos &FijosPagina(Hoja &hoja)
 void ListaEsfuerzosOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 {
     const EstadoPostesado &p = hoja.estado().postesado;
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
     hoja.Salta(1);
     hoja.Titulo(fijos[TituloEsfuerzos]);
     hoja.Salta(1);
     hoja.Linea(fijos[CabeceraEsfuerzos]);
-    const auto fila = [&hoja](const std::string &cabeza, const ClaveNumero &clave,
-                              const ValoresSeccion &x) {
-        LineaImpresa linea = hoja.L();
-        linea.Texto(cabeza);
-        for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-            linea.Numero(clave, x[s], 15, 2);
-        }
-        linea.Imprime();
-    };
-    fila(fijos[FilaMomentos], hoja.Momentos(), p.MomentoHipotesis);
-    fila(fijos[FilaAxiles], hoja.Axiles(), p.AxilHipotesis);
+
+    // A hypothesis' forces are those of the fill height, the same for every pressure of it:
+    // the two rows of each hypothesis are kept from its last page, under the forces and the
+    // units they were written in.
+    const bool conNumero = p.NumeroHipotesis >= 1 && p.NumeroHipotesis <= NumeroHipotesisPostesado;
+    TextosFijos &filas =
+        hoja.contexto().memoria.esfuerzosHipotesisPostesado[static_cast<std::size_t>(
+            conNumero ? p.NumeroHipotesis : 0)];
+    FirmaTextos firma;
+    firma.Con(EsSI(ejecucion)).Con(std::string_view(ejecucion.SeparadorDecimalLocal));
+    for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+        firma.Con(p.MomentoHipotesis[s]).Con(p.AxilHipotesis[s]);
+    }
+    if (filas.Renueva(firma, 2)) {
+        const auto fila = [&hoja](std::string &destino, const std::string &cabeza,
+                                  const ClaveNumero &clave, const ValoresSeccion &x) {
+            LineaImpresa linea = hoja.L();
+            linea.Texto(cabeza);
+            for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+                linea.Numero(clave, x[s], 15, 2);
+            }
+            destino.assign(linea.Escrita());
+        };
+        fila(filas[0], fijos[FilaMomentos], hoja.Momentos(), p.MomentoHipotesis);
+        fila(filas[1], fijos[FilaAxiles], hoja.Axiles(), p.AxilHipotesis);
+    }
+    hoja.Linea(filas[0]);
+    hoja.Linea(filas[1]);
 }
 
 void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
