@@ -1,5 +1,6 @@
 #include "apoyo/ImpresoraGrabadora.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -129,10 +130,16 @@ bool DevuelveError(TipoOperacion tipo)
 
 ImpresoraGrabadora::ImpresoraGrabadora() = default;
 
-void ImpresoraGrabadora::Graba(TipoOperacion tipo, std::string_view texto)
+void ImpresoraGrabadora::HazSitio(std::size_t bytes)
 {
-    m_textos.append(texto);
-    m_registros.push_back({tipo, static_cast<std::uint32_t>(texto.size())});
+    constexpr std::size_t RegistrosMinimos = 1024;
+    constexpr std::size_t BytesMinimos = 64 * 1024;
+    if (m_cuantos == m_registros.size()) {
+        m_registros.resize(std::max(2 * m_registros.size(), RegistrosMinimos));
+    }
+    if (m_textos.size() - m_largoTextos < bytes) {
+        m_textos.resize(std::max(2 * m_textos.size(), m_largoTextos + bytes + BytesMinimos));
+    }
 }
 
 void ImpresoraGrabadora::Valores(std::initializer_list<double> valores)
@@ -142,7 +149,7 @@ void ImpresoraGrabadora::Valores(std::initializer_list<double> valores)
 
 const std::vector<OperacionImpresora> &ImpresoraGrabadora::operaciones() const
 {
-    for (std::size_t i = m_operaciones.size(); i < m_registros.size(); ++i) {
+    for (std::size_t i = m_operaciones.size(); i < m_cuantos; ++i) {
         const Registro &r = m_registros[i];
         Estado &estado = m_estadoReplay;
         OperacionImpresora operacion{r.tipo, {}, {}, estado.y, estado.pagina, SinErrorImpresora};
@@ -172,8 +179,8 @@ const std::vector<OperacionImpresora> &ImpresoraGrabadora::operaciones() const
 
 void ImpresoraGrabadora::olvida()
 {
-    m_registros.clear();
-    m_textos.clear();
+    m_cuantos = 0;
+    m_largoTextos = 0;
     m_valores.clear();
     m_errores.clear();
     m_operaciones.clear();
@@ -213,13 +220,13 @@ void ImpresoraGrabadora::PonTamanoFuente(double puntos)
 
 void ImpresoraGrabadora::PonNegrita(bool negrita)
 {
-    m_registros.push_back({TipoOperacion::Negrita, negrita ? 1U : 0U});
+    Graba(TipoOperacion::Negrita, {}, negrita ? 1U : 0U);
     m_estado.negrita = negrita;
 }
 
 void ImpresoraGrabadora::PonSubrayado(bool subrayado)
 {
-    m_registros.push_back({TipoOperacion::Subrayado, subrayado ? 1U : 0U});
+    Graba(TipoOperacion::Subrayado, {}, subrayado ? 1U : 0U);
     m_estado.subrayado = subrayado;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -124,13 +125,35 @@ private:
         std::uint32_t dato; // bytes of its text; for bold and underline, 1 when set
     };
 
-    void Graba(TipoOperacion tipo, std::string_view texto = {});
+    // An operation recorded: memory is made only when there is no room left, out of the way
+    // of the record itself, so that recording a line is a few stores and one copy.
+    void Graba(TipoOperacion tipo, std::string_view texto = {}, std::uint32_t dato = 0)
+    {
+        if (m_cuantos == m_registros.size() || m_textos.size() - m_largoTextos < texto.size())
+            [[unlikely]] {
+            HazSitio(texto.size());
+        }
+        m_registros[m_cuantos++] = {
+            tipo, texto.empty() ? dato : static_cast<std::uint32_t>(texto.size())};
+        // A third of a listing's lines are a single blank.
+        if (texto.size() == 1) {
+            m_textos[m_largoTextos] = texto[0];
+        } else if (!texto.empty()) {
+            std::memcpy(m_textos.data() + m_largoTextos, texto.data(), texto.size());
+        }
+        m_largoTextos += texto.size();
+    }
+    [[gnu::noinline]] void HazSitio(std::size_t bytes);
     void Valores(std::initializer_list<double> valores);
     int Imagen(TipoOperacion tipo, const std::string &fichero,
                std::initializer_list<double> valores);
 
+    // Both kept at the size of their room: the first m_cuantos records and the first
+    // m_largoTextos bytes are those recorded.
     std::vector<Registro> m_registros;
+    std::size_t m_cuantos = 0;
     std::string m_textos;
+    std::size_t m_largoTextos = 0;
     std::vector<double> m_valores;
     std::vector<int> m_errores;
     // The state after the records made whole so far (at first, the state they were made from).
