@@ -72,6 +72,8 @@ struct MemoriaCasos {
     TextosFijos etiquetaSTP;        // the STP label of the post-tensioned printed report
     // The pressures and the wire that head the post-tensioned report's pages of a case.
     TextosFijos cabezaHipotesisPostesado;
+    // The line naming each post-tensioned hypothesis on its pages.
+    TextosFijos nombresHipotesisPostesado;
     // The losses and the prestress of the post-tensioned report, the same on each of a case's
     // pages.
     TextosFijos perdidasPostesado;

@@ -623,14 +623,30 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
     hoja.Linea(cabeza[1]);
     if (h > 0) {
         hoja.Salta(1);
-        hoja.L()
-            .Blancos(12)
-            .Texto(hoja.T(897))
-            .Blancos(2)
-            .Entero(h, 1)
-            .Texto(".- ")
-            .Texto(hoja.Nombre(h))
-            .Imprime();
+        // The line naming each hypothesis is made once for the language.
+        TextosFijos &nombres = contexto.memoria.nombresHipotesisPostesado;
+        FirmaTextos firmaNombres;
+        firmaNombres.Con(ejecucion.DesplazamientoIdioma);
+        const auto escribe = [&hoja](LineaImpresa &l, std::int16_t n) -> LineaImpresa & {
+            return l.Blancos(12)
+                .Texto(hoja.T(897))
+                .Blancos(2)
+                .Entero(n, 1)
+                .Texto(".- ")
+                .Texto(hoja.Nombre(n));
+        };
+        if (nombres.Renueva(firmaNombres, NumeroHipotesisPostesado)) {
+            for (std::int16_t n = 1; n <= NumeroHipotesisPostesado; ++n) {
+                LineaImpresa l = hoja.L();
+                nombres[static_cast<std::size_t>(n - 1)].assign(escribe(l, n).Escrita());
+            }
+        }
+        if (h <= NumeroHipotesisPostesado) {
+            hoja.Linea(nombres[static_cast<std::size_t>(h - 1)]);
+        } else {
+            LineaImpresa l = hoja.L();
+            escribe(l, h).Imprime();
+        }
     }
     impresora.PonNegrita(false);
     impresora.PonTamanoFuente(10);
