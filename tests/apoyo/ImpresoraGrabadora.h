@@ -68,6 +68,16 @@ public:
     void PonNegrita(bool negrita) override;
     void PonSubrayado(bool subrayado) override;
     void ImprimeLinea(std::string_view linea) override;
+    // In one step, from its own position and sizes.
+    void ImprimeLineaPaginada(std::string_view linea, double tolerancia) override
+    {
+        const double y = m_estado.y;
+        if (y > 0 && y + m_altoLinea > AltoPaginaImprimible(m_orientacion) + tolerancia) {
+            NuevaPagina();
+        }
+        Graba(TipoOperacion::Linea, linea);
+        m_estado.y += m_altoLinea;
+    }
     double PosicionVertical() const override { return m_estado.y; }
     void PonPosicionVertical(double y) override;
     double AltoLinea() const override { return m_altoLinea; }

@@ -134,11 +134,7 @@ void SalidaListado::ReservaPantalla(std::size_t bytes)
 void SalidaListado::ImprimeLinea(std::string_view linea)
 {
     // Never at the top of a page, so a line taller than a page cannot start pages forever.
-    const double y = m_impresora.PosicionVertical();
-    if (y > 0 && y + m_impresora.AltoLinea() > m_impresora.AltoPagina() + ToleranciaPagina) {
-        m_impresora.NuevaPagina();
-    }
-    m_impresora.ImprimeLinea(linea);
+    m_impresora.ImprimeLineaPaginada(linea, ToleranciaPagina);
 }
 
 void SalidaListado::LineasEnBlanco(int n)

@@ -63,6 +63,18 @@ public:
     // position down by AltoLinea(). A printer never starts a page by itself: the listing does
     // (SalidaListado::ImprimeLinea), so every line is meant to go through the listing.
     virtual void ImprimeLinea(std::string_view linea) = 0;
+    // A line as a listing prints it (SalidaListado::ImprimeLinea): first a new page when the
+    // line would run more than tolerancia mm past the bottom of this one, though never at the
+    // top of a page, then the line. The same as those calls one by one, which it makes; a
+    // printer that knows its own position and sizes may do it in one step.
+    virtual void ImprimeLineaPaginada(std::string_view linea, double tolerancia)
+    {
+        const double y = PosicionVertical();
+        if (y > 0 && y + AltoLinea() > AltoPagina() + tolerancia) {
+            NuevaPagina();
+        }
+        ImprimeLinea(linea);
+    }
     virtual double PosicionVertical() const = 0; // mm
     virtual void PonPosicionVertical(double y) = 0;
     virtual double AltoLinea() const = 0;  // mm the next line takes with the current font
