@@ -29,9 +29,6 @@ constexpr char SaltoLinea = '\n';
 // Lines of a Pantalla page.
 constexpr std::int32_t LineasPaginaPantalla = 72;
 
-// Rounding of the summed line heights must not push the last line of a full page over.
-constexpr double ToleranciaPagina = 1e-9; // mm
-
 // PartirTexto on a view of the rest, which moves past the head line. Only the first ancho + 1
 // characters decide where the line breaks, so no more of the text is looked at: a title split
 // line by line is read once, however long it is.
@@ -129,12 +126,6 @@ void SalidaListado::ReservaPantalla(std::size_t bytes)
         madvise(reinterpret_cast<void *>(primera), ultima - primera, MADV_POPULATE_WRITE);
     }
 #endif
-}
-
-void SalidaListado::ImprimeLinea(std::string_view linea)
-{
-    // Never at the top of a page, so a line taller than a page cannot start pages forever.
-    m_impresora.ImprimeLineaPaginada(linea, ToleranciaPagina);
 }
 
 void SalidaListado::LineasEnBlanco(int n)

@@ -53,7 +53,11 @@ public:
     // Prints one line, first starting a new page when the line would run past the bottom: the
     // old printer did that by itself, without a page header and without counting a page number,
     // and the Normal listing relies on it. Every printed line of the listings goes through here.
-    void ImprimeLinea(std::string_view linea);
+    // Never at the top of a page, so a line taller than a page cannot start pages forever.
+    void ImprimeLinea(std::string_view linea)
+    {
+        m_impresora.ImprimeLineaPaginada(linea, ToleranciaPagina);
+    }
 
     // n lines of one blank on the printer; nothing on the screen.
     void SaltaLineas(const EstadoObra &estado, int n);
@@ -73,6 +77,9 @@ public:
     void CabeceraTablaPostesado(EstadoObra &estado);
 
 private:
+    // Rounding of the summed line heights must not push the last line of a full page over.
+    static constexpr double ToleranciaPagina = 1e-9; // mm
+
     void LineasEnBlanco(int n);
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
     void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
