@@ -142,9 +142,20 @@ void ImpresoraGrabadora::HazSitio(std::size_t bytes)
     }
 }
 
+void ImpresoraGrabadora::HazSitioValores(std::size_t valores)
+{
+    constexpr std::size_t ValoresMinimos = 256;
+    m_valores.resize(std::max(2 * m_valores.size(), m_cuantosValores + valores + ValoresMinimos));
+}
+
 void ImpresoraGrabadora::Valores(std::initializer_list<double> valores)
 {
-    m_valores.insert(m_valores.end(), valores);
+    if (m_valores.size() - m_cuantosValores < valores.size()) {
+        HazSitioValores(valores.size());
+    }
+    std::copy(valores.begin(), valores.end(),
+              m_valores.begin() + static_cast<std::ptrdiff_t>(m_cuantosValores));
+    m_cuantosValores += valores.size();
 }
 
 const std::vector<OperacionImpresora> &ImpresoraGrabadora::operaciones() const
@@ -181,7 +192,7 @@ void ImpresoraGrabadora::olvida()
 {
     m_cuantos = 0;
     m_largoTextos = 0;
-    m_valores.clear();
+    m_cuantosValores = 0;
     m_errores.clear();
     m_operaciones.clear();
     m_estadoReplay = m_estado;
@@ -212,8 +223,7 @@ void ImpresoraGrabadora::PonNombreFuente(const std::string &nombre)
 
 void ImpresoraGrabadora::PonTamanoFuente(double puntos)
 {
-    Graba(TipoOperacion::TamanoFuente);
-    m_valores.push_back(puntos);
+    GrabaValor(TipoOperacion::TamanoFuente, puntos);
     m_estado.tamano = puntos;
     m_altoLinea = AltoLineaFuente(puntos);
 }
@@ -238,8 +248,7 @@ void ImpresoraGrabadora::ImprimeLinea(std::string_view linea)
 
 void ImpresoraGrabadora::PonPosicionVertical(double y)
 {
-    Graba(TipoOperacion::PosicionVertical);
-    m_valores.push_back(y);
+    GrabaValor(TipoOperacion::PosicionVertical, y);
     m_estado.y = y;
 }
 

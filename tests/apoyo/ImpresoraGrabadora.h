@@ -154,6 +154,16 @@ private:
         m_largoTextos += texto.size();
     }
     [[gnu::noinline]] void HazSitio(std::size_t bytes);
+    // An operation of one number (a font size, a position), recorded the same way.
+    void GrabaValor(TipoOperacion tipo, double valor)
+    {
+        if (m_cuantosValores == m_valores.size()) [[unlikely]] {
+            HazSitioValores(1);
+        }
+        Graba(tipo);
+        m_valores[m_cuantosValores++] = valor;
+    }
+    [[gnu::noinline]] void HazSitioValores(std::size_t valores);
     void Valores(std::initializer_list<double> valores);
     int Imagen(TipoOperacion tipo, const std::string &fichero,
                std::initializer_list<double> valores);
@@ -164,7 +174,8 @@ private:
     std::size_t m_cuantos = 0;
     std::string m_textos;
     std::size_t m_largoTextos = 0;
-    std::vector<double> m_valores;
+    std::vector<double> m_valores; // kept at the size of its room, as m_registros
+    std::size_t m_cuantosValores = 0;
     std::vector<int> m_errores;
     // The state after the records made whole so far (at first, the state they were made from).
     mutable Estado m_estadoReplay;
