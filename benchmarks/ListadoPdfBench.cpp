@@ -37,7 +37,7 @@ public:
     void PonTamanoFuente(double p) override { m_destino.PonTamanoFuente(p); }
     void PonNegrita(bool b) override { m_destino.PonNegrita(b); }
     void PonSubrayado(bool s) override { m_destino.PonSubrayado(s); }
-    void ImprimeLinea(const std::string &l) override { m_destino.ImprimeLinea(l); }
+    void ImprimeLinea(std::string_view l) override { m_destino.ImprimeLinea(l); }
     double PosicionVertical() const override { return m_destino.PosicionVertical(); }
     void PonPosicionVertical(double y) override { m_destino.PonPosicionVertical(y); }
     double AltoLinea() const override { return m_destino.AltoLinea(); }

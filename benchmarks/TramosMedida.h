@@ -135,7 +135,7 @@ public:
     void PonTamanoFuente(double) override {}
     void PonNegrita(bool) override {}
     void PonSubrayado(bool) override {}
-    void ImprimeLinea(const std::string &) override {}
+    void ImprimeLinea(std::string_view) override {}
     double PosicionVertical() const override { return 0; }
     void PonPosicionVertical(double) override {}
     double AltoLinea() const override { return AltoLineaFuente(10); }

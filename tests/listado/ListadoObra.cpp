@@ -141,9 +141,9 @@ public:
     void PonTamanoFuente(double puntos) override { m_puntos = puntos; }
     void PonNegrita(bool) override {}
     void PonSubrayado(bool) override {}
-    void ImprimeLinea(const std::string &linea) override
+    void ImprimeLinea(std::string_view linea) override
     {
-        m_paginas.back().push_back(linea);
+        m_paginas.back().emplace_back(linea);
         m_y += AltoLinea();
     }
     double PosicionVertical() const override { return m_y; }

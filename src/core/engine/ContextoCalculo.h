@@ -70,7 +70,18 @@ struct MemoriaCasos {
     std::array<CampoGuardado, 2 * NumeroSecciones * NumeroHipotesisArmado> esfuerzosCabecera;
     TextosFijos esfuerzosPostesado; // the headings of the post-tensioned hypothesis forces
     TextosFijos etiquetaSTP;        // the STP label of the post-tensioned printed report
-    TextosFijos depuracionAnillo;   // the debug lines of the ring analysis that the run decides
+    // The pressures and the wire that head the post-tensioned report's pages of a case.
+    TextosFijos cabezaHipotesisPostesado;
+    // The line naming each post-tensioned hypothesis on its pages.
+    TextosFijos nombresHipotesisPostesado;
+    // The losses and the prestress of the post-tensioned report, the same on each of a case's
+    // pages.
+    TextosFijos perdidasPostesado;
+    // What the language and the units system decide of the report's page of a hypothesis.
+    TextosFijos paginaHipotesisPostesado;
+    // The rows of the forces of each post-tensioned hypothesis (0: none named), as last printed.
+    std::array<TextosFijos, NumeroHipotesisPostesado + 1> esfuerzosHipotesisPostesado;
+    TextosFijos depuracionAnillo; // the debug lines of the ring analysis that the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
     // number: what comes before that number, and after it; and the characters before it.
     TextosFijos cargasAnillo;

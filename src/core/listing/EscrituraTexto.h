@@ -23,7 +23,26 @@ public:
         m_p = m_destino.data() + inicio;
         m_fin = m_destino.data() + m_destino.size();
     }
-    ~EscrituraTexto() { m_destino.resize(static_cast<std::size_t>(m_p - m_destino.data())); }
+    // Writes over destino from its start, for a text written again and again in the same
+    // string (a printed line): the string keeps its size, the room of the next writing, which
+    // then needs no bytes made ready. What is written is Escrita(); the bytes past it are
+    // left over from before.
+    struct EncimaDelAnterior {};
+    EscrituraTexto(std::string &destino, std::size_t holgura, EncimaDelAnterior)
+        : m_destino(destino), m_holgura(holgura), m_conservaSitio(true)
+    {
+        if (m_destino.size() < m_holgura) {
+            m_destino.resize(m_holgura);
+        }
+        m_p = m_destino.data();
+        m_fin = m_destino.data() + m_destino.size();
+    }
+    ~EscrituraTexto()
+    {
+        if (!m_conservaSitio) {
+            m_destino.resize(static_cast<std::size_t>(m_p - m_destino.data()));
+        }
+    }
     EscrituraTexto(const EscrituraTexto &) = delete;
     EscrituraTexto &operator=(const EscrituraTexto &) = delete;
     EscrituraTexto(EscrituraTexto &&) = delete;
@@ -66,14 +85,8 @@ public:
         m_p += n;
     }
 
-    // The string cut to what is written, for a reader that takes the whole string: nothing
-    // more is written after.
-    const std::string &Cierra()
-    {
-        m_destino.resize(Escrito());
-        m_fin = m_p;
-        return m_destino;
-    }
+    // What is written from the string's start.
+    std::string_view Escrita() const { return std::string_view(m_destino.data(), Escrito()); }
 
 private:
     // Out of line, so that the pieces written every time stay small enough to be inlined.
@@ -81,8 +94,9 @@ private:
 
     std::string &m_destino;
     std::size_t m_holgura;
-    char *m_p = nullptr;   // the end of what is written
-    char *m_fin = nullptr; // the end of the room
+    bool m_conservaSitio = false; // the string's size is left as it is
+    char *m_p = nullptr;          // the end of what is written
+    char *m_fin = nullptr;        // the end of the room
 };
 
 } // namespace dravek

@@ -12,6 +12,8 @@
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 
+#include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,7 +26,8 @@ namespace dravek {
 class LineaImpresa {
 public:
     explicit LineaImpresa(SalidaListado &salida)
-        : m_salida(salida), m_texto(salida.LineaVacia(), Holgura)
+        : m_salida(salida),
+          m_texto(salida.SitioLinea(), Holgura, EscrituraTexto::EncimaDelAnterior{})
     {
     }
 
@@ -67,8 +70,11 @@ public:
     // sNumeroEnt(valor, ancho).
     LineaImpresa &Entero(std::int64_t valor, int ancho);
 
+    // What is written so far.
+    std::string_view Escrita() const { return m_texto.Escrita(); }
+
     // Prints the line; nothing more is written to it.
-    void Imprime() { m_salida.ImprimeLinea(m_texto.Cierra()); }
+    void Imprime() { m_salida.ImprimeLinea(m_texto.Escrita()); }
 
 private:
     // Room made at once: the widest line of a listing.
@@ -95,7 +101,14 @@ inline LineaImpresa &LineaImpresa::NumeroRecortado(const ClaveNumero &clave, dou
 
 inline LineaImpresa &LineaImpresa::Entero(std::int64_t valor, int ancho)
 {
-    m_texto.Anade(sNumeroEnt(valor, ancho));
+    // As sNumeroEnt, without a string of its own.
+    std::array<char, 24> cifras{};
+    const auto escrito = std::to_chars(cifras.data(), cifras.data() + cifras.size(), valor);
+    const auto n = static_cast<std::size_t>(escrito.ptr - cifras.data());
+    if (ancho > 0 && n < static_cast<std::size_t>(ancho)) {
+        m_texto.AnadeBlancos(static_cast<std::size_t>(ancho) - n);
+    }
+    m_texto.Anade(std::string_view(cifras.data(), n));
     return *this;
 }
 

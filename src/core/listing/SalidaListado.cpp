@@ -9,6 +9,7 @@
 
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
+#include "core/listing/TextosFijos.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 
@@ -27,9 +28,6 @@ constexpr char SaltoLinea = '\n';
 
 // Lines of a Pantalla page.
 constexpr std::int32_t LineasPaginaPantalla = 72;
-
-// Rounding of the summed line heights must not push the last line of a full page over.
-constexpr double ToleranciaPagina = 1e-9; // mm
 
 // PartirTexto on a view of the rest, which moves past the head line. Only the first ancho + 1
 // characters decide where the line breaks, so no more of the text is looked at: a title split
@@ -130,20 +128,10 @@ void SalidaListado::ReservaPantalla(std::size_t bytes)
 #endif
 }
 
-void SalidaListado::ImprimeLinea(const std::string &linea)
-{
-    // Never at the top of a page, so a line taller than a page cannot start pages forever.
-    const double y = m_impresora.PosicionVertical();
-    if (y > 0 && y + m_impresora.AltoLinea() > m_impresora.AltoPagina() + ToleranciaPagina) {
-        m_impresora.NuevaPagina();
-    }
-    m_impresora.ImprimeLinea(linea);
-}
-
 void SalidaListado::LineasEnBlanco(int n)
 {
-    // One blank, made once: a printed listing skips lines by the thousand.
-    static const std::string LineaEnBlanco = " ";
+    // One blank: a printed listing skips lines by the thousand.
+    constexpr std::string_view LineaEnBlanco = " ";
     for (int i = 0; i < n; ++i) {
         ImprimeLinea(LineaEnBlanco);
     }
@@ -218,6 +206,47 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
 
     const bool esArmado = estado.tramo.EsArmado != Falso;
     const std::int32_t pagina = estado.listado.NumeroPagina;
+    // Which lines of the case the page shows.
+    LineasCaso lineas = LineasCaso::Caso;
+    if (pagina < 3 || (pagina == 3 && !esArmado)) {
+        lineas = LineasCaso::Descripcion;
+    } else if (estado.tramo.CalculoCargas == 1) {
+        lineas = estado.caso.NuevaAltura ? LineasCaso::Altura : LineasCaso::AlturaYCaso;
+    } else if (estado.caso.NuevaAltura) {
+        lineas = LineasCaso::Descripcion;
+    }
+    // The same on every page of a case (a post-tensioned case prints a dozen): built on its
+    // first page and kept, under everything they are built from.
+    FirmaTextos firma;
+    firma.Con(lineas)
+        .Con(d)
+        .Con(std::string_view(ejecucion.SistemaUnidades))
+        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
+        .Con(numeroCaso)
+        .Con(estado.tramo.TramoActual)
+        .Con(estado.caso.DP)
+        .Con(estado.caso.MDP)
+        .Con(estado.caso.AlturaActual)
+        .Con(std::string_view(estado.tramo.ITIT));
+    if (m_lineasCaso.Renueva(firma, 2)) {
+        LineasDelCaso(estado, numeroCaso, lineas);
+    }
+    ImprimeLinea(m_lineasCaso[0]);
+    if (!m_lineasCaso[1].empty()) {
+        ImprimeLinea(m_lineasCaso[1]);
+    }
+
+    m_impresora.PonNegrita(false);
+    if (esArmado) {
+        SaltaLineas(estado, 2);
+    }
+}
+
+void SalidaListado::LineasDelCaso(const EstadoObra &estado, std::int32_t numeroCaso,
+                                  LineasCaso lineas)
+{
+    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
+    const EstadoEjecucion &ejecucion = estado.ejecucion;
     const ClaveNumero presion(ejecucion, "at->MPa");
     const auto descripcion = [&estado](LineaImpresa &linea) -> LineaImpresa & {
         return linea.Blancos(8).TextoFijo(estado.tramo.ITIT, 40);
@@ -239,34 +268,37 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
             .Texto(" ")
             .NumeroRecortado(presion, estado.caso.MDP, 7, 1, true);
     };
-    if (pagina < 3 || (pagina == 3 && !esArmado)) {
+    // Each line written in place, then kept.
+    const auto guarda = [this](std::size_t i, LineaImpresa &linea) {
+        m_lineasCaso[i].assign(linea.Escrita());
+    };
+    switch (lineas) {
+    case LineasCaso::Descripcion: {
         LineaImpresa linea(*this);
-        descripcion(linea).Imprime();
-    } else if (estado.tramo.CalculoCargas == 1) {
+        guarda(0, descripcion(linea));
+        break;
+    }
+    case LineasCaso::Altura:
+    case LineasCaso::AlturaYCaso: {
         {
             LineaImpresa linea(*this);
-            descripcion(linea)
-                .Blancos(24)
-                .Texto("HR=")
-                .Numero(ClaveNumero(ejecucion, ""), estado.caso.AlturaActual, 6, 3)
-                .Texto(" m")
-                .Imprime();
+            guarda(0, descripcion(linea)
+                          .Blancos(24)
+                          .Texto("HR=")
+                          .Numero(ClaveNumero(ejecucion, ""), estado.caso.AlturaActual, 6, 3)
+                          .Texto(" m"));
         }
-        if (!estado.caso.NuevaAltura) {
+        if (lineas == LineasCaso::AlturaYCaso) {
             LineaImpresa linea(*this);
-            presiones(caso(linea).Texto(" :      ")).Imprime();
+            guarda(1, presiones(caso(linea).Texto(" :      ")));
         }
-    } else if (estado.caso.NuevaAltura) {
-        LineaImpresa linea(*this);
-        descripcion(linea).Imprime();
-    } else {
-        LineaImpresa linea(*this);
-        presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6)).Imprime();
+        break;
     }
-
-    m_impresora.PonNegrita(false);
-    if (esArmado) {
-        SaltaLineas(estado, 2);
+    case LineasCaso::Caso: {
+        LineaImpresa linea(*this);
+        guarda(0, presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6)));
+        break;
+    }
     }
 }
 

@@ -4,6 +4,7 @@
 // printer in one of the three printed kinds (Normal, Tabular, Pantalla), with the page layout
 // they share. The selection and the page counters are in EstadoObra::listado.
 
+#include "core/listing/TextosFijos.h"
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/Impresora.h"
 #include "core/plataforma/Reloj.h"
@@ -45,17 +46,18 @@ public:
     // the text, a line feed per line end after.
     void EscribePantalla(int lineasAntes, std::string_view texto, int finesDespues);
 
-    // The line a listing builds in place (LineaImpresa), emptied, its memory kept.
-    std::string &LineaVacia()
-    {
-        m_linea.clear();
-        return m_linea;
-    }
+    // The line a listing builds in place (LineaImpresa), written over from its start: its
+    // memory and its size are kept from line to line.
+    std::string &SitioLinea() { return m_linea; }
 
     // Prints one line, first starting a new page when the line would run past the bottom: the
     // old printer did that by itself, without a page header and without counting a page number,
     // and the Normal listing relies on it. Every printed line of the listings goes through here.
-    void ImprimeLinea(const std::string &linea);
+    // Never at the top of a page, so a line taller than a page cannot start pages forever.
+    void ImprimeLinea(std::string_view linea)
+    {
+        m_impresora.ImprimeLineaPaginada(linea, ToleranciaPagina);
+    }
 
     // n lines of one blank on the printer; nothing on the screen.
     void SaltaLineas(const EstadoObra &estado, int n);
@@ -75,15 +77,24 @@ public:
     void CabeceraTablaPostesado(EstadoObra &estado);
 
 private:
+    // Rounding of the summed line heights must not push the last line of a full page over.
+    static constexpr double ToleranciaPagina = 1e-9; // mm
+
     void LineasEnBlanco(int n);
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
     void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
+    // The lines of the case under the Normal page header: its description alone; with the
+    // fill height; those and the case with its pressures; the case and the description on one
+    // line. Built into m_lineasCaso.
+    enum class LineasCaso : std::int8_t { Descripcion, Altura, AlturaYCaso, Caso };
+    void LineasDelCaso(const EstadoObra &estado, std::int32_t numeroCaso, LineasCaso lineas);
     void CabeceraTabular(EstadoObra &estado);
 
     const Reloj &m_reloj;
     Impresora &m_impresora;
     std::string m_pantalla;
     std::string m_linea;
+    TextosFijos m_lineasCaso; // of the last Normal page header, and what they were built from
 };
 
 } // namespace dravek

@@ -50,7 +50,9 @@ private:
         m_cuantos += n;
     }
 
-    std::array<char, 192> m_bytes{};
+    // Only the first m_cuantos bytes are ever read: a signature is made for every page, and
+    // the rest of its room is left as it is.
+    std::array<char, 192> m_bytes;
     std::size_t m_cuantos = 0;
     bool m_cabe = true;
 };

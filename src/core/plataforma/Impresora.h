@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dravek {
 
@@ -61,7 +62,19 @@ public:
     // Prints the line at the left edge and the current vertical position, then moves that
     // position down by AltoLinea(). A printer never starts a page by itself: the listing does
     // (SalidaListado::ImprimeLinea), so every line is meant to go through the listing.
-    virtual void ImprimeLinea(const std::string &linea) = 0;
+    virtual void ImprimeLinea(std::string_view linea) = 0;
+    // A line as a listing prints it (SalidaListado::ImprimeLinea): first a new page when the
+    // line would run more than tolerancia mm past the bottom of this one, though never at the
+    // top of a page, then the line. The same as those calls one by one, which it makes; a
+    // printer that knows its own position and sizes may do it in one step.
+    virtual void ImprimeLineaPaginada(std::string_view linea, double tolerancia)
+    {
+        const double y = PosicionVertical();
+        if (y > 0 && y + AltoLinea() > AltoPagina() + tolerancia) {
+            NuevaPagina();
+        }
+        ImprimeLinea(linea);
+    }
     virtual double PosicionVertical() const = 0; // mm
     virtual void PonPosicionVertical(double y) = 0;
     virtual double AltoLinea() const = 0;  // mm the next line takes with the current font

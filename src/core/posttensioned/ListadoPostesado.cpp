@@ -8,6 +8,7 @@
 #include "core/model/TextoRecurso.h"
 #include "core/posttensioned/mdPreten.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -180,64 +181,197 @@ private:
 void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
-    const auto linea = [&hoja](std::int32_t texto, int blancos, double valor) {
-        hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
-            .Blancos(blancos)
-            .Numero(hoja.Tensiones(), valor, 10, 2, true)
-            .Imprime();
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
+    // The lines of the values, in the order printed, with their text and the blanks before the
+    // value; the 0.55*FCK0 line has no text.
+    struct Fila {
+        std::int32_t texto;
+        int blancos;
+        double valor;
     };
+    const std::array<Fila, 11> filas = {{{808, 6, sc.PerdidaAcortamientoElastico},
+                                         {809, 6, sc.PerdidaRelajacion},
+                                         {810, 6, sc.PerdidaFluenciaRetraccion},
+                                         {812, 6, sc.TensionResidualAcero},
+                                         {814, 6, sc.TensionInicialIntPrimario},
+                                         {815, 6, sc.TensionInicialExtPrimario},
+                                         {0, 41, LimiteCompresionInicial},
+                                         {817, 33, sc.TensionFinalIntPrimario},
+                                         {818, 33, sc.TensionFinalExtPrimario},
+                                         {819, 28, sc.TensionFinalIntRevestimiento},
+                                         {820, 28, sc.TensionFinalExtRevestimiento}}};
+    constexpr std::array<std::int32_t, 4> Titulos = {807, 811, 813, 816};
 
-    hoja.Salta(1);
-    hoja.Titulo(14, 807);
-    hoja.Salta(1);
-    linea(808, 6, sc.PerdidaAcortamientoElastico);
-    linea(809, 6, sc.PerdidaRelajacion);
-    linea(810, 6, sc.PerdidaFluenciaRetraccion);
-    hoja.Salta(1);
-    hoja.Titulo(14, 811);
-    hoja.Salta(1);
-    linea(812, 6, sc.TensionResidualAcero);
-    hoja.Salta(1);
-    hoja.Titulo(14, 813);
-    hoja.Salta(1);
-    linea(814, 6, sc.TensionInicialIntPrimario);
-    linea(815, 6, sc.TensionInicialExtPrimario);
-    hoja.L()
-        .Blancos(8)
-        .Texto("0.55*FCK0")
-        .Blancos(41)
-        .Numero(hoja.Tensiones(), LimiteCompresionInicial, 10, 2, true)
-        .Imprime();
-
-    hoja.Salta(1);
-    hoja.Titulo(14, 816);
-    hoja.Salta(1);
-    linea(817, 33, sc.TensionFinalIntPrimario);
-    linea(818, 33, sc.TensionFinalExtPrimario);
-    linea(819, 28, sc.TensionFinalIntRevestimiento);
-    linea(820, 28, sc.TensionFinalExtRevestimiento);
+    // The same on the page of every hypothesis of a case: built on its first page and kept,
+    // under everything they are built from. The titles first, then the values.
+    TextosFijos &lineas = hoja.contexto().memoria.perdidasPostesado;
+    FirmaTextos firma;
+    firma.Con(ejecucion.DesplazamientoIdioma)
+        .Con(std::string_view(ejecucion.SistemaUnidades))
+        .Con(std::string_view(ejecucion.SeparadorDecimalLocal));
+    for (const Fila &fila : filas) {
+        firma.Con(fila.valor);
+    }
+    if (lineas.Renueva(firma, Titulos.size() + filas.size())) {
+        for (std::size_t i = 0; i < Titulos.size(); ++i) {
+            LineaImpresa linea = hoja.L();
+            linea.Blancos(14).Texto(hoja.T(Titulos[i]));
+            lineas[i].assign(linea.Escrita());
+        }
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            LineaImpresa linea = hoja.L();
+            linea.Blancos(8);
+            if (filas[i].texto == 0) {
+                linea.Texto("0.55*FCK0");
+            } else {
+                linea.Texto(hoja.T(filas[i].texto));
+            }
+            linea.Blancos(filas[i].blancos).Numero(hoja.Tensiones(), filas[i].valor, 10, 2, true);
+            lineas[Titulos.size() + i].assign(linea.Escrita());
+        }
+    }
+    const auto titulo = [&](std::size_t i) {
+        hoja.Salta(1);
+        hoja.Titulo(lineas[i]);
+        hoja.Salta(1);
+    };
+    const auto valores = [&](std::size_t desde, std::size_t hasta) {
+        for (std::size_t i = desde; i < hasta; ++i) {
+            hoja.Linea(lineas[Titulos.size() + i]);
+        }
+    };
+    titulo(0);
+    valores(0, 3);
+    titulo(1);
+    valores(3, 4);
+    titulo(2);
+    valores(4, 7);
+    titulo(3);
+    valores(7, 11);
 }
 
-void ListaEsfuerzosOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
+// The fixed lines of a hypothesis page and the heads of its rows of values, in the order
+// below; Secciones heads the sections' columns of both tables of pressure stresses.
+enum FijoPagina : std::size_t {
+    TituloEsfuerzos,
+    CabeceraEsfuerzos,
+    FilaMomentos,
+    FilaAxiles,
+    TituloOvalizacion,
+    FilasOvalizacion, // five rows from here
+    TituloPresion = FilasOvalizacion + 5,
+    CabeceraPresion,
+    Secciones,
+    FilasPresion, // five rows from here
+    TituloTotales = FilasPresion + 5,
+    FilasTotales, // five rows from here
+    CuantosFijos = FilasTotales + 5,
+};
+
+// The stress rows of the pressure tables: the interior and exterior faces of core and coating,
+// and the wire.
+constexpr std::array<std::int32_t, 5> TextosFilasTension = {858, 859, 860, 861, 862};
+
+// What the language and the units system alone decide of a hypothesis page, printed again on
+// the page of every hypothesis: built once and kept.
+const TextosFijos &FijosPagina(Hoja &hoja)
+{
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
+    TextosFijos &fijos = hoja.contexto().memoria.paginaHipotesisPostesado;
+    FirmaTextos firma;
+    firma.Con(ejecucion.DesplazamientoIdioma).Con(EsSI(ejecucion));
+    if (!fijos.Renueva(firma, CuantosFijos)) {
+        return fijos;
+    }
+    const UnidadesInforme unidades = Unidades(ejecucion);
+    const auto guarda = [&fijos](std::size_t i, LineaImpresa &linea) {
+        fijos[i].assign(linea.Escrita());
+    };
+    const auto linea = [&hoja, &guarda](std::size_t i, int blancos, std::int32_t texto) {
+        LineaImpresa l = hoja.L();
+        guarda(i, l.Blancos(blancos).Texto(hoja.T(texto)));
+    };
+    linea(TituloEsfuerzos, 14, 821);
+    linea(CabeceraEsfuerzos, 33, 822);
+    {
+        LineaImpresa l = hoja.L();
+        guarda(FilaMomentos, l.Blancos(8).Texto("M").Blancos(1).TextoFijo(unidades.momentos, 13));
+    }
+    {
+        LineaImpresa l = hoja.L();
+        guarda(FilaAxiles, l.Blancos(8).Texto("N").Blancos(1).TextoFijo(unidades.axiles, 13));
+    }
+    {
+        LineaImpresa l = hoja.L();
+        guarda(TituloOvalizacion,
+               l.Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8));
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(850 + i));
+    }
+    {
+        LineaImpresa l = hoja.L();
+        guarda(TituloPresion, l.Blancos(24)
+                                  .Texto(hoja.T(855))
+                                  .Blancos(6)
+                                  .Texto("(")
+                                  .Texto(unidades.tensiones)
+                                  .Texto(")"));
+    }
+    linea(CabeceraPresion, 33, 856);
+    linea(Secciones, 46, 857);
+    constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
+    constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
+    for (std::size_t i = 0; i < 5; ++i) {
+        LineaImpresa l = hoja.L();
+        guarda(FilasPresion + i,
+               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesPresion[i]));
+    }
+    linea(TituloTotales, 54, 863);
+    for (std::size_t i = 0; i < 5; ++i) {
+        LineaImpresa l = hoja.L();
+        guarda(FilasTotales + i,
+               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesTotal[i]));
+    }
+    return fijos;
+}
+
+void ListaEsfuerzosOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 {
     const EstadoPostesado &p = hoja.estado().postesado;
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
     hoja.Salta(1);
-    hoja.Titulo(14, 821);
+    hoja.Titulo(fijos[TituloEsfuerzos]);
     hoja.Salta(1);
-    hoja.L().Blancos(33).Texto(hoja.T(822)).Imprime();
-    const auto fila = [&hoja](const char *nombre, const std::string &unidad,
-                              const ClaveNumero &clave, const ValoresSeccion &x) {
-        LineaImpresa linea = hoja.L();
-        linea.Blancos(8).Texto(nombre).Blancos(1).TextoFijo(unidad, 13);
-        for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-            linea.Numero(clave, x[s], 15, 2);
-        }
-        linea.Imprime();
-    };
-    fila("M", unidades.momentos, hoja.Momentos(), p.MomentoHipotesis);
-    fila("N", unidades.axiles, hoja.Axiles(), p.AxilHipotesis);
+    hoja.Linea(fijos[CabeceraEsfuerzos]);
+
+    // A hypothesis' forces are those of the fill height, the same for every pressure of it:
+    // the two rows of each hypothesis are kept from its last page, under the forces and the
+    // units they were written in.
+    const bool conNumero = p.NumeroHipotesis >= 1 && p.NumeroHipotesis <= NumeroHipotesisPostesado;
+    TextosFijos &filas =
+        hoja.contexto().memoria.esfuerzosHipotesisPostesado[static_cast<std::size_t>(
+            conNumero ? p.NumeroHipotesis : 0)];
+    FirmaTextos firma;
+    firma.Con(EsSI(ejecucion)).Con(std::string_view(ejecucion.SeparadorDecimalLocal));
+    for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+        firma.Con(p.MomentoHipotesis[s]).Con(p.AxilHipotesis[s]);
+    }
+    if (filas.Renueva(firma, 2)) {
+        const auto fila = [&hoja](std::string &destino, const std::string &cabeza,
+                                  const ClaveNumero &clave, const ValoresSeccion &x) {
+            LineaImpresa linea = hoja.L();
+            linea.Texto(cabeza);
+            for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+                linea.Numero(clave, x[s], 15, 2);
+            }
+            destino.assign(linea.Escrita());
+        };
+        fila(filas[0], fijos[FilaMomentos], hoja.Momentos(), p.MomentoHipotesis);
+        fila(filas[1], fijos[FilaAxiles], hoja.Axiles(), p.AxilHipotesis);
+    }
+    hoja.Linea(filas[0]);
+    hoja.Linea(filas[1]);
 }
 
 void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
@@ -297,54 +431,41 @@ void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
 }
 
 // Ring stresses of the hypothesis' forces at the three sections.
-void ListaTensionesOvalizacion(Hoja &hoja, const UnidadesInforme &unidades)
+void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
     hoja.Salta(1);
-    hoja.EmpiezaTitulo();
-    hoja.L().Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8).Imprime();
-    hoja.AcabaTitulo();
+    hoja.Titulo(fijos[TituloOvalizacion]);
     hoja.Salta(1);
-    const auto linea = [&hoja](std::int32_t texto, const ValoresSeccion &x, int ancho) {
-        const ClaveNumero &tensiones = hoja.Tensiones();
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    const auto linea = [&](std::size_t i, const ValoresSeccion &x, int ancho) {
         hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
+            .Texto(fijos[FilasOvalizacion + i])
             .Numero(tensiones, x[1], ancho, 2)
             .Numero(tensiones, x[2], 15, 2)
             .Numero(tensiones, x[3], 15, 2)
             .Imprime();
     };
-    linea(850, sc.TensionOvalIntPrimario, 13);
-    linea(851, sc.TensionOvalExtPrimario, 13);
-    linea(852, sc.TensionOvalIntRevestimiento, 8);
-    linea(853, sc.TensionOvalExtRevestimiento, 8);
-    linea(854, sc.TensionOvalAcero, 11);
+    linea(0, sc.TensionOvalIntPrimario, 13);
+    linea(1, sc.TensionOvalExtPrimario, 13);
+    linea(2, sc.TensionOvalIntRevestimiento, 8);
+    linea(3, sc.TensionOvalExtRevestimiento, 8);
+    linea(4, sc.TensionOvalAcero, 11);
 }
 
 // Pressure stress beside the final prestress plus the ring stress, per section.
-void ListaTensionesPresion(Hoja &hoja, const UnidadesInforme &unidades)
+void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
-    hoja.L()
-        .Blancos(24)
-        .Texto(hoja.T(855))
-        .Blancos(6)
-        .Texto("(")
-        .Texto(unidades.tensiones)
-        .Texto(")")
-        .Imprime();
+    hoja.Linea(fijos[TituloPresion]);
     hoja.Salta(1);
-    hoja.L().Blancos(33).Texto(hoja.T(856)).Imprime();
-    hoja.L().Blancos(46).Texto(hoja.T(857)).Imprime();
-    const auto linea = [&hoja](std::int32_t texto, int antes, int ancho, double P,
-                               const ValoresSeccion &S) {
-        const ClaveNumero &tensiones = hoja.Tensiones();
+    hoja.Linea(fijos[CabeceraPresion]);
+    hoja.Linea(fijos[Secciones]);
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    const auto linea = [&](std::size_t i, int ancho, double P, const ValoresSeccion &S) {
         hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
-            .Blancos(antes)
+            .Texto(fijos[FilasPresion + i])
             .Numero(tensiones, P, ancho, 2)
             .Numero(tensiones, S[1], 12, 2)
             .Blancos(2)
@@ -352,36 +473,34 @@ void ListaTensionesPresion(Hoja &hoja, const UnidadesInforme &unidades)
             .Numero(tensiones, S[3], 12, 2)
             .Imprime();
     };
-    linea(858, 2, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
-    linea(859, 2, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
-    linea(860, 0, 9, t.TensionPresionIntRevestimiento, t.TensionOvalPostesadoIntRevestimiento);
-    linea(861, 0, 9, t.TensionPresionExtRevestimiento, t.TensionOvalPostesadoExtRevestimiento);
-    linea(862, 0, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
+    linea(0, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
+    linea(1, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
+    linea(2, 9, t.TensionPresionIntRevestimiento, t.TensionOvalPostesadoIntRevestimiento);
+    linea(3, 9, t.TensionPresionExtRevestimiento, t.TensionOvalPostesadoExtRevestimiento);
+    linea(4, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
 }
 
-void ListaTensionesTotales(Hoja &hoja)
+void ListaTensionesTotales(Hoja &hoja, const TextosFijos &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
-    hoja.L().Blancos(54).Texto(hoja.T(863)).Imprime();
-    hoja.L().Blancos(46).Texto(hoja.T(857)).Imprime();
-    const auto linea = [&hoja](std::int32_t texto, int blancos, const ValoresSeccion &x) {
-        const ClaveNumero &tensiones = hoja.Tensiones();
+    hoja.Linea(fijos[TituloTotales]);
+    hoja.Linea(fijos[Secciones]);
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    const auto linea = [&](std::size_t i, const ValoresSeccion &x) {
         hoja.L()
-            .Blancos(8)
-            .Texto(hoja.T(texto))
-            .Blancos(blancos)
+            .Texto(fijos[FilasTotales + i])
             .Numero(tensiones, x[1], 12, 2)
             .Blancos(1)
             .Numero(tensiones, x[2], 13, 2)
             .Numero(tensiones, x[3], 12, 2)
             .Imprime();
     };
-    linea(858, 14, t.TensionTotalIntPrimario);
-    linea(859, 14, t.TensionTotalExtPrimario);
-    linea(860, 9, t.TensionTotalIntRevestimiento);
-    linea(861, 9, t.TensionTotalExtRevestimiento);
-    linea(862, 12, t.TensionTotalAcero);
+    linea(0, t.TensionTotalIntPrimario);
+    linea(1, t.TensionTotalExtPrimario);
+    linea(2, t.TensionTotalIntRevestimiento);
+    linea(3, t.TensionTotalExtRevestimiento);
+    linea(4, t.TensionTotalAcero);
 }
 
 // Materials header of the Tabular listing, once per run, ending in the table heading.
@@ -425,20 +544,13 @@ void CabeceraMateriales(Hoja &hoja)
     hoja.salida().CabeceraTablaPostesado(hoja.estado());
 }
 
-} // namespace
-
-void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
+// The two lines that head every page of a case in the report, into cabeza.
+void CabezaHipotesis(Hoja &hoja, TextosFijos &cabeza)
 {
-    if (!ImprimiendoClase(contexto.estado.listado, ClaseListado::Normal)) {
-        return;
-    }
-    Hoja hoja(contexto);
-    const EstadoObra &estado = contexto.estado;
-    Impresora &impresora = hoja.impresora();
-
+    EstadoObra &estado = hoja.estado();
     // Text 550 is "STP" and "=" among blanks in every language: the label without them is
     // made once for the language.
-    TextosFijos &etiquetas = contexto.memoria.etiquetaSTP;
+    TextosFijos &etiquetas = hoja.contexto().memoria.etiquetaSTP;
     FirmaTextos firma;
     firma.Con(estado.ejecucion.DesplazamientoIdioma);
     if (etiquetas.Renueva(firma, 1)) {
@@ -447,8 +559,6 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
         etiquetas[0] = Recorta(etiquetaSTP);
     }
 
-    impresora.PonNegrita(true);
-    impresora.PonTamanoFuente(10);
     {
         LineaImpresa linea = hoja.L();
         linea.Blancos(8).Texto(hoja.T(896)).Blancos(1);
@@ -463,11 +573,11 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
             .Texto(etiquetas[0])
             .Texto(":")
             .Blancos(1)
-            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true)
-            .Imprime();
+            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true);
+        cabeza[0].assign(linea.Escrita());
     }
-    hoja.L()
-        .Blancos(8)
+    LineaImpresa linea = hoja.L();
+    linea.Blancos(8)
         .Texto(hoja.T(894))
         .Blancos(1)
         .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 10, 1)
@@ -475,18 +585,68 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
         .Blancos(6)
         .Texto(hoja.T(895))
         .Blancos(1)
-        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0)
-        .Imprime();
+        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0);
+    cabeza[1].assign(linea.Escrita());
+}
+
+} // namespace
+
+void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
+{
+    if (!ImprimiendoClase(contexto.estado.listado, ClaseListado::Normal)) {
+        return;
+    }
+    Hoja hoja(contexto);
+    const EstadoObra &estado = contexto.estado;
+    const EstadoEjecucion &ejecucion = estado.ejecucion;
+    const EstadoPostesado &p = estado.postesado;
+    Impresora &impresora = hoja.impresora();
+
+    impresora.PonNegrita(true);
+    impresora.PonTamanoFuente(10);
+    // The pressures and the wire of the case head every page of it (a dozen): their two lines
+    // are built on its first page and kept, under everything they are built from.
+    TextosFijos &cabeza = contexto.memoria.cabezaHipotesisPostesado;
+    FirmaTextos firmaCabeza;
+    firmaCabeza.Con(ejecucion.DesplazamientoIdioma)
+        .Con(std::string_view(ejecucion.SistemaUnidades))
+        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
+        .Con(estado.caso.PP)
+        .Con(estado.caso.STP)
+        .Con(p.FIPR)
+        .Con(p.NESP)
+        .Con(std::string_view(p.FalloPP));
+    if (cabeza.Renueva(firmaCabeza, 2)) {
+        CabezaHipotesis(hoja, cabeza);
+    }
+    hoja.Linea(cabeza[0]);
+    hoja.Linea(cabeza[1]);
     if (h > 0) {
         hoja.Salta(1);
-        hoja.L()
-            .Blancos(12)
-            .Texto(hoja.T(897))
-            .Blancos(2)
-            .Entero(h, 1)
-            .Texto(".- ")
-            .Texto(hoja.Nombre(h))
-            .Imprime();
+        // The line naming each hypothesis is made once for the language.
+        TextosFijos &nombres = contexto.memoria.nombresHipotesisPostesado;
+        FirmaTextos firmaNombres;
+        firmaNombres.Con(ejecucion.DesplazamientoIdioma);
+        const auto escribe = [&hoja](LineaImpresa &l, std::int16_t n) -> LineaImpresa & {
+            return l.Blancos(12)
+                .Texto(hoja.T(897))
+                .Blancos(2)
+                .Entero(n, 1)
+                .Texto(".- ")
+                .Texto(hoja.Nombre(n));
+        };
+        if (nombres.Renueva(firmaNombres, NumeroHipotesisPostesado)) {
+            for (std::int16_t n = 1; n <= NumeroHipotesisPostesado; ++n) {
+                LineaImpresa l = hoja.L();
+                nombres[static_cast<std::size_t>(n - 1)].assign(escribe(l, n).Escrita());
+            }
+        }
+        if (h <= NumeroHipotesisPostesado) {
+            hoja.Linea(nombres[static_cast<std::size_t>(h - 1)]);
+        } else {
+            LineaImpresa l = hoja.L();
+            escribe(l, h).Imprime();
+        }
     }
     impresora.PonNegrita(false);
     impresora.PonTamanoFuente(10);
@@ -499,7 +659,6 @@ void ListaInformeHipotesis(ContextoCalculo &contexto, std::int32_t numeroCaso)
     EstadoObra &estado = contexto.estado;
     const EstadoListado &listado = estado.listado;
     const bool normal = ImprimiendoClase(listado, ClaseListado::Normal);
-    const UnidadesInforme unidades = Unidades(estado.ejecucion);
     const double LimiteCompresionInicial =
         -FraccionCompresionInicial * estado.postesado.datos.Fck0;
 
@@ -513,13 +672,14 @@ void ListaInformeHipotesis(ContextoCalculo &contexto, std::int32_t numeroCaso)
     hoja.NuevaPaginaNormal(numeroCaso);
     ListaHipotesis(contexto, estado.postesado.NumeroHipotesis);
     ListaPerdidasTensiones(hoja, LimiteCompresionInicial);
-    ListaEsfuerzosOvalizacion(hoja, unidades);
+    const TextosFijos &fijos = FijosPagina(hoja);
+    ListaEsfuerzosOvalizacion(hoja, fijos);
     if (listado.ListadoLame) {
         PaginaLame(hoja, numeroCaso);
     }
-    ListaTensionesOvalizacion(hoja, unidades);
-    ListaTensionesPresion(hoja, unidades);
-    ListaTensionesTotales(hoja);
+    ListaTensionesOvalizacion(hoja, fijos);
+    ListaTensionesPresion(hoja, fijos);
+    ListaTensionesTotales(hoja, fijos);
 }
 
 void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)

@@ -3,11 +3,12 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace dravek::gui {
 
 // The one crossing between the core's UTF-8 strings and Qt's.
-inline QString aQt(const std::string &texto)
+inline QString aQt(std::string_view texto)
 {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }

@@ -231,7 +231,7 @@ double ImpresoraQt::AltoPagina() const
     return AltoPaginaImprimible(m_painter.isActive() ? m_orientacionPagina : m_orientacion);
 }
 
-void ImpresoraQt::ImprimeLinea(const std::string &linea)
+void ImpresoraQt::ImprimeLinea(std::string_view linea)
 {
     if (Empieza()) {
         const std::size_t k = VarianteActual();

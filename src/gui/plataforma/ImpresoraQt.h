@@ -51,7 +51,7 @@ public:
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
     void PonSubrayado(bool subrayado) override;
-    void ImprimeLinea(const std::string &linea) override;
+    void ImprimeLinea(std::string_view linea) override;
     double PosicionVertical() const override { return m_y; }
     void PonPosicionVertical(double y) override { m_y = y; }
     double AltoLinea() const override { return AltoLineaFuente(m_tamano); }

@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -415,6 +417,58 @@ TEST_F(ListadoPostesadoTest, InformeNormalEnSI)
             B(8) + "ACERO DE POSTESADO " + B(12) + "     965.675" + B(1) + "      976.750" +
                 "     964.650",
         });
+}
+
+// The lines a page keeps for the next ones (those of the case, its pressures and wire, its
+// losses, the names of the hypotheses, the forces) follow every value they show: a page printed
+// after another with one value changed is the page a fresh listing prints with it.
+TEST_F(ListadoPostesadoTest, UnaPaginaTrasOtraMuestraSusPropiosValores)
+{
+    struct Cambio {
+        const char *nombre;
+        std::function<void(EstadoObra &)> cambia;
+        std::int32_t caso = Caso;
+    };
+    const std::vector<Cambio> cambios = {
+        {"case number", [](EstadoObra &) {}, Caso + 1},
+        {"run number", [](EstadoObra &e) { e.tramo.TramoActual = 3; }},
+        {"description", [](EstadoObra &e) { e.tramo.ITIT = "Otro tramo"; }},
+        {"fill height", [](EstadoObra &e) { e.caso.AlturaActual = 3; }},
+        {"DP", [](EstadoObra &e) { e.caso.DP = 4.5; }},
+        {"MDP", [](EstadoObra &e) { e.caso.MDP = 5.5; }},
+        {"PP", [](EstadoObra &e) { e.caso.PP = 13; }},
+        {"STP", [](EstadoObra &e) { e.caso.STP = 7; }},
+        {"PP not set", [](EstadoObra &e) { e.postesado.FalloPP = "PP NO VALIDA"; }},
+        {"wire", [](EstadoObra &e) { e.postesado.FIPR = 0.6; }},
+        {"spirals", [](EstadoObra &e) { e.postesado.NESP = 22; }},
+        {"loss", [](EstadoObra &e) { e.postesado.seccion.PerdidaRelajacion = 381; }},
+        {"final stress",
+         [](EstadoObra &e) { e.postesado.seccion.TensionFinalExtRevestimiento = -9.75; }},
+        {"core strength", [](EstadoObra &e) { e.postesado.datos.Fck0 = 260; }},
+        {"moment", [](EstadoObra &e) { e.postesado.MomentoHipotesis[2] = -251; }},
+        {"axial force", [](EstadoObra &e) { e.postesado.AxilHipotesis[3] = -18.5; }},
+        {"hypothesis", [](EstadoObra &e) { e.postesado.NumeroHipotesis = 4; }},
+        {"units", [](EstadoObra &e) { e.ejecucion.SistemaUnidades = "SI"; }},
+        {"separator", [](EstadoObra &e) { e.ejecucion.SeparadorDecimalLocal.assign(1, ','); }},
+    };
+    const auto pagina = [](pruebas::ContextoPrueba<> &c, std::int32_t caso) {
+        c.estado.listado.NumeroPagina = 3;
+        c.impresora.olvida();
+        ListaInformeHipotesis(c.contexto, caso);
+        return c.impresora.lineas();
+    };
+    for (const Cambio &cambio : cambios) {
+        pruebas::ContextoPrueba<> seguido(estado);
+        const std::vector<std::string> primera = pagina(seguido, Caso);
+        cambio.cambia(seguido.estado);
+        const std::vector<std::string> segunda = pagina(seguido, cambio.caso);
+
+        EstadoObra cambiado = estado;
+        cambio.cambia(cambiado);
+        pruebas::ContextoPrueba<> nuevo(cambiado);
+        EXPECT_EQ(segunda, pagina(nuevo, cambio.caso)) << cambio.nombre;
+        EXPECT_NE(segunda, primera) << cambio.nombre << " shows nowhere on the page";
+    }
 }
 
 TEST_F(ListadoPostesadoTest, PaginaLameEnElListadoNormal)
