@@ -225,11 +225,6 @@ void ListaFilaTabular(Bloque &b, std::int32_t numeroCaso, const ResultadoArmado 
 
 } // namespace
 
-std::string NombreHipotesisArmado(std::int32_t DesplazamientoIdioma, std::int16_t h)
-{
-    return TextoEnCampo(DesplazamientoIdioma, CampoHipotesisArmado, h);
-}
-
 void ListaCabeceraArmado(ContextoCalculo &contexto, std::int32_t numeroCaso)
 {
     EstadoObra &estado = contexto.estado;

@@ -29,9 +29,6 @@ inline constexpr CampoTextos CampoRotuloTotal{576, 1, 23};
 inline constexpr std::array CamposListadoArmado{CampoHipotesisArmado, CampoRotuloNormal,
                                                 CampoRotuloPantalla, CampoRotuloTotal};
 
-// Name of hypothesis h (1..5) in the design listing, at the width of its field.
-std::string NombreHipotesisArmado(std::int32_t DesplazamientoIdioma, std::int16_t h);
-
 // The final values of a case that its result lines show.
 struct ResultadoArmado {
     double ArmaduraInterior = 0; // cm2/m, the stored interior when an override is used
