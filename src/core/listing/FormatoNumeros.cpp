@@ -495,7 +495,8 @@ bool RedondeoQuinceDigitos(double magnitud, int decimales, std::uint64_t &redond
 ClaveNumero::ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view ClaveConversion)
     : m_separador(ejecucion.SeparadorDecimalLocal),
       m_bytesDeMasSeparador(BytesDeMasSeparador(ejecucion.SeparadorDecimalLocal)),
-      m_separadorCorto(ejecucion.SeparadorDecimalLocal.size() <= campo_numero::PiezaMaxima)
+      m_separadorCorto(ejecucion.SeparadorDecimalLocal.size() <= campo_numero::PiezaMaxima),
+      m_separadorSimple(ejecucion.SeparadorDecimalLocal.size() == 1 && m_bytesDeMasSeparador == 0)
 {
     const int numeroFila = BuscaClave(ClaveConversion);
     if (numeroFila < 0) {
@@ -528,6 +529,7 @@ ClaveNumero::ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view Clav
         m_divide = fila.operacion == Operacion::Divide;
         m_multiplica = fila.operacion == Operacion::Multiplica;
     }
+    m_talCual = m_decimalesDeMas == 0 && !m_divide && !m_multiplica;
 }
 
 void ClaveNumero::Anade(std::string &destino, double valor, int ancho, int decimales,
@@ -538,6 +540,22 @@ void ClaveNumero::Anade(std::string &destino, double valor, int ancho, int decim
     if (!AnadeCampo(destino, convertida, ancho, m_separador, conUnidad)) {
         AnadeConvertido(destino, convertida, ancho, m_separador, conUnidad);
     }
+}
+
+void ClaveNumero::AnadeGeneral(EscrituraTexto &destino, double valor, int ancho, int decimales,
+                               bool conUnidad) const
+{
+    const Convertido c = Convierte(valor, decimales);
+    const int d = std::max(c.decimales, 0);
+    std::uint64_t n = 0;
+    if (ancho <= campo_numero::AnchoMaximo && m_separadorCorto &&
+        RedondeoDirecto(std::fabs(c.valor), d, n)) {
+        destino.Avanza(campo_numero::EscribeCampo(
+            destino.Sitio(campo_numero::BytesCampo), n, std::signbit(c.valor) && n != 0, d, ancho,
+            m_separador, m_bytesDeMasSeparador, m_unidad, conUnidad));
+        return;
+    }
+    AnadeLargo(destino, c, ancho, conUnidad);
 }
 
 void ClaveNumero::AnadeLargo(EscrituraTexto &destino, const Convertido &c, int ancho,

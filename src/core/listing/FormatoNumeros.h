@@ -94,8 +94,9 @@ inline bool RedondeoDirecto(double magnitud, int decimales, std::uint64_t &redon
     if (!(y < LimiteRedondeoDirecto)) {
         return false;
     }
-    // 0 <= y < 4e12: dropping the fraction is the floor, and exact.
-    const auto entero = static_cast<std::uint64_t>(y);
+    // 0 <= y < 4e12: dropping the fraction is the floor, and exact. Through a signed whole
+    // number, which the processor converts to in one instruction.
+    const auto entero = static_cast<std::uint64_t>(static_cast<std::int64_t>(y));
     const double fraccion = y - static_cast<double>(entero);
     if (std::abs(fraccion - 0.5) <= y * 1e-13) {
         return false;
@@ -128,9 +129,9 @@ inline int CuentaCifras(std::uint64_t n)
 }
 
 // Writes the last two digits of n just before p and returns where they start.
-inline char *ParAntes(char *p, std::uint64_t n)
+template <typename Entero> inline char *ParAntes(char *p, Entero n)
 {
-    constexpr std::uint64_t Cien = 100;
+    constexpr Entero Cien = 100;
     p -= 2;
     std::memcpy(p, ParesDigitos.data() + 2 * (n % Cien), 2);
     return p;
@@ -198,6 +199,81 @@ inline char *EscribeCampo(char *p, std::uint64_t n, bool menos, int decimales, i
     return final;
 }
 
+// Whole powers of ten, one for every count of digits a field may have room for: a number below
+// CotasCifras[k] has at most k digits. Past 10^19, above every 64-bit number, the largest.
+inline constexpr std::array<std::uint64_t, AnchoMaximo> CotasCifras = [] {
+    std::array<std::uint64_t, AnchoMaximo> cotas{};
+    std::uint64_t potencia = 1;
+    for (std::size_t k = 0; k < cotas.size(); ++k) {
+        constexpr std::size_t CifrasMaximas = 19;
+        cotas[k] = k <= CifrasMaximas ? potencia : ~std::uint64_t{0};
+        if (k < CifrasMaximas) {
+            potencia *= 10;
+        }
+    }
+    return cotas;
+}();
+
+// Whether the field of n (magnitude x 10^decimales), a minus sign in front or not, fills no
+// more than ancho characters (ancho <= AnchoMaximo) with a one-character separator: then it
+// fills ancho exactly, its blanks in front, and is written from its end without its digits
+// counted first.
+inline bool CabeEnAncho(std::uint64_t n, int decimales, int ancho)
+{
+    // Columns left for the digits once the minus sign and the separator have theirs.
+    const int columnas = ancho - 1 - (decimales > 0 ? 1 : 0);
+    if (columnas <= decimales) {
+        // Not even the integer digit before the decimals.
+        return false;
+    }
+    return n < CotasCifras[static_cast<std::size_t>(columnas)];
+}
+
+// The field of EscribeCampo when CabeEnAncho and the separator is one byte and no unit follows:
+// written from p on (BytesCampo bytes of room), back from its end at ancho bytes. Returns its
+// end. Entero holds n: the digits of a number that fits 32 bits are found by 32-bit
+// arithmetic, a few instructions fewer for every two of them.
+template <typename Entero>
+inline char *EscribeCampoAjustado(char *p, Entero n, bool menos, int decimales, int ancho,
+                                  char separador)
+{
+    // The blanks in one fixed-size fill: 16 bytes for the usual field, all it may take for a
+    // wider one.
+    constexpr int AnchoUsual = 16;
+    if (ancho <= AnchoUsual) {
+        std::memset(p, ' ', static_cast<std::size_t>(AnchoUsual));
+    } else {
+        std::memset(p, ' ', static_cast<std::size_t>(AnchoMaximo));
+    }
+    char *const fin = p + ancho;
+    char *q = fin;
+    int porEscribir = decimales;
+    for (; porEscribir >= 2; porEscribir -= 2) {
+        q = ParAntes(q, n);
+        n /= 100;
+    }
+    if (porEscribir == 1) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    if (decimales > 0) {
+        *--q = separador;
+    }
+    while (n >= 100) {
+        q = ParAntes(q, n);
+        n /= 100;
+    }
+    if (n >= 10) {
+        q = ParAntes(q, n);
+    } else {
+        *--q = static_cast<char>('0' + n);
+    }
+    if (menos) {
+        q[-1] = '-';
+    }
+    return fin;
+}
+
 } // namespace campo_numero
 
 // A conversion key of sNumeroDob looked up once, with the units system and the decimal
@@ -211,22 +287,31 @@ public:
     void Anade(std::string &destino, double valor, int ancho, int decimales,
                bool conUnidad = false) const;
 
-    // The same written straight into the text: the usual field, written from the rounded whole
-    // number, costs no call.
+    // The same written straight into the text. The usual field (no unit, a one-byte separator,
+    // the number within its width) is written here from its end, with no call; any other goes
+    // through AnadeGeneral.
     void Anade(EscrituraTexto &destino, double valor, int ancho, int decimales,
                bool conUnidad = false) const
     {
-        const Convertido c = Convierte(valor, decimales);
-        const int d = std::max(c.decimales, 0);
-        std::uint64_t n = 0;
-        if (ancho <= campo_numero::AnchoMaximo && m_separadorCorto &&
-            campo_numero::RedondeoDirecto(std::fabs(c.valor), d, n)) {
-            destino.Avanza(campo_numero::EscribeCampo(
-                destino.Sitio(campo_numero::BytesCampo), n, std::signbit(c.valor) && n != 0, d,
-                ancho, m_separador, m_bytesDeMasSeparador, m_unidad, conUnidad));
-            return;
+        if (!conUnidad && m_separadorSimple && ancho <= campo_numero::AnchoMaximo) {
+            const Convertido c =
+                m_talCual ? Convertido{valor, decimales} : Convierte(valor, decimales);
+            const int d = std::max(c.decimales, 0);
+            std::uint64_t n = 0;
+            if (campo_numero::RedondeoDirecto(std::fabs(c.valor), d, n) &&
+                campo_numero::CabeEnAncho(n, d, ancho)) {
+                char *const p = destino.Sitio(campo_numero::BytesCampo);
+                const bool menos = std::signbit(c.valor) && n != 0;
+                constexpr std::uint64_t Mayor32 = 0xFFFFFFFFU;
+                destino.Avanza(n <= Mayor32 ? campo_numero::EscribeCampoAjustado(
+                                                  p, static_cast<std::uint32_t>(n), menos, d,
+                                                  ancho, m_separador[0])
+                                            : campo_numero::EscribeCampoAjustado(
+                                                  p, n, menos, d, ancho, m_separador[0]));
+                return;
+            }
         }
-        AnadeLargo(destino, c, ancho, conUnidad);
+        AnadeGeneral(destino, valor, ancho, decimales, conUnidad);
     }
 
 private:
@@ -250,6 +335,10 @@ private:
         return {m_multiplica ? valor * m_factor : valor, decimales};
     }
 
+    // Any field of Anade: the usual one written from the rounded whole number after its digits
+    // are counted, the others the long way.
+    [[gnu::noinline]] void AnadeGeneral(EscrituraTexto &destino, double valor, int ancho,
+                                        int decimales, bool conUnidad) const;
     void AnadeLargo(EscrituraTexto &destino, const Convertido &c, int ancho, bool conUnidad) const;
 
     // What an unknown key shows.
@@ -262,10 +351,14 @@ private:
     // The decimals asked for change by this many; when m_soloSiHay, only when some are asked.
     int m_decimalesDeMas = 0;
     bool m_soloSiHay = false;
+    // A known key that leaves the value and the decimals as they are (the empty key, and in
+    // MKS every key but "at->MPa"): nothing to work out.
+    bool m_talCual = false;
     std::string_view m_unidad;
     std::string_view m_separador;
     std::size_t m_bytesDeMasSeparador = 0; // bytes of the separator beyond its characters
     bool m_separadorCorto = true;          // short enough for the field written straight
+    bool m_separadorSimple = true;         // one byte, one character: "." or ","
 };
 
 // A field of a listing as last written, with its value: a field whose value has not changed

@@ -128,22 +128,6 @@ void SalidaListado::ReservaPantalla(std::size_t bytes)
 #endif
 }
 
-void SalidaListado::LineasEnBlanco(int n)
-{
-    // One blank: a printed listing skips lines by the thousand.
-    constexpr std::string_view LineaEnBlanco = " ";
-    for (int i = 0; i < n; ++i) {
-        ImprimeLinea(LineaEnBlanco);
-    }
-}
-
-void SalidaListado::SaltaLineas(const EstadoObra &estado, int n)
-{
-    if (estado.listado.Imprimiendo) {
-        LineasEnBlanco(n);
-    }
-}
-
 void SalidaListado::CabeceraPagina(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo)
 {
     if (!estado.listado.Imprimiendo) {

@@ -59,8 +59,14 @@ public:
         m_impresora.ImprimeLineaPaginada(linea, ToleranciaPagina);
     }
 
-    // n lines of one blank on the printer; nothing on the screen.
-    void SaltaLineas(const EstadoObra &estado, int n);
+    // n lines of one blank on the printer; nothing on the screen. Here, so that each blank
+    // line is one call from the listing to the printer: a printed case skips some hundred.
+    void SaltaLineas(const EstadoObra &estado, int n)
+    {
+        if (estado.listado.Imprimiendo) {
+            LineasEnBlanco(n);
+        }
+    }
 
     // Page header of the Normal listing, page line of the Tabular one (which starts the page's
     // line budget); nothing on the Pantalla listing or the screen. The caller starts the page
@@ -80,7 +86,14 @@ private:
     // Rounding of the summed line heights must not push the last line of a full page over.
     static constexpr double ToleranciaPagina = 1e-9; // mm
 
-    void LineasEnBlanco(int n);
+    void LineasEnBlanco(int n)
+    {
+        // One blank: a printed listing skips lines by the thousand.
+        constexpr std::string_view LineaEnBlanco = " ";
+        for (int i = 0; i < n; ++i) {
+            ImprimeLinea(LineaEnBlanco);
+        }
+    }
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
     void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
     // The lines of the case under the Normal page header: its description alone; with the

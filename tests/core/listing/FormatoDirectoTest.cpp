@@ -7,6 +7,7 @@
 
 #include "core/listing/Depuracion.h"
 #include "core/listing/DigitosDecimales.h"
+#include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 
 #include <gtest/gtest.h>
@@ -556,6 +557,57 @@ TEST(FormatoDirecto, NumeroDeListadoComoPrintf)
     }
 }
 
+// A number written straight into a listing's line, at every width from none to past the
+// widest field, so that each count of digits falls inside, exactly on and past its column:
+// the field is written from its end when it fits, and laid out after its digits are counted
+// when it does not.
+TEST(FormatoDirecto, NumeroEnLaLineaComoPrintfEnCadaAncho)
+{
+    int fallos = 0;
+    std::vector<double> valores = ValoresIncomodos();
+    const std::vector<double> dificiles = ValoresDificiles();
+    for (std::size_t i = 0; i < dificiles.size(); i += 97) {
+        valores.push_back(dificiles[i]);
+    }
+    for (const std::string sistema : {"MKS", "SI"}) {
+        for (const std::string separador : {".", ",", "\xC2\xB7"}) {
+            EstadoEjecucion ejecucion;
+            ejecucion.SistemaUnidades = sistema;
+            ejecucion.SeparadorDecimalLocal = separador;
+            for (const std::string clave : {"", "at->MPa", "T->kN"}) {
+                const ClaveNumero numero(ejecucion, clave);
+                for (const double v : valores) {
+                    if (!ConvertidoFinito(ejecucion, v, clave)) {
+                        continue;
+                    }
+                    for (int ancho = -1; ancho <= 64; ancho += ancho < 20 ? 1 : 22) {
+                        for (const int decimales : {0, 1, 2, 3, 5, 16}) {
+                            const bool conUnidad = (ancho + decimales) % 3 == 0;
+                            std::string obtenido = "<";
+                            {
+                                EscrituraTexto linea(obtenido, 8);
+                                numero.Anade(linea, v, ancho, decimales, conUnidad);
+                            }
+                            std::string esperado = "<";
+                            esperado +=
+                                ListadoPrintf(ejecucion, v, ancho, decimales, clave, conUnidad);
+                            if (obtenido != esperado) {
+                                ADD_FAILURE() << std::hexfloat << v << " " << sistema << " \""
+                                              << separador << "\" " << clave << " w" << ancho
+                                              << " d" << decimales << ": \"" << obtenido
+                                              << "\" instead of \"" << esperado << "\"";
+                                if (++fallos == 10) {
+                                    return;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The forces of the case heading, through the keys that convert them in SI, over the hard
 // values of the rounding.
 TEST(FormatoDirecto, NumeroDeCabeceraSobreLosValoresDificiles)
@@ -564,7 +616,7 @@ TEST(FormatoDirecto, NumeroDeCabeceraSobreLosValoresDificiles)
     const std::vector<double> valores = ValoresDificiles();
     EstadoEjecucion ejecucion;
     ejecucion.SistemaUnidades = "SI";
-    ejecucion.SeparadorDecimalLocal = ",";
+    ejecucion.SeparadorDecimalLocal = std::string(",");
     for (const std::string clave : {"at->MPa", "mT->mkN", "T->kN"}) {
         const ClaveNumero numero(ejecucion, clave);
         for (const double v : valores) {
