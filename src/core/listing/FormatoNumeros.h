@@ -137,6 +137,36 @@ template <typename Entero> inline char *ParAntes(char *p, Entero n)
     return p;
 }
 
+// The digits of n (magnitude x 10^decimales) written back from q, the separator (written by
+// ponSeparador, back from where it is given) before the decimals when there are any, and at
+// least one integer digit. Returns where they start.
+template <typename Entero, typename PonSeparador>
+inline char *CifrasAntes(char *q, Entero n, int decimales, PonSeparador ponSeparador)
+{
+    int porEscribir = decimales;
+    for (; porEscribir >= 2; porEscribir -= 2) {
+        q = ParAntes(q, n);
+        n /= 100;
+    }
+    if (porEscribir == 1) {
+        *--q = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    if (decimales > 0) {
+        q = ponSeparador(q);
+    }
+    while (n >= 100) {
+        q = ParAntes(q, n);
+        n /= 100;
+    }
+    if (n >= 10) {
+        q = ParAntes(q, n);
+    } else {
+        *--q = static_cast<char>('0' + n);
+    }
+    return q;
+}
+
 // The field of sNumeroDob for the rounded whole number n = magnitude x 10^decimales (0 <=
 // decimales <= DecimalesMaximos), written from p on (BytesCampo bytes of room): blanks in front
 // up to ancho characters, the minus sign, at least one integer digit, the separator and the
@@ -157,33 +187,15 @@ inline char *EscribeCampo(char *p, std::uint64_t n, bool menos, int decimales, i
     std::memset(p, ' ', static_cast<std::size_t>(AnchoMaximo));
     char *const inicio = p + blancos;
     char *const fin = inicio + bytesNumero;
-    char *q = fin;
-    std::size_t porEscribir = d;
-    for (; porEscribir >= 2; porEscribir -= 2) {
-        q = ParAntes(q, n);
-        n /= 100;
-    }
-    if (porEscribir == 1) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    if (d > 0) {
+    CifrasAntes(fin, n, decimales, [separador](char *q) {
         if (separador.size() == 1) {
             *--q = separador[0];
         } else {
             q -= separador.size();
             std::memcpy(q, separador.data(), separador.size());
         }
-    }
-    while (n >= 100) {
-        q = ParAntes(q, n);
-        n /= 100;
-    }
-    if (n >= 10) {
-        q = ParAntes(q, n);
-    } else {
-        *--q = static_cast<char>('0' + n);
-    }
+        return q;
+    });
     if (menos) {
         *inicio = '-';
     }
@@ -246,28 +258,10 @@ inline char *EscribeCampoAjustado(char *p, Entero n, bool menos, int decimales, 
         std::memset(p, ' ', static_cast<std::size_t>(AnchoMaximo));
     }
     char *const fin = p + ancho;
-    char *q = fin;
-    int porEscribir = decimales;
-    for (; porEscribir >= 2; porEscribir -= 2) {
-        q = ParAntes(q, n);
-        n /= 100;
-    }
-    if (porEscribir == 1) {
-        *--q = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    if (decimales > 0) {
-        *--q = separador;
-    }
-    while (n >= 100) {
-        q = ParAntes(q, n);
-        n /= 100;
-    }
-    if (n >= 10) {
-        q = ParAntes(q, n);
-    } else {
-        *--q = static_cast<char>('0' + n);
-    }
+    char *const q = CifrasAntes(fin, n, decimales, [separador](char *r) {
+        *--r = separador;
+        return r;
+    });
     if (menos) {
         q[-1] = '-';
     }
