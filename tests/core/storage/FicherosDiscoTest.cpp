@@ -452,6 +452,22 @@ protected:
         return r;
     }
     std::vector<std::string> SoloElPar() const { return {"Obra1.dpe", "Obra1.dvk"}; }
+    // The old pair, and a save over it cut off once the companion took its place (the folder
+    // turned read-only): the file's new contents, the copy of the old companion and the record
+    // stay beside the old file and the new companion. Returns the names in the folder.
+    std::vector<std::string> DejaParAMedias()
+    {
+        PonParViejo();
+        bool soloLectura = false;
+        SistemaFicherosDisco escritor([&](Paso paso, const std::string &) {
+            const int error = soloLectura && paso != Paso::VaciaCarpeta ? EROFS : 0;
+            soloLectura = soloLectura || paso == Paso::Renombra;
+            return error;
+        });
+        EXPECT_TRUE(escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero)
+                        .companeroCambiado);
+        return Nombres(m_carpeta);
+    }
 
     ParPrueba par;
 };
@@ -751,17 +767,7 @@ TEST_F(ParEnDisco, CompaneroEnlazadoYEscrituraEnCurso)
 // write leaves, as what it names cannot be known.
 TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
 {
-    PonParViejo();
-    bool soloLectura = false;
-    SistemaFicherosDisco escritor([&](Paso paso, const std::string &) {
-        const int error = soloLectura && paso != Paso::VaciaCarpeta ? EROFS : 0;
-        soloLectura = soloLectura || paso == Paso::Renombra;
-        return error;
-    });
-    const EscrituraPar e =
-        escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
-    ASSERT_TRUE(e.companeroCambiado);
-    const std::vector<std::string> aMedias = Nombres(m_carpeta);
+    const std::vector<std::string> aMedias = DejaParAMedias();
     ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
 
     const fs::path movida = m_carpeta.string() + "-movida";
@@ -804,16 +810,7 @@ TEST_F(ParEnDisco, UnaCarpetaQueNoSePuedeListarNoPierdeLaCopia)
 {
     for (const bool delFichero : {true, false}) {
         SCOPED_TRACE(delFichero ? "la carpeta del fichero" : "la del companero");
-        PonParViejo();
-        bool soloLectura = false;
-        SistemaFicherosDisco escritor([&](Paso paso, const std::string &) {
-            const int error = soloLectura && paso != Paso::VaciaCarpeta ? EROFS : 0;
-            soloLectura = soloLectura || paso == Paso::Renombra;
-            return error;
-        });
-        ASSERT_TRUE(escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero)
-                        .companeroCambiado);
-        const std::vector<std::string> aMedias = Nombres(m_carpeta);
+        const std::vector<std::string> aMedias = DejaParAMedias();
         ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
 
         const std::string averiado = delFichero ? par.ruta : par.companero;
