@@ -20,7 +20,7 @@ namespace dravek::medida {
 
 class InformeCostePorCaso : public benchmark::ConsoleReporter {
 public:
-    // Plain text, so that a report kept in a file or pasted in the README reads cleanly.
+    // Plain text, so that a report kept in a file or pasted in benchmarks/README.md reads cleanly.
     InformeCostePorCaso() : benchmark::ConsoleReporter(OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run> &runs) override

@@ -1,8 +1,8 @@
 # The program installed as a Linux desktop program: the menu entry, the icon at each size of the
-# icon theme, the file type of the project files, the papers every Debian package carries (its
-# copyright file and its compressed changelog, in share/doc/dravek), and the Debian package made
-# of it all by `cpack -G DEB`. The program and its data are installed by src/app; the tests, the benchmarks
-# and the listing tool are never installed.
+# icon theme, the file type of the project files, the manual page, the papers every Debian package
+# carries (its copyright file and its compressed changelog, in share/doc/dravek) with the sample
+# project, and the Debian package made of it all by `cpack -G DEB`. The program and its data are
+# installed by src/app; the tests, the benchmarks and the listing tool are never installed.
 
 install(FILES ${DRAVEK_DATOS_DIR}/escritorio/dravek.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -40,25 +40,68 @@ if(NOT DRAVEK_CHANGELOG_PRIMERA MATCHES "^dravek \\(${PROJECT_VERSION}\\) ")
 endif()
 set(DRAVEK_PAPELES ${CMAKE_BINARY_DIR}/paquete)
 configure_file(${DRAVEK_CHANGELOG_FUENTE} ${DRAVEK_PAPELES}/firmado/changelog @ONLY)
+# The manual page dravek(1), with the project's version, compressed the same way.
+configure_file(${DRAVEK_DATOS_DIR}/manual/dravek.1.in ${DRAVEK_PAPELES}/firmado/dravek.1 @ONLY)
 find_program(DRAVEK_GZIP gzip REQUIRED)
-add_custom_command(OUTPUT ${DRAVEK_PAPELES}/changelog.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${DRAVEK_PAPELES}/firmado/changelog ${DRAVEK_PAPELES}/changelog
-    COMMAND ${DRAVEK_GZIP} -9 -n -f ${DRAVEK_PAPELES}/changelog
-    DEPENDS ${DRAVEK_PAPELES}/firmado/changelog
-    COMMENT "Compressing the package's changelog"
-    VERBATIM)
-add_custom_target(dravek_changelog ALL DEPENDS ${DRAVEK_PAPELES}/changelog.gz)
+foreach(papel changelog dravek.1)
+    add_custom_command(OUTPUT ${DRAVEK_PAPELES}/${papel}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${DRAVEK_PAPELES}/firmado/${papel} ${DRAVEK_PAPELES}/${papel}
+        COMMAND ${DRAVEK_GZIP} -9 -n -f ${DRAVEK_PAPELES}/${papel}
+        DEPENDS ${DRAVEK_PAPELES}/firmado/${papel}
+        COMMENT "Compressing ${papel}"
+        VERBATIM)
+endforeach()
+add_custom_target(dravek_changelog ALL
+    DEPENDS ${DRAVEK_PAPELES}/changelog.gz ${DRAVEK_PAPELES}/dravek.1.gz)
+# Made with the program, so that whatever build made the program (scripts/run builds it alone)
+# can be installed.
+add_dependencies(dravek dravek_changelog)
 install(FILES ${DRAVEK_DATOS_DIR}/paquete/copyright ${DRAVEK_PAPELES}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${DRAVEK_PAPELES}/dravek.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The sample project of the README's quick start.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/examples/ejemplo.dvk
+        DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
+# Installed into a prefix by hand, the project files' type and the program that opens them are
+# known to the desktop once that prefix's MIME and desktop databases are brought up to date, when
+# their tools are there. Not under DESTDIR, where a package is being made (cpack sets it): the
+# package manager's triggers update the system's databases, and a package must not carry them.
+install(CODE [[
+if("$ENV{DESTDIR}" STREQUAL "")
+    find_program(DRAVEK_MIME update-mime-database)
+    find_program(DRAVEK_ESCRITORIO update-desktop-database)
+    if(DRAVEK_MIME)
+        message(STATUS "Updating the MIME database: ${CMAKE_INSTALL_PREFIX}/share/mime")
+        execute_process(COMMAND "${DRAVEK_MIME}" "${CMAKE_INSTALL_PREFIX}/share/mime")
+    endif()
+    if(DRAVEK_ESCRITORIO)
+        message(STATUS "Updating the desktop database: ${CMAKE_INSTALL_PREFIX}/share/applications")
+        execute_process(COMMAND "${DRAVEK_ESCRITORIO}" -q "${CMAKE_INSTALL_PREFIX}/share/applications")
+    endif()
+endif()
+]])
 
 set(CPACK_PACKAGE_NAME dravek)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${DRAVEK_MANTENEDOR}")
+# The control file's Description: a one-line synopsis, then the long description, its lines
+# wrapped under 80 columns as Debian asks (cpack puts the synopsis first and indents the rest).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mechanical design of buried concrete pressure pipes")
-set(CPACK_PACKAGE_DESCRIPTION
-    "DRAVEK designs buried reinforced-concrete and post-tensioned pressure pipes: test pressures, \
-Marston earth and live loads, ring forces on the cradle, the wall's reinforcement or \
-prestressing wire, and the listing of every case, in five interface languages.")
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "DRAVEK designs buried concrete pressure pipes: reinforced concrete with or"
+    "without a steel cylinder, and post-tensioned pipes. For every fill height"
+    "and internal pressure of a pipe run it derives the test pressures, the"
+    "earth load by Marston's theory and the live load of a vehicle, the ring"
+    "forces of twelve load cases on the chosen cradle, and designs the wall's"
+    "reinforcement or prestressing wire, following Annex 4 of the Eduardo"
+    "Torroja Institute's instruction for reinforced and prestressed concrete"
+    "pipes."
+    ""
+    "Every case is listed on screen, on a printer or in a PDF file, in SI or"
+    "MKS units, in Spanish, English, Catalan, Portuguese or French. The tables"
+    "of standard pipe geometry and reinforcement shipped with it are sample"
+    "data, to be replaced by the manufacturer's own before real designs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
