@@ -224,6 +224,14 @@ TEST_F(VentanasEnPantalla, LosDialogosDeFicheroEnCadaIdioma)
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
     // Qt keeps the dialog's columns in its own settings: this test's, not the user's.
+    const QByteArray configuracion = qgetenv("XDG_CONFIG_HOME");
+    const auto restaura = qScopeGuard([&configuracion] {
+        if (configuracion.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", configuracion);
+        }
+    });
     qputenv("XDG_CONFIG_HOME", (carpeta.path() + QStringLiteral("/config")).toUtf8());
     const QString obras = carpeta.filePath(QStringLiteral("obras"));
     ASSERT_TRUE(QDir().mkpath(obras + QStringLiteral("/Proyectos anteriores")));
