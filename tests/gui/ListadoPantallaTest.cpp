@@ -290,6 +290,38 @@ TEST_F(ListadoPantallaTest, UnTextoSinIndiceSeMuestraIgual)
     EXPECT_EQ(lineas(), (QStringList{QStringLiteral("cuatro"), QString()}));
 }
 
+// A selected line is marked across the whole view, however short the listing's lines are and
+// however wide the window is made; a line wider than the view is still reached by scrolling.
+TEST_F(ListadoPantallaTest, LaSeleccionCruzaLaVista)
+{
+    frEscribePantalla &logica = p.calculo.listado();
+    logica.Form_Load();
+    ponTexto(logica.edPantalla, "uno\ndos\ntres");
+    frEscribePantallaVista vista(logica);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    auto *lista = vista.findChild<QTableView *>(QStringLiteral("edPantalla"));
+    ASSERT_NE(lista, nullptr);
+    const auto banda = [lista] { return lista->visualRect(lista->model()->index(1, 0)); };
+
+    lista->selectRow(1);
+    QApplication::processEvents();
+    EXPECT_EQ(banda().left(), 0);
+    EXPECT_EQ(banda().right(), lista->viewport()->rect().right());
+    EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+    pruebas::GuardaArtefacto(vista.grab(), QStringLiteral("listado-seleccion.png"));
+
+    vista.resize(vista.width() + 300, vista.height());
+    QApplication::processEvents();
+    EXPECT_EQ(banda().right(), lista->viewport()->rect().right());
+
+    ponTexto(logica.edPantalla, "uno\n" + std::string(400, 'x') + "\nfin");
+    vista.Refresca();
+    QApplication::processEvents();
+    EXPECT_GT(lista->columnWidth(0), lista->viewport()->width());
+    EXPECT_GT(lista->horizontalScrollBar()->maximum(), 0);
+}
+
 // Tab goes through the window as it reads: the listing, the kinds of listing under it, then
 // Imprimir and Salir; it went from the buttons to the kinds of listing.
 TEST_F(ListadoPantallaTest, ElTabuladorSigueElOrdenDeLectura)

@@ -2,9 +2,12 @@
 
 #include "core/listing/TextoRico.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,48 @@ TEST(TextoRicoQt, DocumentoConSuAspecto)
         }
         EXPECT_EQ(k, esperado[i].size());
     }
+}
+
+// A list item of the notices, a bullet, a tab and the text: the text starts just after the
+// bullet, not at the document's default tab stop, and its next lines start under it; a
+// paragraph that is no list item keeps the full width.
+TEST(TextoRicoQt, LaVinetaJuntoASuTexto)
+{
+    int argc = 1;
+    char nombre[] = "TextoRicoQtTest";
+    char *argv[] = {nombre, nullptr};
+    QGuiApplication app(argc, argv);
+
+    const std::optional<DocumentoRico> rico = LeeTextoRico(
+        "{\\rtf1\\fs20 Qu\\u233? hace\\par\\u8226?\\tab Calcula tubos de hormig\\u243?n "
+        "enterrados "
+        "para conducciones a presi\\u243?n, armados o postesados, con camisa de chapa.\\par"
+        "a\\tab b\\par}");
+    ASSERT_TRUE(rico.has_value());
+    QTextDocument documento;
+    documento.setTextWidth(260);
+    LlenaDocumento(documento, *rico);
+    documento.documentLayout()->documentSize();
+
+    const QTextBlock titulo = documento.firstBlock();
+    const QTextBlock item = titulo.next();
+    const QTextBlock otro = item.next();
+    EXPECT_EQ(titulo.blockFormat().leftMargin(), 0);
+    EXPECT_EQ(otro.blockFormat().leftMargin(), 0);
+    EXPECT_EQ(otro.blockFormat().textIndent(), 0);
+
+    const QTextLayout *capa = item.layout();
+    ASSERT_GE(capa->lineCount(), 2);
+    const QTextLine primera = capa->lineAt(0);
+    EXPECT_EQ(primera.x(), 0);
+    // Past the bullet and its tab: where the text starts.
+    const qreal texto = primera.cursorToX(2);
+    EXPECT_NEAR(texto, capa->lineAt(1).x(), 0.5);
+    QFont fuente = documento.defaultFont();
+    fuente.setPointSizeF(10);
+    const QFontMetricsF medidas(fuente);
+    EXPECT_GT(texto - primera.cursorToX(1), 0);
+    EXPECT_LT(texto - primera.cursorToX(1), medidas.height());
 }
 
 } // namespace

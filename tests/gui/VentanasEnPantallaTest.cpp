@@ -18,16 +18,25 @@
 #include "gui/adjustment/frAjustesVista.h"
 #include "gui/comun/ColocaVentana.h"
 #include "gui/comun/TextoQt.h"
+#include "gui/plataforma/DialogosFicheroQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
+#include "gui/plataforma/TraduccionesQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
 #include "gui/shell/VentanasPrincipalQt.h"
 #include "gui/shell/frEscribePantallaVista.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +213,85 @@ TEST_F(VentanasEnPantalla, AjustesYListadoEnCadaIdioma)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
         CompruebaColocada(pantalla, principal);
         pantalla.close();
+    }
+}
+
+// The open and save dialogs in the five languages, with Qt's catalogue of the language, over a
+// folder holding a subfolder and a project of some kilobytes: every name, size, type and date
+// shows whole in its column.
+TEST_F(VentanasEnPantalla, LosDialogosDeFicheroEnCadaIdioma)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    // Qt keeps the dialog's columns in its own settings: this test's, not the user's.
+    const QByteArray configuracion = qgetenv("XDG_CONFIG_HOME");
+    const auto restaura = qScopeGuard([&configuracion] {
+        if (configuracion.isEmpty()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", configuracion);
+        }
+    });
+    qputenv("XDG_CONFIG_HOME", (carpeta.path() + QStringLiteral("/config")).toUtf8());
+    const QString obras = carpeta.filePath(QStringLiteral("obras"));
+    ASSERT_TRUE(QDir().mkpath(obras + QStringLiteral("/Proyectos anteriores")));
+    QFile obra(obras + QStringLiteral("/Conducción principal.dpo"));
+    ASSERT_TRUE(obra.open(QIODevice::WriteOnly));
+    ASSERT_EQ(obra.write(QByteArray(18'345, 'x')), 18'345);
+    obra.close();
+    const std::vector<FiltroFichero> filtros{{"Obras DRAVEK", "*.dpo"}};
+
+    for (int idioma = 1; idioma <= 5; ++idioma) {
+        SCOPED_TRACE(idioma);
+        TraduccionesQt traducciones;
+        traducciones.PonIdioma(static_cast<std::int16_t>(idioma));
+        Principal p(textos);
+        ASSERT_TRUE(MuestraSituada(p.vista));
+        DialogosFicheroQt dialogos(&p.vista);
+        for (const bool abrir : {true, false}) {
+            SCOPED_TRACE(abrir);
+            int vistos = 0;
+            QTimer::singleShot(0, [&] {
+                auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (dialogo == nullptr) {
+                    return;
+                }
+                ++vistos;
+                const auto cierra = qScopeGuard([dialogo] { dialogo->reject(); });
+                auto *vista = dialogo->findChild<QTreeView *>(QStringLiteral("treeView"));
+                ASSERT_NE(vista, nullptr);
+                EXPECT_TRUE(vista->isVisible());
+                // The folder is read in the background.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [vista] { return vista->model()->rowCount(vista->rootIndex()) >= 2; }));
+                CompruebaColocada(*dialogo, p.vista);
+                const QFontMetrics medidas(vista->font());
+                const int margen = 2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                    nullptr, vista) +
+                                        1);
+                for (int fila = 0; fila < vista->model()->rowCount(vista->rootIndex()); ++fila) {
+                    for (int c = 0; c < 4; ++c) {
+                        const QModelIndex celda =
+                            vista->model()->index(fila, c, vista->rootIndex());
+                        const QString texto = celda.data().toString();
+                        const int icono = c == 0 ? vista->iconSize().width() + margen : 0;
+                        EXPECT_LE(medidas.horizontalAdvance(texto) + margen + icono,
+                                  vista->columnWidth(c))
+                            << texto.toStdString() << " " << c;
+                    }
+                }
+                pruebas::GuardaArtefacto(
+                    dialogo->grab(),
+                    QStringLiteral("dialogo_%1_%2.png")
+                        .arg(abrir ? QStringLiteral("abrir") : QStringLiteral("guardar"))
+                        .arg(idioma));
+            });
+            const auto respuesta =
+                abrir ? dialogos.PideFicheroAbrir("Abrir", deQt(obras), filtros)
+                      : dialogos.PideFicheroGuardar("Guardar", deQt(obras), filtros);
+            EXPECT_FALSE(respuesta.has_value());
+            EXPECT_EQ(vistos, 1);
+        }
     }
 }
 

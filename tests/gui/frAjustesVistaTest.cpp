@@ -187,6 +187,49 @@ TEST(frAjustesVista, LaAlertaNoEnsanchaLaVentana)
     EXPECT_TRUE(b.mensajes.mostrados().empty());
 }
 
+// A pure-tension case shows the layers (exterior, interior, total) in the check's rows instead of
+// the sections: in every language the SI window keeps its size and its buttons stay where the
+// pointer is.
+TEST(frAjustesVista, LaTraccionPuraNoEnsanchaLaVentana)
+{
+    int argc = 1;
+    char nombre[] = "frAjustesVistaTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    for (int idioma = 1; idioma <= 5; ++idioma) {
+        SCOPED_TRACE(idioma);
+        pruebas::BancoAjustes<> b(true);
+        b.estado().ejecucion.Idioma = static_cast<std::int16_t>(idioma);
+        b.estado().ejecucion.DesplazamientoIdioma = (idioma - 1) * 5000;
+        ASSERT_TRUE(b.abre());
+        frAjustesVista vista(b.v);
+        vista.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        auto *guardar = vista.findChild<QPushButton *>(QStringLiteral("btGuardar"));
+        auto *salir = vista.findChild<QPushButton *>(QStringLiteral("btSalir"));
+        ASSERT_TRUE(guardar && salir);
+        const std::string seccion = b.v.lbPosicion(0).Caption;
+        const QSize tamano = vista.size();
+        const QPoint botones[] = {guardar->mapTo(&vista, QPoint(0, 0)),
+                                  salir->mapTo(&vista, QPoint(0, 0))};
+
+        // The next pressure's case is governed by the pure-tension hypothesis.
+        b.contexto.diseno.hipotesis = 1;
+        b.contexto.diseno.hipotesis1 = {13.33, 13.33, 26.67};
+        pulsa(b.v.btSiguientePresion);
+        vista.Refresca();
+        QApplication::processEvents();
+        ASSERT_NE(b.v.lbPosicion(0).Caption, seccion);
+        ASSERT_TRUE(b.v.edAvisoCaldera.Visible);
+        EXPECT_EQ(vista.size(), tamano);
+        EXPECT_EQ(guardar->mapTo(&vista, QPoint(0, 0)), botones[0]);
+        EXPECT_EQ(salir->mapTo(&vista, QPoint(0, 0)), botones[1]);
+        EXPECT_TRUE(pruebas::GuardaArtefacto(
+            vista.grab().toImage(), QStringLiteral("ajustes_traccion_pura_%1.png").arg(idioma)));
+    }
+}
+
 // The bounds of the boxes, named on leaving a box, in Spanish and in English: a cover beyond the
 // wall (12 cm), the steel of the direct selection beyond the wall's section.
 TEST(frAjustesVista, CotasAlSalirDeLasCajas)

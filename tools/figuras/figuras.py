@@ -70,6 +70,8 @@ T_RELLENO, T_TERRENO, T_TERRAPLEN = 1362, 1363, 1364
 T_CUNA = {"granular90": 1365, "hormigon90": 1366, "hormigon120": 1367}
 T_NUCLEO, T_CAMISA, T_ALAMBRE, T_REVESTIMIENTO = 1368, 1369, 1370, 1371
 T_HORMIGON, T_ARMADURA_INTERIOR, T_ARMADURA_EXTERIOR, T_DETALLE = 1372, 1373, 1374, 1375
+# The symbols of the wall's thickness and covers, which each language abbreviates in its words.
+T_ESPESOR, T_RECUBRIMIENTO_INTERIOR, T_RECUBRIMIENTO_EXTERIOR = 1880, 1881, 1882
 
 
 def lee_tabla(ruta):
@@ -627,15 +629,22 @@ def seccion(textos, idioma, tipologia):
     x_esp = x0 - 12
     _extension(L, (x0 - 2, y_ext), (x_esp - 5, y_ext))
     _extension(L, (x0 - 2, y_int), (x_esp - 5, y_int))
-    L.cota((x_esp, y_ext), (x_esp, y_int), "Esp", (-15, 75))
+    # Each symbol a few pixels clear of its dimension line, however long the language's is.
+    def junto(texto, lado):
+        return lado * (4 + L.ancho_texto(texto, 14, FUENTE_CURSIVA) / 2)
+
+    espesor = T(T_ESPESOR)
+    L.cota((x_esp, y_ext), (x_esp, y_int), espesor, (junto(espesor, -1), 75))
     x_rec = x1 + 12
     for y in (y_ext, y_rece_fin):
         _extension(L, (x1 + 2, y), (x_rec + 5, y))
-    L.cota((x_rec, y_ext), (x_rec, y_rece_fin), "Rece", (19, 0))
+    exterior = T(T_RECUBRIMIENTO_EXTERIOR)
+    L.cota((x_rec, y_ext), (x_rec, y_rece_fin), exterior, (junto(exterior, 1), 0))
     if tipologia != 2221:
         for y in (y_reci_fin, y_int):
             _extension(L, (x1 + 2, y), (x_rec + 5, y))
-        L.cota((x_rec, y_reci_fin), (x_rec, y_int), "Reci", (19, 0))
+        interior = T(T_RECUBRIMIENTO_INTERIOR)
+        L.cota((x_rec, y_reci_fin), (x_rec, y_int), interior, (junto(interior, 1), 0))
 
     # Key.
     if postesado:

@@ -443,4 +443,13 @@ ResultadoComprobacion Calculo_Arm_Necesaria(const EstadoObra &estado,
     return r;
 }
 
+std::array<std::string, 6> RotulosFilasComprobacion(std::int32_t DesplazamientoIdioma)
+{
+    const auto T = [DesplazamientoIdioma](std::int32_t n) {
+        return Recorta(Texto(DesplazamientoIdioma, n));
+    };
+    // As Calculo_Arm_Necesaria and TraccionPura caption the rows.
+    return {T(915), T(916), T(917), T(677), T(676), T(668)};
+}
+
 } // namespace dravek

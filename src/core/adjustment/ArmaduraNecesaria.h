@@ -108,4 +108,9 @@ ResultadoComprobacion Calculo_Arm_Necesaria(const EstadoObra &estado,
                                             const RecubrimientosComprobacion &recubrimientos,
                                             DepuracionAjuste &depuracion);
 
+// Every caption the check gives its rows, in the language of the offset: the sections of a case
+// with bending (crown, haunch, invert) and the layers of a pure-tension case (exterior, interior,
+// total). A view keeps the room of the widest, whichever the case shown.
+std::array<std::string, 6> RotulosFilasComprobacion(std::int32_t DesplazamientoIdioma);
+
 } // namespace dravek

@@ -24,6 +24,7 @@
 #include "core/plataforma/Mensajes.h"
 #include "core/plataforma/VentanaLogica.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -158,6 +159,11 @@ public:
     // The rows of the last filling and the last check.
     const FilasTanteo &Filas() const { return m_filas; }
     const ResultadoComprobacion &Comprobacion() const { return m_comprobacion; }
+    // Every caption the check's rows may take in the window's language.
+    std::array<std::string, 6> RotulosPosicion() const
+    {
+        return RotulosFilasComprobacion(m_estado.ejecucion.DesplazamientoIdioma);
+    }
     // Shift+End sent to a box: the view carries the last request out, then forgets it.
     CajaTexto *SeleccionPendiente() const { return m_seleccion; }
     void OlvidaSeleccion() { m_seleccion = nullptr; }

@@ -49,6 +49,33 @@ inline void Muestra(const CapturaDatos &v, ControlTexto &caja, double valor,
     ponTexto(caja, Formato(v, valor, mascara));
 }
 
+// A caption that shows a default value ("(1,5)", ": 2,5") writes its decimal mark as the boxes
+// write theirs, whichever mark the table's language uses: every mark between two digits of the
+// text is taken for one.
+inline std::string ConSeparadorDeCajas(const std::string &texto, std::string_view separador)
+{
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    std::string resultado;
+    resultado.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if ((c == ',' || c == '.') && i > 0 && i + 1 < texto.size() && digito(texto[i - 1]) &&
+            digito(texto[i + 1])) {
+            resultado += separador;
+        } else {
+            resultado += c;
+        }
+    }
+    return resultado;
+}
+
+// Text n of the table in the interface language, its default value written as the boxes write
+// numbers.
+inline std::string TextoConValor(const CapturaDatos &v, std::int32_t n)
+{
+    return ConSeparadorDeCajas(T(v, n), v.estado().ejecucion.SeparadorDecimalLocal);
+}
+
 // A caption without its colons, as the messages that name a box show it.
 inline std::string SinDosPuntos(std::string texto)
 {

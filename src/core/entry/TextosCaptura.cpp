@@ -156,7 +156,7 @@ void CapturaDatos::PonTextosCaptura()
     Label1.Caption = T(180);
     ponTexto(avCargas0, T(243));
     for (const auto &[item, texto] : TextosEtiquetas) {
-        lbEtiquetas(item).Caption = T(texto);
+        lbEtiquetas(item).Caption = captura::TextoConValor(*this, texto);
     }
     lbEtiquetas(5).Caption = T(539) + ":";
     lbEtiquetas(13).Caption = r.RotuloFct;

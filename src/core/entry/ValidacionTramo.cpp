@@ -618,8 +618,9 @@ private:
             return false;
         }
 
-        // Text 230 is the caption with its default value, colon included.
-        if (!Numero(v.edGc0, t.vGAMAB, MinimoMaterial, T(v, TextoDensidadTubo))) {
+        // Text 230 is the caption with its default value, colon included, named as it is shown.
+        if (!Numero(v.edGc0, t.vGAMAB, MinimoMaterial,
+                    captura::TextoConValor(v, TextoDensidadTubo))) {
             return Falla(PaginaDimensiones, v.edGc0);
         }
         return true;

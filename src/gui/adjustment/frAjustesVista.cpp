@@ -19,6 +19,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
+
 namespace dravek::gui {
 
 frAjustesVista::frAjustesVista(frAjustes &logica, QWidget *padre)
@@ -99,6 +102,16 @@ frAjustesVista::frAjustesVista(frAjustes &logica, QWidget *padre)
         comprobacion->addWidget(NuevaCaja(l.txArmDispuesta[i], m_Frame1, false), i + 1, 1);
         comprobacion->addWidget(NuevaCaja(l.txArmNecesaria[i], m_Frame1, false), i + 1, 2);
         comprobacion->addWidget(m_imAlerta[f], i + 1, 3);
+    }
+    // The rows name the sections, or the layers of a pure-tension case: their column keeps the
+    // room of the widest caption of either, so that the window keeps its width and its buttons
+    // their place when the case changes kind.
+    int rotulo = 0;
+    for (const std::string &texto : l.RotulosPosicion()) {
+        rotulo = std::max(rotulo, m_lbPosicion[0]->fontMetrics().horizontalAdvance(aQt(texto)));
+    }
+    for (QLabel *etiqueta : m_lbPosicion) {
+        etiqueta->setMinimumWidth(rotulo);
     }
 
     m_frrecubrimientos = new QGroupBox(this);

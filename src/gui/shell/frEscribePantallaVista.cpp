@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ frEscribePantallaVista::frEscribePantallaVista(frEscribePantalla &logica, QWidge
     m_edPantalla->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_edPantalla->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_edPantalla->setModel(m_lineas);
+    m_edPantalla->viewport()->installEventFilter(this);
     // The listing is only read, but what is selected of it can be copied.
     auto *copiar = new QAction(m_edPantalla);
     copiar->setShortcut(QKeySequence::Copy);
@@ -138,13 +140,29 @@ void frEscribePantallaVista::CopiaListado()
                                                                    nullptr, m_edPantalla) +
                                 1);
         const auto caracteres = static_cast<int>(std::min<std::size_t>(indice->MasLarga(), 4096));
-        m_edPantalla->setColumnWidth(
-            0,
+        m_anchoLineas =
             QFontMetrics(m_edPantalla->font()).horizontalAdvance(QLatin1Char('M')) * caracteres +
-                margen);
+            margen;
+        AjustaColumna();
     }
     m_edPantalla->setEnabled(m_logica.edPantalla.Enabled);
     m_edPantalla->setVisible(m_logica.edPantalla.Visible);
+}
+
+void frEscribePantallaVista::AjustaColumna()
+{
+    const int ancho = std::max(m_anchoLineas, m_edPantalla->viewport()->width());
+    if (m_edPantalla->columnWidth(0) != ancho) {
+        m_edPantalla->setColumnWidth(0, ancho);
+    }
+}
+
+bool frEscribePantallaVista::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_edPantalla->viewport() && evento->type() == QEvent::Resize) {
+        AjustaColumna();
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void frEscribePantallaVista::CopiaSeleccion()

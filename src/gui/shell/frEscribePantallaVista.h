@@ -30,9 +30,15 @@ public:
 
     void Refresca();
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void Ejecuta(const std::function<void()> &accion);
     void CopiaListado();
+    // The column as wide as the longest line, and never narrower than the view: a selected
+    // line is marked across the whole view.
+    void AjustaColumna();
     // The selected lines to the clipboard, in the listing's order.
     void CopiaSeleccion();
 
@@ -41,6 +47,7 @@ private:
     // The index of a listing text written without one.
     IndiceLineas m_indicePropio;
     QTableView *m_edPantalla;
+    int m_anchoLineas = 0; // px, the longest line and the margins of a cell
     QGroupBox *m_frTipoListado;
     QRadioButton *m_rdTipoListado[4];
     QPushButton *m_btImprimeTramo;

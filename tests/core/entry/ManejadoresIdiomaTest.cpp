@@ -4,6 +4,7 @@
 
 #include "apoyo/AlmacenConfiguracionEnMemoria.h"
 #include "apoyo/CapturaPrueba.h"
+#include "apoyo/SeparadorPrueba.h"
 #include "core/entry/CapturaDatos.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
@@ -131,6 +132,44 @@ TEST_F(Idioma, ElegirOtraLenguaRecaptionaTodoYLaGuarda)
         EXPECT_EQ(p.estado.tramo.TipoCargaConcentrada, 4);
         EXPECT_EQ(p.estado.tramo.CodigoColocacion, 21);
         EXPECT_EQ(p.mensajes.mostrados(), std::vector<MensajeMostrado>{});
+    }
+}
+
+// The default values printed in the captions are written with the decimal mark of the boxes
+// beside them, whatever mark the language's own texts use.
+TEST_F(Idioma, LosValoresDeLosRotulosLlevanElSeparadorDeLasCajas)
+{
+    struct Caso {
+        char separador;
+        int indiceLengua;
+        std::string densidadTubo;    // lbEtiquetas(24)
+        std::string densidadRelleno; // lbEtiquetas(30)
+        std::string retraccion;      // at the end of lbEtiquetas(82)
+        std::string minoracion;      // in lbEtiquetas(16)
+    };
+    const Caso casos[] = {
+        {'.', 1, "Unit weight of pipe material (T/m3): 2.5", "Unit weight of fill: 1.8",
+         "(0.0002)", "(1.5):"},
+        {'.', 0, "Densidad del material del Tubo (T/m3): 2.5", "Densidad del Relleno: 1.8",
+         "(0.0002)", "(1.5):"},
+        {'.', 4, "Poids volumique du matériau du tuyau (T/m3) : 2.5",
+         "Poids volumique du remblai : 1.8", "(0.0002)", "(1.5) :"},
+        {',', 1, "Unit weight of pipe material (T/m3): 2,5", "Unit weight of fill: 1,8",
+         "(0,0002)", "(1,5):"},
+        {',', 4, "Poids volumique du matériau du tuyau (T/m3) : 2,5",
+         "Poids volumique du remblai : 1,8", "(0,0002)", "(1,5) :"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(1, c.separador) + " " + std::to_string(c.indiceLengua));
+        pruebas::PonSeparador(p.estado.ejecucion, c.separador);
+        ponIndice(v.edIdioma, c.indiceLengua);
+        ASSERT_EQ(p.estado.ejecucion.Idioma, c.indiceLengua + 1);
+        EXPECT_EQ(v.lbEtiquetas(24).Caption, c.densidadTubo);
+        EXPECT_EQ(v.lbEtiquetas(30).Caption, c.densidadRelleno);
+        const std::string &retraccion = v.lbEtiquetas(82).Caption;
+        EXPECT_TRUE(retraccion.ends_with(c.retraccion)) << retraccion;
+        const std::string &minoracion = v.lbEtiquetas(16).Caption;
+        EXPECT_NE(minoracion.find(c.minoracion), std::string::npos) << minoracion;
     }
 }
 

@@ -153,7 +153,9 @@ const std::set<std::string> &PalabrasComunes(const Idioma &idioma)
          // the unit system's name and symbol, "Sistema Internacional (SI)"
          "sistema", "internacional", "si",
          // "LE", the elastic limit ("límit elàstic")
-         "le"},
+         "le",
+         // the pictures' symbols of the covers, "recobriment interior / exterior"
+         "reci", "rece"},
         {"altura", "alturas", "armadura", "aviso", "calculado", "calcular", "camisa", "cancelar",
          "cargas", "casos", "caudal", "cliente", "coeficiente", "coeficientes", "cálculo", "de",
          "embebida", "espiras", "estimado", "exterior", "final", "fórmula", "granular",
@@ -164,7 +166,10 @@ const std::set<std::string> &PalabrasComunes(const Idioma &idioma)
          // the unit system's name and symbol, "Sistema Internacional (SI)"
          "sistema", "internacional", "si",
          // "LE", the elastic limit ("limite elástico")
-         "le"},
+         "le",
+         // the pictures' symbols of the thickness and covers, "espessura", "recobrimento
+         // interior / exterior"
+         "esp", "reci", "rece"},
         // "LE", the elastic limit ("limite élastique")
         {"total", "le"},
     };
