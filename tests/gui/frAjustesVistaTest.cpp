@@ -370,7 +370,8 @@ TEST(frAjustesVista, RecubrimientosRechazadosEnIngles)
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     QTest::mouseClick(acepta, Qt::LeftButton);
     ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
-    EXPECT_EQ(b.mensajes.mostrados()[0].texto, Texto(5000, 1702));
+    // Naming the wall's thickness it compares with.
+    EXPECT_EQ(b.mensajes.mostrados()[0].texto, Texto(5000, 1702) + " (12.0)");
     EXPECT_TRUE(interior->isEnabled());
     EXPECT_FALSE(b.v.UsaRecubrimientosAlternativos);
     EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
