@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,11 +47,17 @@ public:
     // The documents folder the desktop names.
     std::string documentos = "/home/ingeniero/Documentos";
     const std::vector<DialogoMostrado> &mostrados() const { return m_mostrados; }
+    // Runs while each dialog is up: what the rest of the program shows meanwhile can be looked
+    // at.
+    std::function<void(const DialogoMostrado &)> alMostrar;
 
 private:
     std::optional<std::string> Responde(DialogoMostrado dialogo)
     {
         m_mostrados.push_back(std::move(dialogo));
+        if (alMostrar) {
+            alMostrar(m_mostrados.back());
+        }
         if (m_respuestas.empty()) {
             ADD_FAILURE() << "unexpected file dialog: " << m_mostrados.back().titulo;
             return std::nullopt;

@@ -63,6 +63,9 @@ RespuestaMensaje MensajesGrabadora::Muestra(const std::string &texto, BotonesMen
                                             IconoMensaje icono, const std::string &titulo)
 {
     m_mostrados.push_back({texto, botones, icono, titulo});
+    if (alMostrar) {
+        alMostrar(m_mostrados.back());
+    }
     if (!m_respuestas.empty()) {
         const RespuestaMensaje r = m_respuestas.front();
         m_respuestas.pop_front();

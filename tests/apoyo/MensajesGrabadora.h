@@ -3,6 +3,7 @@
 #include "core/plataforma/Mensajes.h"
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     void olvida() { m_mostrados.clear(); }
     // Answers scripted and not used yet.
     std::size_t pendientes() const { return m_respuestas.size(); }
+    // Runs while each box is up: what the rest of the program shows meanwhile can be looked at.
+    std::function<void(const MensajeMostrado &)> alMostrar;
 
 private:
     Guion m_guion;

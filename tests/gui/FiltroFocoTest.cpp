@@ -88,6 +88,12 @@ public:
             }
         };
         b.Validate = [this](bool &) { ++validacionesB; };
+        // Its key filter refuses "#".
+        b.KeyPress = [](std::int32_t &KeyAscii) {
+            if (KeyAscii == '#') {
+                KeyAscii = 0;
+            }
+        };
         // A number box whose entry puts its default into it when empty.
         b.GotFocus = [this] {
             if (b.Text().empty()) {
@@ -184,6 +190,9 @@ protected:
         }
         return QDialog::eventFilter(objeto, evento);
     }
+
+public:
+    FiltroFoco &filtro() { return *m_filtro; }
 
 private:
     void Despues()
@@ -580,6 +589,22 @@ TEST_F(FiltroFoco, CancelarQuedaAlAlcanceDeUnaCajaRechazada)
     QApplication::processEvents();
     EXPECT_EQ(logica.Foco(), &logica.b);
     EXPECT_EQ(logica.validacionesA, 3);
+}
+
+// A key the box's filter refuses is heard, not dropped without a sign; the keys it takes are
+// typed in silence.
+TEST_F(FiltroFoco, LaTeclaRechazadaSeOye)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    int pitidos = 0;
+    vista.filtro().PonPitido([&pitidos] { ++pitidos; });
+    QTest::mouseClick(vista.b, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(logica.Foco(), &logica.b);
+    QTest::keyClicks(vista.b, QStringLiteral("1#2"));
+    EXPECT_EQ(vista.b->text(), QStringLiteral("12"));
+    EXPECT_EQ(logica.b.Text(), "12");
+    EXPECT_EQ(pitidos, 1);
 }
 
 } // namespace

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -166,6 +167,82 @@ TEST_F(MarcoVistaTest, LaCapturaDentroDelMarco)
     principal.Accion(QStringLiteral("mnCerrarObra"))->trigger();
     EXPECT_EQ(obra.Captura(), nullptr);
     EXPECT_FALSE(Subventana()->isVisible());
+    EXPECT_TRUE(mensajes.mostrados().empty());
+}
+
+// After "Cerrar la Obra", the title names no project while the open dialog is up, while a
+// refusal of the file chosen is shown, and after the dialog was cancelled: the project named
+// would be the one closed.
+TEST_F(MarcoVistaTest, ElTituloNoNombraLaObraCerrada)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    dialogos.responde(ruta);
+    principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+    ASSERT_NE(obra.Captura(), nullptr);
+    ASSERT_TRUE(principal.windowTitle().startsWith(QStringLiteral("DRAVEK - presa.dvk")));
+    principal.Accion(QStringLiteral("mnCerrarObra"))->trigger();
+    ASSERT_EQ(principal.windowTitle(), QStringLiteral("DRAVEK"));
+
+    // What the frame shows while each dialog or box is up.
+    std::vector<QString> vistos;
+    const auto mira = [this, &vistos] {
+        principal.Refresca();
+        vistos.push_back(principal.windowTitle());
+    };
+    dialogos.alMostrar = [&mira](const pruebas::DialogoMostrado &) { mira(); };
+    mensajes.alMostrar = [&mira](const pruebas::MensajeMostrado &) { mira(); };
+
+    const std::string vacia = "/obras/vacia.dvk";
+    ficheros.Pon(vacia, std::string());
+    struct Caso {
+        const char *nombre;
+        std::optional<std::string> elegido;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"cancelado", std::nullopt, Texto(0, 528)},
+        {"vacio", vacia, Texto(0, 1850) + " " + vacia},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vistos.clear();
+        mensajes.olvida();
+        dialogos.responde(c.elegido);
+        mensajes.responde(RespuestaMensaje::Aceptar);
+        principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+        ASSERT_EQ(mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(mensajes.mostrados()[0].texto, c.mensaje);
+        EXPECT_EQ(obra.Captura(), nullptr);
+        EXPECT_EQ(vistos,
+                  (std::vector<QString>{QStringLiteral("DRAVEK"), QStringLiteral("DRAVEK")}));
+        EXPECT_EQ(principal.windowTitle(), QStringLiteral("DRAVEK"));
+        EXPECT_FALSE(principal.isWindowModified());
+    }
+    dialogos.alMostrar = nullptr;
+    mensajes.alMostrar = nullptr;
+}
+
+// A save through the data-entry window's own button drops the unsaved mark from the frame's
+// title as it ends, not at the next click: a message box's event loop during the save may
+// have run the frame's pending refresh before the save was done.
+TEST_F(MarcoVistaTest, GrabarQuitaLaMarcaDelTituloAlTerminar)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    dialogos.responde(ruta);
+    principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+    ASSERT_NE(mostrada, nullptr);
+    auto *titulo = mostrada->findChild<QLineEdit *>(QStringLiteral("edObra"));
+    auto *graba = mostrada->findChild<QPushButton *>(QStringLiteral("btGrabaObra"));
+    ASSERT_TRUE(titulo && graba);
+    titulo->setFocus();
+    QTest::keyClicks(titulo, QStringLiteral(" bis"));
+    QApplication::processEvents();
+    ASSERT_TRUE(principal.isWindowModified());
+
+    // Nothing else is let run after the click: the title must already be right.
+    QTest::mouseClick(graba, Qt::LeftButton);
+    EXPECT_FALSE(obra.Captura()->estado().obra.CabeceraModificada);
+    EXPECT_FALSE(principal.isWindowModified());
     EXPECT_TRUE(mensajes.mostrados().empty());
 }
 

@@ -149,6 +149,83 @@ TEST(frAjustesVista, AlertaConSuSugerencia)
     }
 }
 
+// The pure-tension case of an SI run with a cylinder at H 3.00 m and DP 0.55 MPa, with the
+// design's figures of that case (13.33 + 13.33 = 26.67 cm2/m, a third of 40 in each layer):
+// the design's own reinforcement, read back from "Resultado del Cálculo", is flagged short at
+// no check row; typed one hundredth short outside, the exterior and the total rows are.
+TEST(frAjustesVista, TraccionPuraSinFalsaAlerta)
+{
+    int argc = 1;
+    char nombre[] = "frAjustesVistaTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    pruebas::BancoAjustes<> b(true);
+    DatosTramo &t = b.estado().tramo;
+    t.DPInicialTramo = 0.55;
+    t.DPFinalTramo = 0.55;
+    t.MDPInicialTramo = 0.6;
+    t.MDPFinalTramo = 0.6;
+    t.AlturaInicialTramo = 3;
+    t.AlturaFinalTramo = 3;
+    b.obra.guardado = t;
+    b.contexto.diseno.hipotesis = 1;
+    b.contexto.diseno.hipotesis1 = {40.0 / 3.0, 40.0 / 3.0, 80.0 / 3.0};
+    ASSERT_TRUE(b.abre());
+    ASSERT_EQ(b.v.txPresion.Text(), "0.55");
+    ASSERT_EQ(b.v.txAltura.Text(), "3.00");
+    frAjustesVista vista(b.v);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+
+    const auto texto = [&vista](const char *control) {
+        auto *caja = vista.findChild<QLineEdit *>(QString::fromLatin1(control));
+        EXPECT_NE(caja, nullptr) << control;
+        return caja ? caja->text() : QString();
+    };
+    const auto alerta = [&vista](int fila) {
+        auto *imagen = vista.findChild<QLabel *>(QStringLiteral("imAlerta(%1)").arg(fila));
+        EXPECT_NE(imagen, nullptr) << fila;
+        return imagen && imagen->isVisible();
+    };
+    auto *calculado = vista.findChild<QRadioButton *>(QStringLiteral("obSeleccion(0)"));
+    ASSERT_NE(calculado, nullptr);
+    EXPECT_TRUE(calculado->isChecked());
+    EXPECT_EQ(texto("txArmCamisa(0)"), QStringLiteral("13.33"));
+    EXPECT_EQ(texto("txArmExterior(0)"), QStringLiteral("13.33"));
+    EXPECT_EQ(texto("txArmTotal(0)"), QStringLiteral("26.67"));
+    // EXTERIOR, INTERIOR and TOTAL, provided against necessary: equal, no warning.
+    const QString filas[3][2] = {{QStringLiteral("13.33"), QStringLiteral("13.33")},
+                                 {QStringLiteral("13.33"), QStringLiteral("13.33")},
+                                 {QStringLiteral("26.66"), QStringLiteral("26.66")}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(texto(QStringLiteral("txArmDispuesta(%1)").arg(i).toLatin1().constData()),
+                  filas[i][0]);
+        EXPECT_EQ(texto(QStringLiteral("txArmNecesaria(%1)").arg(i).toLatin1().constData()),
+                  filas[i][1]);
+        EXPECT_FALSE(alerta(i));
+    }
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("ajustes_traccion_pura.png")));
+
+    // One hundredth short outside, typed as the direct selection.
+    ponValor(b.v.obSeleccion, 8, true);
+    ASSERT_TRUE(b.teclea(b.v.txArmCamisa[8], "13.33"));
+    ASSERT_TRUE(b.teclea(b.v.txArmExterior[8], "13.32"));
+    pulsa(b.v.btSeleccionDirecta);
+    vista.Refresca();
+    QApplication::processEvents();
+    EXPECT_EQ(texto("txArmDispuesta(0)"), QStringLiteral("13.32"));
+    EXPECT_EQ(texto("txArmDispuesta(2)"), QStringLiteral("26.65"));
+    EXPECT_TRUE(alerta(0));
+    EXPECT_FALSE(alerta(1));
+    EXPECT_TRUE(alerta(2));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("ajustes_traccion_pura_corta.png")));
+    EXPECT_TRUE(b.mensajes.mostrados().empty());
+}
+
 // The window keeps the warning icons' room while they are hidden: when a warning shows, the
 // window does not widen and the buttons below it stay where the pointer is.
 TEST(frAjustesVista, LaAlertaNoEnsanchaLaVentana)
@@ -336,7 +413,8 @@ TEST(frAjustesVista, RecubrimientosRechazadosEnIngles)
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     QTest::mouseClick(acepta, Qt::LeftButton);
     ASSERT_EQ(b.mensajes.mostrados().size(), 1u);
-    EXPECT_EQ(b.mensajes.mostrados()[0].texto, Texto(5000, 1702));
+    // Naming the wall's thickness it compares with.
+    EXPECT_EQ(b.mensajes.mostrados()[0].texto, Texto(5000, 1702) + " (12.0)");
     EXPECT_TRUE(interior->isEnabled());
     EXPECT_FALSE(b.v.UsaRecubrimientosAlternativos);
     EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),

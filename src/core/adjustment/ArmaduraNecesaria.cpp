@@ -290,13 +290,26 @@ ResultadoComprobacion TraccionPura(const EstadoObra &estado, double Ai, double A
     const auto &h1 = estado.resultados.ResultadosHipotesis[1];
     ResultadoComprobacion r;
     const std::array<int, 3> textos{677, 676, 668};
-    const std::array<double, 3> dispuestas{Ae, Ai, Ai + Ae};
-    const std::array<double, 3> necesarias{h1[2], h1[1], h1[3]};
+    const std::array<double, 2> dispuestas{Ae, Ai};
+    const std::array<double, 2> necesarias{h1[2], h1[1]};
     for (std::size_t i = 0; i < 3; ++i) {
-        FilaComprobacion &fila = r.filas[i];
-        fila.Posicion = Recorta(Texto(d, textos[i]));
-        fila.Dispuesta = Formatea(estado, dispuestas[i]);
-        fila.Necesaria = Formatea(estado, necesarias[i]);
+        r.filas[i].Posicion = Recorta(Texto(d, textos[i]));
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        r.filas[i].Dispuesta = Formatea(estado, dispuestas[i]);
+        r.filas[i].Necesaria = Formatea(estado, necesarias[i]);
+    }
+    // Both totals are the sums of the two figures shown above them: the provided one could
+    // only be the sum of rounded figures (the chosen steel is read from the boxes), so a
+    // necessary total rounded from the exact sum (26.67 against 13.33 + 13.33) would flag the
+    // design's own reinforcement as one hundredth short.
+    const auto suma = [&](const std::string FilaComprobacion::*columna) {
+        return Formatea(estado,
+                        Relee(estado, r.filas[0].*columna) + Relee(estado, r.filas[1].*columna));
+    };
+    r.filas[2].Dispuesta = suma(&FilaComprobacion::Dispuesta);
+    r.filas[2].Necesaria = suma(&FilaComprobacion::Necesaria);
+    for (FilaComprobacion &fila : r.filas) {
         fila.Alerta = Relee(estado, fila.Necesaria) > Relee(estado, fila.Dispuesta);
     }
     return r;

@@ -6,15 +6,18 @@
 #include "core/engine/PresionesCaso.h"
 #include "core/engine/UnidadesCalculo.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/model/LimitesFisicos.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 #include "core/validation/FuncionesGenerales.h"
 #include "core/validation/GeometriaEstandar.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -743,7 +746,11 @@ void frAjustes::TerminaRecubrimientos(bool acepta)
     if (acepta &&
         !RecubrimientosCaben(RecubrimientoInteriorAlternativo, RecubrimientoExteriorAlternativo,
                              m_estado.calculo.EspesorTramo)) {
-        Aviso(TextoRecubrimientosGruesos, IconoMensaje::Exclamacion);
+        // Naming the thickness compared with, as the boxes name their bounds.
+        m_s.mensajes.Muestra(
+            T(TextoRecubrimientosGruesos) + " (" +
+                Recorta(Formatea(m_estado.calculo.EspesorTramo, MascaraRecubrimiento)) + ")",
+            BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, T(TextoAvisoTitulo));
         return;
     }
     UsaRecubrimientosAlternativos = acepta;
@@ -777,15 +784,29 @@ bool frAjustes::ValidaRecubrimiento(CajaTexto &caja, double &valor, std::int32_t
 {
     const EstadoEjecucion &e = m_estado.ejecucion;
     const DatosTramo &t = m_estado.tramo;
-    const std::string texto = caja.Text();
+    // Read as the box shows it once left: no digit hides behind the mask.
+    const std::string texto =
+        TextoSegunMascara(caja.Text(), MascaraRecubrimiento, e.SeparadorDecimalLocal);
     const double anterior = valor;
-    if (t.DiametroComercial == Falso &&
-        !ValidaNumero(e, m_s.mensajes, 0.001, texto, valor, T(titulo))) {
+    double leido = valor;
+    if (!ValidaNumero(e, m_s.mensajes, -std::numeric_limits<double>::infinity(), texto, leido,
+                      T(titulo))) {
         return false;
     }
-    if (!ValidaNumero(e, m_s.mensajes, 0, texto, valor, T(titulo))) {
+    // A cover below the least is refused naming it, as one past the wall names its most: 0
+    // (the standard cover) for a commercial diameter, else the least cover any box takes.
+    const double minimo = t.DiametroComercial == Falso ? 0.001 : 0.0;
+    if (leido < minimo) {
+        const double cota = t.DiametroComercial == Falso
+                                ? std::max(minimo, Limite(Magnitud::Recubrimiento).minimo)
+                                : minimo;
+        m_s.mensajes.Muestra(MensajeCota(e, false, cota), BotonesMensaje::Aceptar,
+                             IconoMensaje::Ninguno, T(titulo));
+        valor = anterior;
+        ponTexto(caja, Formatea(valor, MascaraRecubrimiento));
         return false;
     }
+    valor = leido;
     if (valor < 0.001) {
         // A commercial diameter takes the standard cover of its typology.
         double ESP = t.ESP;
@@ -926,11 +947,28 @@ void frAjustes::ValidaDirecta(int Index, CajaTexto &caja, double &valor, const s
     }
     const EstadoEjecucion &e = m_estado.ejecucion;
     const double anterior = valor;
-    if (!ValidaNumero(e, m_s.mensajes, 0, caja.Text(), valor, titulo)) {
+    const auto rehusa = [&] {
         valor = 0;
         ponTexto(caja, Formatea(valor, MascaraArmadura));
         Cancel = true;
         m_seleccion = &caja;
+    };
+    // Read as the box shows it once left: no digit hides behind the mask.
+    const std::string texto =
+        TextoSegunMascara(caja.Text(), MascaraArmadura, e.SeparadorDecimalLocal);
+    if (!ValidaNumero(e, m_s.mensajes, -std::numeric_limits<double>::infinity(), texto, valor,
+                      titulo)) {
+        rehusa();
+        return;
+    }
+    if (texto != caja.Text()) {
+        ponTexto(caja, texto);
+    }
+    if (valor < 0) {
+        // Named as the most is.
+        m_s.mensajes.Muestra(MensajeCota(e, false, 0.0), BotonesMensaje::Aceptar,
+                             IconoMensaje::Ninguno, titulo);
+        rehusa();
         return;
     }
     const double maximo = ArmaduraMaximaPared(m_estado.calculo.EspesorTramo);

@@ -56,6 +56,8 @@ constexpr std::int32_t TextoFiltroObras = 1760;
 constexpr std::int32_t TextoFiltroTodos = 1761;
 // Format checks of the header, records 1 to 4.
 constexpr std::int32_t TextoVersion = 529;
+constexpr std::int32_t TextoFicheroVacio = 1850;
+constexpr std::int32_t TextoNoEsObra = 1851;
 constexpr std::int32_t TextoRegistroIdioma = 530;
 constexpr std::int32_t TextoNombresIdiomas = 100; // + the language's number: its name
 constexpr std::int32_t TextoUnidades = 532;
@@ -225,6 +227,12 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     switch (cabecera.fallo) {
     case FalloCabecera::Ninguno:
         break;
+    case FalloCabecera::Vacio:
+        MuestraError(T(TextoFicheroVacio) + " " + ruta);
+        return std::nullopt;
+    case FalloCabecera::NoEsObra:
+        MuestraError(T(TextoNoEsObra) + " " + ruta);
+        return std::nullopt;
     case FalloCabecera::Version:
         texto = TextoVersion;
         break;

@@ -37,8 +37,8 @@ inline bool Comprueba(CapturaDatos &v, const ControlTexto &caja, double minimo, 
                       const std::string &caption)
 {
     const double anterior = variable;
-    return ValidaNumero(v.estado().ejecucion, v.mensajes(), minimo, caja.Text(), variable, caption,
-                        LecturaNumero::Estricta) &&
+    return ValidaNumero(v.estado().ejecucion, v.mensajes(), minimo, TextoSegunMascara(v, caja),
+                        variable, caption, LecturaNumero::Estricta) &&
            CompruebaLimitesCaja(v, caja.Name(), variable, anterior, caption);
 }
 

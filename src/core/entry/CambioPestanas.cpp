@@ -79,11 +79,12 @@ void CapturaDatos::TabPrincipal_Click(int PreviousTab)
         rdSistemaUnidades[0].Enabled = habilita;
         rdSistemaUnidades[1].Enabled = habilita;
     };
-    if (TabPrincipal.Tab() == 0 || sinTramo) {
+    habilitaUnidades(sinTramo);
+    // The caption names the run in capture on every tab: the project tab shows no run, but the
+    // run is still new or being modified, and unsaved until it is recorded.
+    if (sinTramo) {
         Caption = Texto(d, captura::TextoTituloCaptura) + unidades;
-        habilitaUnidades(sinTramo);
     } else {
-        habilitaUnidades(false);
         Caption = Texto(d, captura::TextoTituloCaptura) + " " +
                   Texto(d, e.ejecucion.ModoCaptura == "ALTAS" ? 385 : 386) + unidades;
     }

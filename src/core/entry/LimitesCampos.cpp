@@ -5,6 +5,7 @@
 #include "core/listing/FormatoNumeros.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextosComunes.h"
+#include "core/validation/FuncionesGenerales.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +74,71 @@ constexpr std::array<std::pair<std::string_view, Magnitud>, 50> MagnitudesCajas{
     {"edQDato0", M::CargaVertical},
 }};
 
+// The caption each key-filtered box's leave check titles its refusals with, so that a minus
+// sign refused as it is typed is titled as the same box's bounds are; a caption whose check
+// drops its colon says so.
+struct CaptionCaja {
+    std::string_view caja;
+    std::int32_t texto;
+    bool sinDosPuntos = false;
+};
+constexpr std::array<CaptionCaja, 43> CaptionesCajas{{
+    {"edCamMax", TextoEspesorMaximoCamisa},
+    {"edFck", TextoResistenciaHormigon},
+    {"edFct", TextoTraccionHormigon},
+    {"edFyk", TextoResistenciaAcero},
+    {"edFyd", TextoResistenciaCalculoAcero},
+    {"edEs", TextoModuloElasticidadAcero},
+    {"edEp", TextoModuloElasticidadAlambre},
+    {"edFckno", TextoResistenciaPrimarioZunchar},
+    {"edFckn", TextoResistenciaPrimarioFinal},
+    {"edFckr", TextoResistenciaRevestimiento},
+    {"edSf", TextoTensionTesado},
+    {"edRel", TextoRelajacionFinal},
+    {"edFic", TextoFluenciaPrimario},
+    {"edFir", TextoFluenciaRevestimiento},
+    {"edEpsc", TextoRetraccionPrimario},
+    {"edEpsr", TextoRetraccionRevestimiento},
+    {"edSFck", TextoTensionRoturaAlambre},
+    {"edPrs1", 519}, // "Presión Inicial DP"
+    {"edPrs2", 520}, // "Presión Final DP"
+    {"edPrs3", TextoIncrementoPresion},
+    {"edPrsM1", TextoMDPInicial},
+    {"edPrsM2", TextoMDPFinal},
+    {"edPrs1Tram", 519},
+    {"edPrs2Tram", 520},
+    {"edPrsM1Tram", TextoMDPInicial},
+    {"edPrsM2Tram", TextoMDPFinal},
+    {"edAlt1", TextoAlturaInicial},
+    {"edAlt2", TextoAlturaFinal},
+    {"edAlt3", TextoIncrementoAltura},
+    {"edHr0", TextoAlturaInicial},
+    {"edHr0Final", TextoAlturaFinal},
+    {"edHr0Delta", TextoIncrementoAltura},
+    {"edDi0", 936}, // "Diámetro Interior (m)"
+    {"edEsp0", TextoEspesor},
+    {"edReci0", TextoRecubrimientoInterior},
+    {"edRece0", TextoRecubrimientoExterior},
+    {"edDe0", TextoDiametroExterior},
+    {"edB0", TextoAnchoZanja},
+    {"edGr0", TextoDensidadTerreno},
+    {"edFi0", TextoAnguloRozamientoTerreno},
+    {"edHr1", 313}, // the distance to the natural ground
+    {"edQDato0", TextoCargaVerticalTotal},
+    {"edGc0", TextoDensidadMaterialTubo, true},
+}};
+
+std::string CaptionDeCaja(const CapturaDatos &v, std::string_view caja)
+{
+    for (const CaptionCaja &c : CaptionesCajas) {
+        if (c.caja == caja) {
+            const std::string caption = T(v, c.texto);
+            return c.sinDosPuntos ? captura::SinDosPuntos(caption) : caption;
+        }
+    }
+    return {};
+}
+
 constexpr int DecimalesMaximos = 9;
 
 int Decimales(std::string_view mascara)
@@ -102,6 +168,17 @@ std::string CotaComoLaCaja(const CapturaDatos &v, double cota, std::string_view 
     const std::string mascaraCota =
         decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0";
     return Recorta(FormateaMascara(cota, mascaraCota, ejecucion.SeparadorDecimalLocal));
+}
+
+std::string TextoSegunMascara(const CapturaDatos &v, const ControlTexto &caja)
+{
+    const CampoNumerico *campo = BuscaCampo(caja.Name());
+    if (campo == nullptr) {
+        return caja.Text();
+    }
+    const EstadoEjecucion &ejecucion = v.estado().ejecucion;
+    return TextoSegunMascara(caja.Text(), campo->mascara(EnSI(ejecucion)),
+                             ejecucion.SeparadorDecimalLocal);
 }
 
 std::optional<Magnitud> MagnitudCaja(std::string_view caja)
@@ -142,7 +219,7 @@ void FiltraTeclaCaja(CapturaDatos &v, const ControlTexto &caja, std::int32_t &Ke
         const double factor =
             campo != nullptr && EnSI(v.estado().ejecucion) ? FactorUnidad(campo->unidad) : 1.0;
         const double minimo = magnitud ? Limite(*magnitud).minimo / factor : 0.0;
-        Avisa(v, MensajeCotaCaja(v, caja.Name(), false, minimo));
+        Avisa(v, MensajeCotaCaja(v, caja.Name(), false, minimo), CaptionDeCaja(v, caja.Name()));
         return;
     }
     FiltraTeclaNumerica(v.estado().ejecucion, KeyAscii, caja.Text());

@@ -25,6 +25,11 @@ std::optional<Magnitud> MagnitudCaja(std::string_view caja);
 // finer than the mask shows (0.001 MPa in a box of hundredths) keeps the decimals it needs.
 std::string CotaComoLaCaja(const CapturaDatos &ventana, double cota, std::string_view mascara);
 
+// The text a numeric box's checks read: a number typed with more decimals than the box's mask
+// shows ("0.5509" in a box of hundredths) is read as the box shows it once left ("0.55"), so
+// that the value kept and calculated is the one in sight. Any other text is read as it stands.
+std::string TextoSegunMascara(const CapturaDatos &ventana, const ControlTexto &caja);
+
 // The key filter of a numeric box: a minus sign is refused with the box's least bound named
 // ("Valor incorrecto (mínimo 0,00)"); the other keys go through the numeric key filter.
 void FiltraTeclaCaja(CapturaDatos &ventana, const ControlTexto &caja, std::int32_t &KeyAscii);

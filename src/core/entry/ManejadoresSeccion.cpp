@@ -127,7 +127,7 @@ void CapturaDatos::edDi0_Validate(bool &Cancel)
     DatosTramo &t = m_estado.tramo;
     const double anterior = t.vDi;
     t.AnchoZanjaAutomatico = Falso;
-    if (!ValidaDiametro(*this, edDi0.Text())) {
+    if (!ValidaDiametro(*this, TextoSegunMascara(*this, edDi0))) {
         Cancel = true;
     }
     Muestra(*this, edDi0, t.vDi, "#####0.000");
@@ -149,7 +149,7 @@ void CapturaDatos::edEsp0_Validate(bool &Cancel)
 {
     DatosTramo &t = m_estado.tramo;
     const double anterior = t.ESP;
-    const ResultadoCampo r = ValidaEspesor(*this, edEsp0.Text());
+    const ResultadoCampo r = ValidaEspesor(*this, TextoSegunMascara(*this, edEsp0));
     if (r == ResultadoCampo::MantieneFoco) {
         Cancel = true;
     } else if (!AtiendeResultado(*this, r, edEsp0, Cancel)) {
@@ -178,8 +178,9 @@ void CapturaDatos::edReci0_Validate(bool &Cancel)
         return;
     }
     const double anterior = t.RECI;
-    if (!AtiendeResultado(*this, ValidaRecubrimientoInterior(*this, edReci0.Text()), edReci0,
-                          Cancel)) {
+    if (!AtiendeResultado(*this,
+                          ValidaRecubrimientoInterior(*this, TextoSegunMascara(*this, edReci0)),
+                          edReci0, Cancel)) {
         return;
     }
     Muestra(*this, edReci0, t.RECI, "#####0.0");
@@ -199,8 +200,9 @@ void CapturaDatos::edRece0_Validate(bool &Cancel)
 {
     DatosTramo &t = m_estado.tramo;
     const double anterior = t.RECE;
-    if (!AtiendeResultado(*this, ValidaRecubrimientoExterior(*this, edRece0.Text()), edRece0,
-                          Cancel)) {
+    if (!AtiendeResultado(*this,
+                          ValidaRecubrimientoExterior(*this, TextoSegunMascara(*this, edRece0)),
+                          edRece0, Cancel)) {
         return;
     }
     Muestra(*this, edRece0, t.RECE, "#####0.0");
@@ -230,7 +232,7 @@ void CapturaDatos::edB0_Validate(bool &Cancel)
     }
     DatosTramo &t = m_estado.tramo;
     const double anterior = t.AnchoZanja;
-    if (!ValidaAnchoZanja(*this, edB0.Text())) {
+    if (!ValidaAnchoZanja(*this, TextoSegunMascara(*this, edB0))) {
         Cancel = true;
         t.AnchoZanja = AnchoAutomatico(t);
     }

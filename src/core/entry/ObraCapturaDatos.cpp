@@ -35,6 +35,7 @@ void ObraCapturaDatos::CargaCaptura()
         m_estado, ServiciosCaptura{m_s.mensajes, m_s.menu, m_almacen, m_s.entornoIdioma, m_almacen,
                                    &*m_comandos, this});
     m_cargada = true;
+    m_abierta = false;
     m_captura->Form_Load();
     // A project that could not be opened is not shown: its caller unloads the window at once.
     if (m_estado.obra.AbrirObraExistente != Falso) {
@@ -45,6 +46,7 @@ void ObraCapturaDatos::CargaCaptura()
         // A new project starts with its title.
         m_captura->SetFocus(m_captura->edObra);
     }
+    m_abierta = true;
     m_vista = m_s.fabricaVista(*m_captura);
     Conectado(m_vista.get(), "The data-entry window's view").Muestra();
 }
@@ -61,6 +63,7 @@ void ObraCapturaDatos::DescargaCaptura()
         return;
     }
     m_cargada = false;
+    m_abierta = false;
     m_ajustes.reset();
     m_almacen.CierraObra();
     if (m_vista) {

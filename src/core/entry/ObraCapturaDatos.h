@@ -53,6 +53,7 @@ public:
     void DescargaCaptura() override;
     bool PermiteCerrar() override;
     CapturaDatos *Captura() override { return m_cargada ? m_captura.get() : nullptr; }
+    bool ObraAbierta() override { return m_cargada && m_abierta; }
 
     bool ValidaPresionesAlturasObra() override;
     bool ValidaDatosTramo(bool MoverFoco) override;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<CapturaDatos> m_captura;
     std::unique_ptr<VistaCaptura> m_vista;
     bool m_cargada = false;
+    bool m_abierta = false; // the load ended with a project
     // The overrides of the calculation under way.
     std::unique_ptr<FicheroAjustes> m_ajustes;
     bool m_ajustesRehusados = false;

@@ -30,6 +30,10 @@ public:
     virtual bool PermiteCerrar() = 0;
     // The loaded window; null when it is not loaded.
     virtual CapturaDatos *Captura() = 0;
+    // A project is open: the window is loaded and its load ended with a project, a new one or
+    // the file read. Not while the load still asks for the file or tells why it cannot read
+    // it: the project named then is the one closed before.
+    virtual bool ObraAbierta() { return Captura() != nullptr; }
 
     // The project ranges; a failure has shown its own message.
     virtual bool ValidaPresionesAlturasObra() = 0;

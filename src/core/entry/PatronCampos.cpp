@@ -54,9 +54,10 @@ bool SaleCampoNumerico(CapturaDatos &v, const CampoNumerico &campo, double minim
     double &variable = campo.variable.de(e);
     const std::string caption = Texto(e.ejecucion.DesplazamientoIdioma, textoCaption);
     const double anterior = variable;
-    const bool aceptado = ValidaNumero(e.ejecucion, v.mensajes(), minimo, campo.control(v).Text(),
-                                       variable, caption, LecturaNumero::Estricta) &&
-                          CompruebaLimitesCaja(v, campo.caja, variable, anterior, caption);
+    const bool aceptado =
+        ValidaNumero(e.ejecucion, v.mensajes(), minimo, TextoSegunMascara(v, campo.control(v)),
+                     variable, caption, LecturaNumero::Estricta) &&
+        CompruebaLimitesCaja(v, campo.caja, variable, anterior, caption);
     if (!aceptado) {
         Cancel = true;
         if (campo.defecto) {

@@ -273,12 +273,17 @@ private:
     {
         CapturaDatos &v = m_v;
         CajaTexto &caja = v.edPrs3Tram;
-        if (!Numero(caja, m_t.IncrementoPresionTramo, MinimoIncremento,
-                    SinDosPuntos(T(v, TextoIncrementoPresion)))) {
+        const std::string caption = SinDosPuntos(T(v, TextoIncrementoPresion));
+        if (!Numero(caja, m_t.IncrementoPresionTramo, 0.0, caption)) {
             return Falla(PaginaTramo, caja, Reabre(caja));
         }
         const double minimo =
             v.MuestraSI() ? PasoPresionMinimoMKS / FactorTensiones : PasoPresionMinimoMKS;
+        if (m_t.IncrementoPresionTramo < MinimoIncremento) {
+            // An empty step: what is wanted, the least step, is named.
+            Mensaje(MensajeCota(m_e.ejecucion, false, minimo), caption);
+            return Falla(PaginaTramo, caja, Reabre(caja));
+        }
         if (m_t.IncrementoPresionTramo < minimo) {
             MensajeError(
                 TextoSinIncremento); // "Debe seleccionar un Incremento de Presión superior a 0"

@@ -83,8 +83,8 @@ public:
     // The frame's title: the caption and, while a project with a file is open, the file's
     // name ("DRAVEK - presa.dvk").
     std::string TituloMarco() const;
-    // Whether a project is open (its data-entry window loaded).
-    bool ObraAbierta() const { return m_obra.Dada() && m_obra->Captura() != nullptr; }
+    // Whether a project is open (its data-entry window loaded, and its load ended with one).
+    bool ObraAbierta() const { return m_obra.Dada() && m_obra->ObraAbierta(); }
     // Whether the open project has changes not yet saved: its header or the run shown.
     bool ObraModificada() const;
     // The logo file shown as the window's picture, in the language in force (the one start-up

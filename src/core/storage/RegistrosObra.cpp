@@ -319,8 +319,16 @@ LecturaCabecera LeeCabecera(const FicheroRegistros &fichero, const EstadoEjecuci
         return lectura;
     };
 
+    if (fichero.Vacio()) {
+        return falla(FalloCabecera::Vacio, 1);
+    }
+    // Only a file that starts as every version's project file did is told it is of another
+    // version; anything else chosen as a project is no project file at all.
     const std::optional<std::string> version = fichero.LeeRegistro(1);
-    if (!version || *version != MarcaVersion) {
+    if (!version || !version->starts_with(PrefijoVersion)) {
+        return falla(FalloCabecera::NoEsObra, 1);
+    }
+    if (*version != MarcaVersion) {
         return falla(FalloCabecera::Version, 1);
     }
     const std::optional<std::string> idioma = fichero.LeeRegistro(2);

@@ -24,6 +24,8 @@
 namespace dravek {
 
 inline constexpr std::string_view MarcaVersion = "Version: 2009-Mar.02";
+// How the format mark of every version begins.
+inline constexpr std::string_view PrefijoVersion = "Version: ";
 inline constexpr std::int32_t RegistrosCabecera = 20;
 inline constexpr std::int32_t RegistroNumeroTramos = 20;
 inline constexpr std::int32_t PrimerDesplazamiento = 6;
@@ -218,7 +220,9 @@ struct CabeceraCargada {
 
 enum class FalloCabecera {
     Ninguno,
-    Version,     // record 1 is not the format mark
+    Vacio,       // the file holds no byte
+    NoEsObra,    // record 1 is no format mark of any version: not a project file
+    Version,     // record 1 is the format mark of another version
     Idioma,      // record 2 does not start "IDIOMA : "
     Unidades,    // record 3 does not start "SisUnid: "
     GolpeAriete, // record 4 does not start "GAriete: "

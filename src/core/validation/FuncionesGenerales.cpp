@@ -184,6 +184,25 @@ bool ValidaNumero(const EstadoEjecucion &ejecucion, Mensajes &mensajes, double m
     return true;
 }
 
+std::string TextoSegunMascara(std::string_view texto, std::string_view mascara,
+                              const std::string &separador)
+{
+    const std::size_t puntoMascara = mascara.find('.');
+    const std::size_t decimales =
+        puntoMascara == std::string_view::npos ? 0 : mascara.size() - puntoMascara - 1;
+    const std::string_view limpio = SinBlancosNiTabuladores(texto);
+    const std::size_t punto = separador.empty() ? std::string_view::npos : limpio.find(separador);
+    if (punto == std::string_view::npos || limpio.size() - punto - separador.size() <= decimales) {
+        return std::string(texto);
+    }
+    const std::optional<double> numero = ConvierteNumeroCampo(limpio, separador);
+    if (!numero) {
+        return std::string(texto);
+    }
+    return FormateaMascara(*numero, decimales > 0 ? "0." + std::string(decimales, '0') : "0",
+                           separador);
+}
+
 void FiltraTeclaNumerica(const EstadoEjecucion &ejecucion, std::int32_t &tecla,
                          const std::string &texto)
 {

@@ -46,6 +46,11 @@ bool ValidaNumero(const EstadoEjecucion &ejecucion, Mensajes &mensajes, double m
                   LecturaNumero lectura = LecturaNumero::Local);
 void FiltraTeclaNumerica(const EstadoEjecucion &ejecucion, std::int32_t &tecla,
                          const std::string &texto);
+// The text a box's check reads: a number typed with more decimals than the box's mask shows
+// ("0.5509" in a box of "#0.00") is written as the box shows it once left ("0.55"), so that the
+// value kept and calculated is the one in sight; any other text is returned as it stands.
+std::string TextoSegunMascara(std::string_view texto, std::string_view mascara,
+                              const std::string &separador);
 // Nothing when the text, with either separator, is not a number.
 std::optional<double> TextoANumero(const EstadoEjecucion &ejecucion, std::string_view texto);
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -330,6 +331,9 @@ bool FiltroFoco::TecleaEnCaja(ControlTexto &control, QLineEdit &linea, const QKe
     std::int32_t queda = codigo;
     Ejecuta([&control, codigo, &queda] { queda = pulsaTecla(control, codigo); });
     if (queda == 0) {
+        // A key refused is heard, as the platform signals a key an edit cannot take: a
+        // second decimal separator dropped without a sign left the engineer typing on.
+        m_pitido();
         return true;
     }
     if (queda != codigo) {

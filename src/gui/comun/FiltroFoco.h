@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <Qt>
 
@@ -63,6 +64,8 @@ public:
     // filter consumed it (refused, or typed another key in its place), false when the line
     // edit should type it as it came.
     bool TecleaEnCaja(ControlTexto &control, QLineEdit &linea, const QKeyEvent &tecla);
+    // What a key refused by the filter sounds: the platform's beep unless replaced.
+    void PonPitido(std::function<void()> pitido) { m_pitido = std::move(pitido); }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -83,6 +86,7 @@ private:
 
     VentanaLogica &m_logica;
     std::function<void()> m_despues;
+    std::function<void()> m_pitido = [] { QApplication::beep(); };
     std::vector<std::pair<QWidget *, Control *>> m_widgets;
     bool m_ocupado = false;
     // The widget whose focus move the leave check refused: the mouse press that brought it,

@@ -636,6 +636,9 @@ void CapturaDatosVista::Despues()
 {
     m_logica.cumplePeticionFoco();
     Refresca();
+    if (m_trasCadaAccion) {
+        m_trasCadaAccion();
+    }
 }
 
 bool CapturaDatosVista::eventFilter(QObject *objeto, QEvent *evento)

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
 
     // The widget of a control by its name; null for none.
     QWidget *Widget(const std::string &nombre) const;
+    // Runs after every action of the engineer's has been copied back: the frame around the
+    // window follows it (the title and its unsaved mark) at once, even when a message box's
+    // own event loop ran the frame's pending refresh before the action had ended.
+    void TrasCadaAccion(std::function<void()> accion) { m_trasCadaAccion = std::move(accion); }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -91,6 +96,7 @@ private:
     Control *m_focoSeleccionado = nullptr;
     // Set while the logic itself has the window closed.
     bool m_cerrando = false;
+    std::function<void()> m_trasCadaAccion;
 };
 
 } // namespace dravek::gui

@@ -166,6 +166,8 @@ bool ProteccionesVista::eventFilter(QObject *objeto, QEvent *evento)
         if (codigo != 0) {
             const std::int32_t queda = pulsaTecla(*control, codigo);
             if (queda == 0) {
+                // Heard, as in every window's boxes: not dropped without a sign.
+                QApplication::beep();
                 return true;
             }
             if (queda != codigo) {

@@ -68,6 +68,7 @@ CapturaEnMarco::CapturaEnMarco(CapturaDatos &logica, FormaPrincipalVista &marco)
 {
     m_subventana->setObjectName(QStringLiteral("SubventanaCaptura"));
     m_subventana->setWidget(m_vista);
+    m_vista->TrasCadaAccion([this] { m_marco.Refresca(); });
 }
 
 CapturaEnMarco::~CapturaEnMarco()

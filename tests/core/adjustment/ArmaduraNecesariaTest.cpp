@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -284,6 +285,48 @@ TEST(ArmaduraNecesaria, TraccionPuraSinFicheroDeDepuracion)
     EXPECT_TRUE(r.filas[2].Alerta);
     EXPECT_EQ(depuracion.escrituras(), 0);
     EXPECT_FALSE(r.DepuracionFallida);
+}
+
+// Pure tension with a design of 40/3 cm2/m in each layer (shown 13.33 + 13.33 = 26.67): the
+// totals are compared as the sums of the figures shown, so the design's own steel read back
+// from its row is never short, and one hundredth less in either layer is.
+TEST(ArmaduraNecesaria, TraccionPuraTotalesDeLasCifrasMostradas)
+{
+    struct Caso {
+        const char *nombre;
+        ArmaduraElegida elegida;
+        std::array<const char *, 3> dispuestas; // exterior, interior, total
+        std::array<bool, 3> alertas;
+    };
+    const Caso casos[] = {
+        {"la del diseño", {13.33, 0, 13.33}, {"13.33", "13.33", "26.66"}, {false, false, false}},
+        {"exterior corta", {13.33, 0, 13.32}, {"13.32", "13.33", "26.65"}, {true, false, true}},
+        {"interior corta", {13, 0.32, 13.33}, {"13.33", "13.32", "26.65"}, {false, true, true}},
+        {"exterior corta, total de sobra",
+         {13.4, 0, 13.32},
+         {"13.32", "13.40", "26.72"},
+         {true, false, false}},
+        {"de sobra", {15, 0, 13.34}, {"13.34", "15.00", "28.34"}, {false, false, false}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoObra estado = EstadoReferencia();
+        estado.resultados.HipotesisPesima = 1;
+        estado.resultados.ResultadosHipotesis[1][1] = 40.0 / 3.0;
+        estado.resultados.ResultadosHipotesis[1][2] = 40.0 / 3.0;
+        estado.resultados.ResultadosHipotesis[1][3] = 80.0 / 3.0;
+        DepuracionAjusteGrabadora depuracion;
+        const ResultadoComprobacion r =
+            Calculo_Arm_Necesaria(estado, c.elegida, {2, 2}, depuracion);
+        const std::array<const char *, 3> necesarias{"13.33", "13.33", "26.66"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(r.filas[i].Dispuesta, c.dispuestas[i]);
+            EXPECT_EQ(r.filas[i].Necesaria, necesarias[i]);
+            EXPECT_EQ(r.filas[i].Alerta, c.alertas[i]);
+        }
+        EXPECT_EQ(depuracion.escrituras(), 0);
+    }
 }
 
 TEST(ArmaduraNecesaria, LineasDelFicheroDeDepuracion)

@@ -367,6 +367,15 @@ TEST(frAjustes, TraccionPuraComparaConLaHipotesisUno)
     EXPECT_EQ(b.comprobacion.escrituras(), 0);
 }
 
+// The refusal of a value beyond its bound, titled with the box's caption.
+MensajeMostrado Cota(const std::string &titulo, bool maximo, const std::string &cota)
+{
+    std::string texto = T(287);
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    return {texto + " (" + T(maximo ? 1123 : 1124) + " " + cota + ")", BotonesMensaje::Aceptar,
+            IconoMensaje::Ninguno, titulo};
+}
+
 // Rows, the direct selection typed, accepted and rejected, with the states of the buttons.
 TEST(frAjustes, SeleccionDeFilasYDirecta)
 {
@@ -394,14 +403,15 @@ TEST(frAjustes, SeleccionDeFilasYDirecta)
     }
     ExpectElegida(v, 20, 0, 0.84); // nothing accepted yet
 
-    // Values that are not numbers, or negative, are refused and become 0.
+    // Values that are not numbers, or negative, are refused and become 0; a negative one names
+    // the least value, as a value too large names the most.
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(b.teclea(v.txArmCamisa[8], "-1"));
     EXPECT_EQ(v.txArmCamisa[8].Text(), "0.00");
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(b.teclea(v.txArmExterior[8], "xy"));
     ASSERT_EQ(b.mensajes.mostrados().size(), 2u);
-    EXPECT_EQ(b.mensajes.mostrados()[0].texto, T(287));
+    EXPECT_EQ(b.mensajes.mostrados()[0], Cota(T(930), false, "0"));
     EXPECT_EQ(b.mensajes.mostrados()[0].titulo, T(930));
     EXPECT_EQ(b.mensajes.mostrados()[1].texto, T(693));
     EXPECT_EQ(v.SeleccionPendiente(), &v.txArmExterior[8]);
@@ -468,15 +478,6 @@ void RecubrimientosDeUnCentimetro(BancoAjustes<> &b)
     ASSERT_TRUE(b.v.UsaRecubrimientosAlternativos);
 }
 
-// The refusal of a value beyond its bound, titled with the box's caption.
-MensajeMostrado Cota(const std::string &titulo, bool maximo, const std::string &cota)
-{
-    std::string texto = T(287);
-    texto.erase(texto.find_last_not_of(' ') + 1);
-    return {texto + " (" + T(maximo ? 1123 : 1124) + " " + cota + ")", BotonesMensaje::Aceptar,
-            IconoMensaje::Ninguno, titulo};
-}
-
 struct CasoCota {
     const char *nombre;
     bool recubrimiento; // a cover box, else a box of the direct selection
@@ -508,6 +509,12 @@ TEST(frAjustes, LasCajasRechazanAlSalirLoQueLaParedNoAdmite)
         {"inner cover just inside the wall", true, 0, "11.9", std::nullopt, "11.9"},
         {"outer cover beyond the wall", true, 1, "11.95", Cota(T(932), true, "11.9"), "1.0"},
         {"outer cover too thin", true, 1, "0.01", Cota(T(932), false, "0.05"), "1.0"},
+        // A negative value names the least as well.
+        {"cylinder below nothing", false, 0, "-5", Cota(camisa, false, "0"), "0.00"},
+        {"inner cover below nothing", true, 0, "-5", Cota(T(935), false, "0.05"), "1.0"},
+        // What the box shows once left is what it keeps (below).
+        {"cylinder with more decimals than shown", false, 0, "4.5509", std::nullopt, "4.55"},
+        {"outer cover with more decimals than shown", true, 1, "2.56", std::nullopt, "2.6"},
     };
     for (const CasoCota &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -537,6 +544,14 @@ TEST(frAjustes, LasCajasRechazanAlSalirLoQueLaParedNoAdmite)
             EXPECT_EQ(v.SeleccionPendiente(), caja);
         } else {
             EXPECT_TRUE(b.mensajes.mostrados().empty());
+            // The value kept reads as the box shows it.
+            const double guardado = c.recubrimiento
+                                        ? (c.caja == 0 ? v.RecubrimientoInteriorAlternativo
+                                                       : v.RecubrimientoExteriorAlternativo)
+                                    : c.caja == 0 ? v.ArmaduraDirecta.Camisa
+                                    : c.caja == 1 ? v.ArmaduraDirecta.Refuerzo
+                                                  : v.ArmaduraDirecta.Exterior;
+            EXPECT_DOUBLE_EQ(guardado, std::stod(c.mostrado));
         }
     }
 
@@ -795,7 +810,10 @@ TEST(frAjustes, RecubrimientosAlternativos)
     EXPECT_TRUE(b.teclea(v.txRecExterior, "6"));
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     pulsa(v.btAceptarRecubrimientos);
-    EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{Aviso(1702)});
+    // The refusal names the thickness the covers are compared with.
+    const MensajeMostrado gruesos{T(1702) + " (12.0)", BotonesMensaje::Aceptar,
+                                  IconoMensaje::Exclamacion, T(689)};
+    EXPECT_EQ(b.mensajes.mostrados(), std::vector<MensajeMostrado>{gruesos});
     EXPECT_FALSE(v.UsaRecubrimientosAlternativos);
     EXPECT_TRUE(v.txRecInterior.Enabled); // still editing
 

@@ -321,7 +321,7 @@ TEST(MaterialesPostesado, EntrarTeclearYSalir)
          .valor = 0},
         {.nombre = "shrinkage below its minimum",
          .caja = "edEpsr",
-         .tecleado = "0,00005",
+         .tecleado = "0,00004",
          .respuestas = {RespuestaMensaje::Aceptar},
          .texto = "0,0003",
          .variable = [](const EstadoObra &e) { return e.tramo.Epsr; },

@@ -192,16 +192,18 @@ TEST_F(Rangos, PrimerValorFueraDeLimitesUnSoloMensaje)
 }
 
 // A minus sign typed into a number box is refused with the box's least value, as the hydraulic
-// calculator and the adviser refuse it, instead of being dropped from what is kept.
+// calculator and the adviser refuse it, instead of being dropped from what is kept; titled with
+// the box's caption, as its bounds are when it is left.
 TEST_F(Rangos, ElSignoMenosSeRechaza)
 {
     struct Caso {
         CajaTexto CapturaDatos::*caja;
         const char *minimo;
+        std::int32_t caption;
     };
     using C = CapturaDatos;
-    for (const Caso &c : {Caso{&C::edPrsM1, "0,01"}, Caso{&C::edHr0, "0,01"}, Caso{&C::edFck, "1"},
-                          Caso{&C::edFi0, "0,00"}}) {
+    for (const Caso &c : {Caso{&C::edPrsM1, "0,01", 271}, Caso{&C::edHr0, "0,01", 277},
+                          Caso{&C::edFck, "1", 291}, Caso{&C::edFi0, "0,00", 312}}) {
         CapturaPrueba q;
         CajaTexto &caja = q.captura.*c.caja;
         SCOPED_TRACE(caja.Name());
@@ -209,9 +211,9 @@ TEST_F(Rangos, ElSignoMenosSeRechaza)
         ponTexto(caja, "");
         q.mensajes.responde(RespuestaMensaje::Aceptar);
         dravek::teclea(caja, "-5");
-        EXPECT_EQ(
-            q.mensajes.mostrados(),
-            (std::vector<MensajeMostrado>{Ok(T(287) + " (" + T(1124) + " " + c.minimo + ")")}));
+        EXPECT_EQ(q.mensajes.mostrados(),
+                  (std::vector<MensajeMostrado>{
+                      Ok(T(287) + " (" + T(1124) + " " + c.minimo + ")", T(c.caption))}));
         EXPECT_EQ(caja.Text(), "5");
     }
 }

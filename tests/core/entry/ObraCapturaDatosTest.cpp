@@ -194,6 +194,7 @@ TEST(AbreObra, FicherosQueNoSeAbren)
         std::int32_t registro;              // 0: the golden file as it is
         std::string texto;
         std::string mensaje;
+        std::optional<std::string> bytes = std::nullopt; // the whole file, in place of the golden
     };
     const std::string version = " Version: 2009-Mar.02";
     const Caso casos[] = {
@@ -201,6 +202,12 @@ TEST(AbreObra, FicherosQueNoSeAbren)
         {"inexistente", "/obras/presa_mal.dvk", 0, "",
          "No existe el fichero /obras/presa_mal.dvk"},
         {"version", Ruta, 1, "Version: 2009-Mar.02 ", T(529) + version},
+        {"otra version", Ruta, 1, "Version: 2004-Oct.11", T(529) + version},
+        // A file chosen that is no project is told so, not as of another version.
+        {"vacio", Ruta, 0, "", T(1850) + " " + Ruta, std::string()},
+        {"no es una obra", Ruta, 0, "", T(1851) + " " + Ruta,
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+        {"texto", Ruta, 1, "Obra de prueba", T(1851) + " " + Ruta},
         {"idioma", Ruta, 2, "IDIOMA:1 Español", T(530) + version},
         {"unidades", Ruta, 3, "Unidades: SI", T(532) + version},
         {"ariete", Ruta, 4, "Ariete: Si", T(533) + version},
@@ -213,7 +220,7 @@ TEST(AbreObra, FicherosQueNoSeAbren)
         if (c.registro != 0) {
             f.Escribe(c.registro, c.texto);
         }
-        b.ficheros.Pon(Ruta, f.Bytes());
+        b.ficheros.Pon(Ruta, c.bytes ? *c.bytes : f.Bytes());
         b.estado.obra.DPInicialObra = 7;
         b.estado.obra.AlturaFinalObra = 9;
         b.estado.obra.TIGEN = "Anterior";

@@ -2,6 +2,7 @@
 
 #include "apoyo/CapturaPrueba.h"
 #include "core/entry/CamposCaptura.h"
+#include "core/model/TextoPlano.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,7 @@ TEST(Teclas, LasCajasNumericasFiltranSusTeclas)
         "edHr0Delta", "edHr0",   "edDi0",      "edEsp0",      "edReci0",     "edRece0",
         "edDe0",      "edB0",    "edGr0",      "edFi0",       "edHr1",       "edQDato0",
         "edGc0"};
+    int comparadas = 0;
     for (const std::string &nombre : filtradas) {
         SCOPED_TRACE(nombre);
         CapturaPrueba p;
@@ -89,7 +91,28 @@ TEST(Teclas, LasCajasNumericasFiltranSusTeclas)
         EXPECT_TRUE(p.mensajes.mostrados()[0].texto.starts_with(Texto(0, 287) + " (" +
                                                                 Texto(0, 1124) + " "))
             << p.mensajes.mostrados()[0].texto;
+        const std::string titulo = p.mensajes.mostrados()[0].titulo;
+        EXPECT_FALSE(titulo.empty());
+        // Titled as the same box titles its upper bound when it is left (a box whose leave
+        // checks something else first in a fresh window, or nothing, has no such title).
+        CapturaPrueba q;
+        q.mensajes.alMostrar = [&q](const MensajeMostrado &) {
+            q.mensajes.responde(RespuestaMensaje::Aceptar);
+        };
+        auto &otra = dynamic_cast<ControlTexto &>(*q.captura.BuscaControl(nombre));
+        q.captura.cambiaFoco(otra);
+        q.mensajes.olvida();
+        ponTexto(otra, "99999999");
+        q.captura.cambiaFoco(q.captura.edObra);
+        if (q.mensajes.mostrados().empty() ||
+            !q.mensajes.mostrados()[0].texto.starts_with(Recorta(Texto(0, 287)) + " (" +
+                                                         Texto(0, 1123))) {
+            continue;
+        }
+        ++comparadas;
+        EXPECT_EQ(q.mensajes.mostrados()[0].titulo, titulo);
     }
+    EXPECT_GE(comparadas, 30);
     // Boxes without the filter take any key; their leave check refuses what is not a number.
     for (const std::string nombre : {"edAdato", "edGamaB", "edDelca", "edCoepre1", "edPrs3Tram",
                                      "edFYKPost", "edDescriTramo"}) {
@@ -147,15 +170,16 @@ TEST_F(Patron, SalidaNumerica)
     const std::string noNumerico = "Seleccione un valor numérico ";
     const std::vector<Salida> casos = {
         {"accepted", true, "300", true, 300, "300", ""},
-        {"reformatted", true, "300,4", true, 300.4, "300", ""},
+        // What the mask shows is what is kept: no digit hides behind it.
+        {"more decimals than the mask shows", true, "300,4", true, 300, "300", ""},
+        {"typed after the shown decimals", false, "0,5509", true, 0.55, "0,55", ""},
         {"empty with a default", true, "", false, 350, "350", incorrecto},
         {"below the minimum with a default", true, "0,0001", false, 350, "350", incorrecto},
         {"not a number with a default", true, "3x", false, 350, "350", noNumerico},
         {"pasted sign", true, "-300", false, 350, "350", noNumerico},
         {"pasted exponent", true, "3e2", false, 350, "350", noNumerico},
         {"not a number, no default: the old value", false, "abc", false, 2.5, "2,50", noNumerico},
-        {"below the minimum, no default: it stays", false, "0,0004", false, 0.0004, "0,00",
-         incorrecto},
+        {"below the minimum, no default: it stays", false, "0,0004", false, 0, "0,00", incorrecto},
     };
     for (const Salida &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -322,9 +322,14 @@ TEST_F(Ventana, AlEntrarEnLaPestanaDeColocacion)
     EXPECT_FALSE(v.rdSistemaUnidades[1].Enabled);
     EXPECT_EQ(v.PeticionFoco(), &v.rdTipoColocacion);
 
+    // The project tab shows no run, but the run is still in capture: the caption says so.
     ponPestana(v.TabPrincipal, 0);
-    EXPECT_EQ(v.Caption, "Captura de datos. Sistema unidades: MKS");
+    EXPECT_EQ(v.Caption, "Captura de datos (Alta de Tramo). Sistema unidades: MKS");
     EXPECT_FALSE(v.rdSistemaUnidades[0].Enabled);
+    e.ejecucion.ModoCaptura = "MODIFICACIONES";
+    ponPestana(v.TabPrincipal, 1);
+    ponPestana(v.TabPrincipal, 0);
+    EXPECT_EQ(v.Caption, "Captura de datos (Modificación de Tramo). Sistema unidades: MKS");
     e.ejecucion.ModoCaptura = " ";
     ponPestana(v.TabPrincipal, 1);
     EXPECT_TRUE(v.rdSistemaUnidades[0].Enabled);

@@ -69,9 +69,13 @@ TEST(CargaCabecera, RegistrosDeFormato)
         FalloCabecera fallo;
     };
     const Caso casos[] = {
+        // The mark of another version, or this one's with a blank after it.
         {1, "Version: 2009-Mar.02 ", FalloCabecera::Version},
-        {1, "", FalloCabecera::Version},
-        {1, "version: 2009-Mar.02", FalloCabecera::Version},
+        {1, "Version: 2004-Oct.11", FalloCabecera::Version},
+        // No version's mark: no project file.
+        {1, "", FalloCabecera::NoEsObra},
+        {1, "version: 2009-Mar.02", FalloCabecera::NoEsObra},
+        {1, "Obra de prueba", FalloCabecera::NoEsObra},
         {2, "IDIOMA: 1 Español", FalloCabecera::Idioma},
         {3, "SisUnid:MKS", FalloCabecera::Unidades},
         {4, "Gariete: Si", FalloCabecera::GolpeAriete},
@@ -84,8 +88,14 @@ TEST(CargaCabecera, RegistrosDeFormato)
         EXPECT_EQ(l.fallo, caso.fallo);
         EXPECT_EQ(l.registro, caso.registro);
     }
-    // An empty file (a name that is not a project) is refused at its first record.
-    EXPECT_EQ(LeeCabecera(FicheroRegistros(), Coma()).fallo, FalloCabecera::Version);
+    // An empty file is told as empty; a file of other bytes (a picture, a text, whose first
+    // two bytes make no record length) as no project file.
+    EXPECT_EQ(LeeCabecera(FicheroRegistros(), Coma()).fallo, FalloCabecera::Vacio);
+    for (const std::string &bytes : {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                     std::string("hola mundo\r\n"), std::string(300, '\xff')}) {
+        SCOPED_TRACE(bytes.size());
+        EXPECT_EQ(LeeCabecera(FicheroRegistros(bytes), Coma()).fallo, FalloCabecera::NoEsObra);
+    }
 }
 
 TEST(CargaCabecera, IdiomaUnidadesYGolpeDeAriete)

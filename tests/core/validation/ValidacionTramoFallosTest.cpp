@@ -100,6 +100,8 @@ void Cierra(ControlTexto &caja)
 const std::string Error = "ERROR:";
 const std::string Incorrecto = "Valor incorrecto";
 const std::string NoNumerico = "Seleccione un valor numérico ";
+// An empty pressure step names the least step it wants (0,01 at).
+const std::string SinPaso = "Valor incorrecto (mínimo 0,01)";
 
 std::vector<Fallo> Casos()
 {
@@ -139,7 +141,7 @@ std::vector<Fallo> Casos()
              Con({{"edPrs1Tram", "4"}, {"edPrs2Tram", "10"}, {"edPrsM1Tram", "4,4"}})(p);
              Cierra(p.captura.edPrs3Tram);
          },
-         {{Incorrecto, "Incremento de Presión"}},
+         {{SinPaso, "Incremento de Presión"}},
          1,
          -1,
          -1,
@@ -164,7 +166,7 @@ std::vector<Fallo> Casos()
              Con({{"edPrsM1Tram", "10"}, {"edPrsM2Tram", "14"}})(p);
              Cierra(p.captura.edPrs3Tram);
          },
-         {{Incorrecto, "Incremento de Presión"}},
+         {{SinPaso, "Incremento de Presión"}},
          1,
          -1,
          -1,
