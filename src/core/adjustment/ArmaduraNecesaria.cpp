@@ -289,11 +289,11 @@ ResultadoComprobacion TraccionPura(const EstadoObra &estado, double Ai, double A
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     const auto &h1 = estado.resultados.ResultadosHipotesis[1];
     ResultadoComprobacion r;
-    const std::array<int, 3> textos{677, 676, 668};
+    const std::array<std::string, 6> rotulos = RotulosFilasComprobacion(d);
     const std::array<double, 2> dispuestas{Ae, Ai};
     const std::array<double, 2> necesarias{h1[2], h1[1]};
     for (std::size_t i = 0; i < 3; ++i) {
-        r.filas[i].Posicion = Recorta(Texto(d, textos[i]));
+        r.filas[i].Posicion = rotulos[3 + i];
     }
     for (std::size_t i = 0; i < 2; ++i) {
         r.filas[i].Dispuesta = Formatea(estado, dispuestas[i]);
