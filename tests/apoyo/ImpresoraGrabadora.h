@@ -68,11 +68,11 @@ public:
     void PonNegrita(bool negrita) override;
     void PonSubrayado(bool subrayado) override;
     void ImprimeLinea(std::string_view linea) override;
-    // In one step, from its own position and sizes.
+    // In one step, from its own position and sizes, by the printers' own paging rule.
     void ImprimeLineaPaginada(std::string_view linea, double tolerancia) override
     {
-        const double y = m_estado.y;
-        if (y > 0 && y + m_altoLinea > AltoPaginaImprimible(m_orientacion) + tolerancia) {
+        if (EmpiezaPaginaAntes(m_estado.y, m_altoLinea, AltoPaginaImprimible(m_orientacion),
+                               tolerancia)) {
             NuevaPagina();
         }
         Graba(TipoOperacion::Linea, linea);

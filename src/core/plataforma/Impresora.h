@@ -40,6 +40,15 @@ constexpr double AltoLineaFuente(double puntos)
     return puntos * 25.4 / 72.0 * 2320.0 / 2048.0;
 }
 
+// The paging rule of a printed listing: a line of altoLinea mm that would start at y mm goes
+// to a new page first when it would run more than tolerancia mm past a page of altoPagina mm,
+// though never at the top of a page, so that a line taller than a page cannot start pages
+// forever. Every printer pages by it, the tests' recording printer too.
+constexpr bool EmpiezaPaginaAntes(double y, double altoLinea, double altoPagina, double tolerancia)
+{
+    return y > 0 && y + altoLinea > altoPagina + tolerancia;
+}
+
 // Pen width unit: one dot of a 600 dpi printer, so the usual width 5 draws 0.21 mm.
 inline constexpr double MilimetrosPorPuntoLapiz = 25.4 / 600.0;
 
@@ -69,8 +78,7 @@ public:
     // printer that knows its own position and sizes may do it in one step.
     virtual void ImprimeLineaPaginada(std::string_view linea, double tolerancia)
     {
-        const double y = PosicionVertical();
-        if (y > 0 && y + AltoLinea() > AltoPagina() + tolerancia) {
+        if (EmpiezaPaginaAntes(PosicionVertical(), AltoLinea(), AltoPagina(), tolerancia)) {
             NuevaPagina();
         }
         ImprimeLinea(linea);
