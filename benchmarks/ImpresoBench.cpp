@@ -19,6 +19,7 @@
 #include "apoyo/ImpresoraGrabadora.h"
 #include "core/design/DisenoTubo.h"
 #include "core/engine/ContextoCalculo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/Depuracion.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
@@ -59,6 +60,7 @@ void ImprimeTramo(benchmark::State &medida, ClaseTramo clase, ClaseListado tipo)
         estado.listado.NumeroPagina = 0;
         impresora.PonOrientacion(tipo == ClaseListado::Tabular ? Orientacion::Horizontal
                                                                : Orientacion::Vertical);
+        impresora.PonAnchoListado(AnchoListado(tipo));
         const GuardaFicheroDepuracion ficheroAbierto(depuracion);
         ErrorCalculo error = medido ? ComandoMedido(contexto) : CalculaComoComando(contexto);
         if (!error && impresora.FinDocumento() != SinErrorImpresora) {

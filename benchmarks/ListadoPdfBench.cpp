@@ -7,6 +7,7 @@
 #include "TramosMedida.h"
 #include "core/design/DisenoTubo.h"
 #include "core/engine/ContextoCalculo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/Depuracion.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
@@ -33,6 +34,7 @@ public:
 
     void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
     void PonCopias(int c) override { m_destino.PonCopias(c); }
+    void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
     void PonNombreFuente(const std::string &n) override { m_destino.PonNombreFuente(n); }
     void PonTamanoFuente(double p) override { m_destino.PonTamanoFuente(p); }
     void PonNegrita(bool b) override { m_destino.PonNegrita(b); }
@@ -102,6 +104,7 @@ void ListadoNormalPdf(benchmark::State &medida, ClaseTramo clase)
         estado.listado.TipoListado = ClaseListado::Normal;
         estado.listado.NumeroPagina = 0;
         impresora.PonOrientacion(Orientacion::Vertical);
+        impresora.PonAnchoListado(AnchoListado(ClaseListado::Normal));
         const ErrorCalculo error = CalculaComoComando(contexto);
         const int fin = impresora.FinDocumento();
         if (error || fin != SinErrorImpresora) {

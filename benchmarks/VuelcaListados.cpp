@@ -16,6 +16,7 @@
 #include "apoyo/ImpresoraGrabadora.h"
 #include "core/design/DisenoTubo.h"
 #include "core/engine/ContextoCalculo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/Depuracion.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
@@ -47,6 +48,7 @@ public:
 
     void PonOrientacion(Orientacion o) override { m_destino->PonOrientacion(o); }
     void PonCopias(int c) override { m_destino->PonCopias(c); }
+    void PonAnchoListado(double mm) override { m_destino->PonAnchoListado(mm); }
     void PonNombreFuente(const std::string &n) override { m_destino->PonNombreFuente(n); }
     void PonTamanoFuente(double p) override { m_destino->PonTamanoFuente(p); }
     void PonNegrita(bool b) override { m_destino->PonNegrita(b); }
@@ -178,6 +180,7 @@ bool VuelcaTramo(const std::filesystem::path &carpeta, ClaseTramo clase, const c
                         impresora.PonOrientacion(k.clase == ClaseListado::Tabular
                                                      ? Orientacion::Horizontal
                                                      : Orientacion::Vertical);
+                        impresora.PonAnchoListado(AnchoListado(k.clase));
                     }
                     error = CalculaComoComando(contexto);
                 }

@@ -63,16 +63,18 @@ public:
 
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
+    // Kept, not recorded: it changes where a page lands on paper, not what is printed.
+    void PonAnchoListado(double milimetros) override { m_anchoListado = milimetros; }
     void PonNombreFuente(const std::string &nombre) override;
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
     void PonSubrayado(bool subrayado) override;
     void ImprimeLinea(std::string_view linea) override;
-    // In one step, from its own position and sizes.
+    // In one step, from its own position and sizes, by the printers' own paging rule.
     void ImprimeLineaPaginada(std::string_view linea, double tolerancia) override
     {
-        const double y = m_estado.y;
-        if (y > 0 && y + m_altoLinea > AltoPaginaImprimible(m_orientacion) + tolerancia) {
+        if (EmpiezaPaginaAntes(m_estado.y, m_altoLinea, AltoPaginaImprimible(m_orientacion),
+                               tolerancia)) {
             NuevaPagina();
         }
         Graba(TipoOperacion::Linea, linea);
@@ -108,6 +110,7 @@ public:
 
     Orientacion orientacion() const { return m_orientacion; }
     int copias() const { return m_copias; }
+    double anchoListado() const { return m_anchoListado; } // mm; 0 until said
     const std::string &nombreFuente() const { return m_fuente; }
     double tamanoFuente() const { return m_estado.tamano; }
     bool negrita() const { return m_estado.negrita; }
@@ -189,6 +192,7 @@ private:
     int m_falloFin = SinErrorImpresora;
     Orientacion m_orientacion = Orientacion::Vertical;
     int m_copias = 1;
+    double m_anchoListado = 0;
     std::string m_fuente = "Courier New";
     Estado m_estado;
     double m_altoLinea = AltoLineaFuente(10); // of the current size

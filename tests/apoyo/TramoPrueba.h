@@ -9,6 +9,7 @@
 #include "core/engine/ContextoCalculo.h"
 #include "core/engine/ImprimeDatosCaso.h"
 #include "core/engine/UnidadesCalculo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
@@ -264,6 +265,7 @@ inline ErrorCalculo ImprimeTramo(ContextoCalculo &contexto, ClaseListado tipo, i
     Impresora &impresora = contexto.salida.impresora();
     impresora.PonOrientacion(tipo == ClaseListado::Tabular ? Orientacion::Horizontal
                                                            : Orientacion::Vertical);
+    impresora.PonAnchoListado(AnchoListado(tipo));
     ErrorCalculo error;
     {
         std::int32_t numeroCaso = 1;

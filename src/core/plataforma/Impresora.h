@@ -32,12 +32,36 @@ constexpr double AltoPaginaImprimible(Orientacion orientacion)
     return alto - 2.0 * MargenImpresora;
 }
 
+// Printable width of the old page: 201.5 mm portrait, 288.5 mm landscape. The listings were laid
+// out for it; a kind laid out wider says how wide (Impresora::PonAnchoListado).
+constexpr double AnchoPaginaImprimible(Orientacion orientacion)
+{
+    const double ancho = orientacion == Orientacion::Horizontal ? AltoHoja : AnchoHoja;
+    return ancho - 2.0 * MargenImpresora;
+}
+
 // Height of a printed line: Courier New's line spacing is 2320/2048 em (ascent 1705 and descent
 // 615 font units), so 10 points take 3.996 mm. That gives 72 lines to a portrait page (the
 // budget of the Pantalla listing) and 50 to a landscape page (the Tabular budget).
 constexpr double AltoLineaFuente(double puntos)
 {
     return puntos * 25.4 / 72.0 * 2320.0 / 2048.0;
+}
+
+// The paging rule of a printed listing: a line of altoLinea mm that would start at y mm goes
+// to a new page first when it would run more than tolerancia mm past a page of altoPagina mm,
+// though never at the top of a page, so that a line taller than a page cannot start pages
+// forever. Every printer pages by it, the tests' recording printer too.
+constexpr bool EmpiezaPaginaAntes(double y, double altoLinea, double altoPagina, double tolerancia)
+{
+    return y > 0 && y + altoLinea > altoPagina + tolerancia;
+}
+
+// Width of a character of Courier New, whose every character advances 1229/2048 em: 2.117 mm at
+// 10 points, so that a 97-character line takes 205 mm.
+constexpr double AnchoCaracterFuente(double puntos)
+{
+    return puntos * 25.4 / 72.0 * 1229.0 / 2048.0;
 }
 
 // Pen width unit: one dot of a 600 dpi printer, so the usual width 5 draws 0.21 mm.
@@ -52,6 +76,14 @@ public:
     // them before its first line.
     virtual void PonOrientacion(Orientacion orientacion) = 0;
     virtual void PonCopias(int copias) = 0;
+    // How far from the left edge the document's widest line can reach, mm at the fonts it
+    // prints with (its pictures and rules reach no further): a listing laid out wider than the
+    // old page's printable width (AnchoPaginaImprimible) says so before its first line. A
+    // printer that places its pages inside margins of its own fits that width and the page's
+    // printable height on the paper, the same for every page of the document; the listing's
+    // paging and lines stay as they are. Until said, and again after each document, the old
+    // page's printable width.
+    virtual void PonAnchoListado(double milimetros) { static_cast<void>(milimetros); }
 
     // Font of the lines printed next.
     virtual void PonNombreFuente(const std::string &nombre) = 0;
@@ -69,8 +101,7 @@ public:
     // printer that knows its own position and sizes may do it in one step.
     virtual void ImprimeLineaPaginada(std::string_view linea, double tolerancia)
     {
-        const double y = PosicionVertical();
-        if (y > 0 && y + AltoLinea() > AltoPagina() + tolerancia) {
+        if (EmpiezaPaginaAntes(PosicionVertical(), AltoLinea(), AltoPagina(), tolerancia)) {
             NuevaPagina();
         }
         ImprimeLinea(linea);

@@ -3,6 +3,7 @@
 #include "core/engine/CalculaCasos.h"
 #include "core/engine/UnidadesCalculo.h"
 #include "core/entry/CapturaDatos.h"
+#include "core/listing/AnchoListado.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 
@@ -395,6 +396,7 @@ bool ComandosCalculo::ImprimeListado()
     impresora.PonOrientacion(m_estado.listado.TipoListado == ClaseListado::Tabular
                                  ? Orientacion::Horizontal
                                  : Orientacion::Vertical);
+    impresora.PonAnchoListado(AnchoListado(m_estado.listado.TipoListado));
     // The print calculates again, and the sink writes the screen text as it goes: the window
     // keeps the listing it shows.
     bool completo = true;

@@ -18,9 +18,12 @@
 #include <QPointF>
 #include <QPrinterInfo>
 #include <QRectF>
+#include <QSizeF>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 namespace dravek::gui {
@@ -44,6 +47,23 @@ QString TemporalPdf(const QString &destino)
         QStringLiteral(".%1.%2.tmp").arg(info.fileName()).arg(QCoreApplication::applicationPid()));
 }
 
+// Characters of a line as far as its last one that prints: trailing blanks take no room on
+// paper. Counted on the UTF-8 text, whose continuation bytes are not characters.
+std::size_t AnchoImpreso(std::string_view linea)
+{
+    const std::size_t fin = linea.find_last_not_of(' ');
+    if (fin == std::string_view::npos) {
+        return 0;
+    }
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i <= fin; ++i) {
+        if ((static_cast<unsigned char>(linea[i]) & 0xC0U) != 0x80U) {
+            ++caracteres;
+        }
+    }
+    return caracteres;
+}
+
 QPageLayout::Orientation OrientacionQt(Orientacion orientacion)
 {
     return orientacion == Orientacion::Horizontal ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -57,7 +77,8 @@ QPrinter &ImpresoraQt::Printer()
 {
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setFullPage(false);
+        // Painted from the paper's corner: ColocaPagina keeps the margins.
+        m_printer->setFullPage(true);
         AplicaPagina();
     }
     return *m_printer;
@@ -113,12 +134,32 @@ QString ImpresoraQt::NombreImpresora()
 
 void ImpresoraQt::AplicaPagina()
 {
-    const QPageLayout disposicion(
-        QPageSize(QPageSize::A4), OrientacionQt(m_orientacion),
-        QMarginsF(MargenImpresora, MargenImpresora, MargenImpresora, MargenImpresora),
-        QPageLayout::Millimeter);
+    QPageLayout disposicion(QPageSize(QPageSize::A4), OrientacionQt(m_orientacion),
+                            QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    disposicion.setMode(QPageLayout::FullPageMode);
     Printer().setPageLayout(disposicion);
     m_orientacionPagina = m_orientacion;
+}
+
+void ImpresoraQt::ColocaPagina()
+{
+    QPageLayout disposicion = Printer().pageLayout();
+    disposicion.setUnits(QPageLayout::Millimeter);
+    const QSizeF papel = disposicion.fullRect().size();
+    // What this printer cannot print (nothing for a PDF file), in the page's orientation.
+    const QMarginsF sinImprimir = disposicion.minimumMargins();
+    const double izquierda = MargenPapel + sinImprimir.left();
+    const double arriba = MargenPapel + sinImprimir.top();
+    const double ancho = papel.width() - izquierda - MargenPapel - sinImprimir.right();
+    const double alto = papel.height() - arriba - MargenPapel - sinImprimir.bottom();
+    m_anchoColocado =
+        m_anchoListado > 0 ? m_anchoListado : AnchoPaginaImprimible(m_orientacionPagina);
+    // Never larger than the listing was laid out.
+    const double escala =
+        std::min({1.0, ancho / m_anchoColocado, alto / AltoPaginaImprimible(m_orientacionPagina)});
+    m_painter.resetTransform();
+    m_painter.translate(Px(izquierda), Px(arriba));
+    m_painter.scale(escala, escala);
 }
 
 bool ImpresoraQt::Empieza()
@@ -154,6 +195,7 @@ bool ImpresoraQt::Empieza()
     // one's (a PDF file, then a system printer).
     m_pixelesPorMm = printer.resolution() / MilimetrosPorPulgada;
     OlvidaFuentes();
+    ColocaPagina();
     return true;
 }
 
@@ -187,7 +229,9 @@ std::size_t ImpresoraQt::VarianteActual()
     v.fuente.setPointSizeF(m_tamano);
     v.fuente.setBold(m_negrita);
     v.fuente.setUnderline(m_subrayado);
-    v.ascenso = QFontMetricsF(v.fuente, &Printer()).ascent();
+    const QFontMetricsF medidas(v.fuente, &Printer());
+    v.ascenso = medidas.ascent();
+    v.avance = medidas.horizontalAdvance(QLatin1Char('0'));
     m_fuentes.push_back(std::move(v));
     return m_fuentes.size() - 1;
 }
@@ -240,7 +284,24 @@ void ImpresoraQt::ImprimeLinea(std::string_view linea)
             m_fuentePintor = k;
             m_pintorConFuente = true;
         }
-        m_painter.drawText(QPointF(0, Px(m_y) + m_fuentes[k].ascenso), aQt(linea));
+        const QPointF origen(0, Px(m_y) + m_fuentes[k].ascenso);
+        const double avance = m_fuentes[k].avance;
+        const double cabe = Px(m_anchoColocado);
+        // Counted only when its bytes, never fewer than its characters, might not fit.
+        const double ancho = static_cast<double>(linea.size()) * avance <= cabe
+                                 ? 0.0
+                                 : static_cast<double>(AnchoImpreso(linea)) * avance;
+        if (ancho <= cabe) {
+            m_painter.drawText(origen, aQt(linea));
+        } else {
+            // Wider than the listing said it could be (a figure that overflowed its field, or a
+            // substitute font wider than Courier New): this line alone is narrowed to fit, so
+            // that none of it is lost.
+            m_painter.save();
+            m_painter.scale(cabe / ancho, 1.0);
+            m_painter.drawText(origen, aQt(linea));
+            m_painter.restore();
+        }
     }
     m_y += AltoLinea();
 }
@@ -316,6 +377,7 @@ void ImpresoraQt::NuevaPagina()
         if (!Printer().newPage()) {
             m_error = ErrorPropioImpresora;
         }
+        ColocaPagina();
     }
     m_y = 0;
 }
@@ -332,6 +394,7 @@ int ImpresoraQt::FinDocumento()
     }
     m_error = SinErrorImpresora;
     m_y = 0;
+    m_anchoListado = 0;
     m_imagenes.clear();
     return resultado;
 }
@@ -345,6 +408,7 @@ void ImpresoraQt::Aborta()
     QuitaTemporalPdf();
     m_error = SinErrorImpresora;
     m_y = 0;
+    m_anchoListado = 0;
     m_imagenes.clear();
 }
 

@@ -17,10 +17,21 @@
 
 namespace dravek::gui {
 
+// Paper left bare around the listing on each side, besides what the printer cannot print: the
+// 5 mm an engineer's copy needs, and 1 mm more for what a character's box reaches past its cell
+// (an accent, the rounding of the widths of the font the PDF file embeds).
+inline constexpr double MargenPapel = 6.0; // mm
+
 // Paints the listings with QPainter on a QPrinter. A system printer and a PDF file take the
-// same path: PonFicheroPdf only gives the QPrinter an output file. The page is A4 with the
-// listing's margins in both orientations, and lines advance by the listing's own line height,
-// so the pages match the paging the listing decided.
+// same path: PonFicheroPdf only gives the QPrinter an output file. The page is A4 in both
+// orientations, and lines advance by the listing's own line height, so the pages match the
+// paging the listing decided.
+//
+// The listings were laid out for the old printer's page (Courier New 10 on its printable area),
+// and some kinds print lines wider than that: each page is placed on the paper with one scale
+// for the whole document, the largest that fits the listing's width (PonAnchoListado) and the
+// page's printable height between margins of MargenPapel plus what the printer cannot print.
+// Everything keeps its place relative to the rest, so the columns stay aligned.
 //
 // The QPrinter is built on first use (a print, a PDF file, a printer chosen): building it loads
 // the print system's plugin and library, which would cost start-up a fifth of its time.
@@ -47,6 +58,7 @@ public:
 
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
+    void PonAnchoListado(double milimetros) override { m_anchoListado = milimetros; }
     void PonNombreFuente(const std::string &nombre) override;
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
@@ -73,6 +85,8 @@ private:
     // The printer, built at the first call.
     QPrinter &Printer();
     void AplicaPagina();
+    // The page being painted placed on the paper (the painter's transformation).
+    void ColocaPagina();
     double Px(double mm) const;
     int PintaImagen(const std::string &fichero, double x, double y, double ancho, double alto);
 
@@ -84,6 +98,7 @@ private:
         bool subrayado = false;
         QFont fuente;
         double ascenso = 0; // device pixels
+        double avance = 0;  // of a character, device pixels
     };
     std::size_t VarianteActual();
     void OlvidaFuentes();
@@ -107,7 +122,9 @@ private:
     double m_tamano = 10; // points
     bool m_negrita = false;
     bool m_subrayado = false;
-    double m_y = 0; // mm
+    double m_y = 0;             // mm
+    double m_anchoListado = 0;  // mm at the listing's own size; 0: the old page's width
+    double m_anchoColocado = 0; // the width the page being painted was placed for, mm
     int m_grosor = 1;
     int m_error = SinErrorImpresora; // first failure of the document
     double m_pixelesPorMm = 0;       // of the document being painted

@@ -1,16 +1,21 @@
 // Whole-run listings in every language, laid out as the Spanish ones: the same runs calculated
 // with the real designs in each language give, on the screen and in the three printed kinds,
-// the same lines on the same pages with the same numbers in the same columns.
+// the same lines on the same pages with the same numbers in the same columns; and none of their
+// printed lines wider than its kind tells the printer.
 
 #include "ColumnasPrueba.h"
 #include "IdiomasPrueba.h"
 #include "apoyo/ContextoPrueba.h"
 #include "apoyo/TramoPrueba.h"
 #include "core/design/DisenoTubo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/model/EstadoObra.h"
+#include "core/model/Utf8.h"
+#include "core/plataforma/Impresora.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -210,6 +215,56 @@ INSTANTIATE_TEST_SUITE_P(Salidas, ListadoIdiomas, ::testing::ValuesIn(Salidas),
                          [](const ::testing::TestParamInfo<ClaseSalida> &parametro) {
                              return std::string(parametro.param.nombre);
                          });
+
+} // namespace
+} // namespace dravek
+
+namespace dravek {
+namespace {
+
+// --- The width each printed kind tells the printer ----------------------------------------
+
+// The printer places a document so that the width the listing gives it lands on the paper: no
+// line of any run, in any language, with a description filling its field, may reach further.
+// A line at 12 or 14 points takes its characters at that size.
+TEST(AnchoListado, NingunaLineaPasaDelAnchoDeSuClase)
+{
+    const std::vector<ClaseListado> clases = {ClaseListado::Normal, ClaseListado::Tabular,
+                                              ClaseListado::Pantalla};
+    for (const ClaseListado clase : clases) {
+        double maximo = 0; // mm
+        for (const Tramo &tramo : Tramos) {
+            for (const Idioma &idioma : Idiomas) {
+                SCOPED_TRACE(std::string(tramo.nombre) + ", " + idioma.nombre + ", kind " +
+                             std::to_string(static_cast<int>(clase)));
+                pruebas::ContextoPrueba<pruebas::DepuracionNula, DisenoTubo> c;
+                pruebas::PreparaTramoArmado(c.estado, tramo.enSI, Ruta);
+                tramo.prepara(c.estado, tramo.enSI);
+                c.estado.tramo.ITIT = "Conducción general del abastecimiento, tramo";
+                c.estado.ejecucion.Idioma =
+                    static_cast<std::int16_t>(idioma.desplazamiento / 5000 + 1);
+                c.estado.ejecucion.DesplazamientoIdioma = idioma.desplazamiento;
+                int fin = 0;
+                ASSERT_EQ(pruebas::ImprimeTramo(c.contexto, clase, fin).mensaje, "");
+                ASSERT_EQ(c.impresora.anchoListado(), AnchoListado(clase));
+                for (const pruebas::OperacionImpresora &op : c.impresora.operaciones()) {
+                    if (op.tipo != pruebas::TipoOperacion::Linea) {
+                        continue;
+                    }
+                    const std::string texto = pruebas::SinBlancosFinales(op.texto);
+                    const double ancho = static_cast<double>(CuentaCaracteresUtf8(texto)) *
+                                         AnchoCaracterFuente(op.valores[0]);
+                    maximo = std::max(maximo, ancho);
+                    EXPECT_LE(ancho, AnchoListado(clase) + 1e-9) << "|" << op.texto << "|";
+                }
+            }
+        }
+        // The width is that of the widest line of these runs, within the few columns that
+        // longer case numbers and pressures at their full field widths may take.
+        EXPECT_GE(maximo, AnchoListado(clase) - 8 * AnchoCaracterFuente(10))
+            << static_cast<int>(clase);
+    }
+}
 
 } // namespace
 } // namespace dravek

@@ -70,7 +70,8 @@ public:
         if (alCargar) {
             alCargar(posicion, m_estado.tramo);
         }
-        ponTexto(m_captura.edDescriTramo, "Tramo " + m_captura.edTramo.Text());
+        ponTexto(m_captura.edDescriTramo,
+                 descripcion.empty() ? "Tramo " + m_captura.edTramo.Text() : descripcion);
         m_estado.ejecucion.DatosModificados = false;
         return true;
     }
@@ -84,7 +85,8 @@ public:
 
     // Changes the run at that place of the list as it is loaded.
     std::function<void(int posicion, DatosTramo &tramo)> alCargar;
-    std::string ficheroElegido = " ";             // what the open dialog gives
+    std::string descripcion;          // of every run loaded; empty: "Tramo" and its number
+    std::string ficheroElegido = " "; // what the open dialog gives
     AjustesGuardados *ajustesGuardados = nullptr; // the project's overrides; none by default
     bool cargada = false;
     bool obraValida = true;

@@ -1,0 +1,487 @@
+// Every mark of a printed listing lands on the paper with a margin to spare: the widest listings
+// of each kind, printed through the program's own commands into PDF files, read back with the
+// PDF tools the test scripts install. Every word lies at least 5 mm inside each edge of its
+// page, nothing is painted in that border (pictures and rules included), and each page holds
+// the words of the lines the listing printed on it, every figure among them.
+
+#include "apoyo/AlmacenConfiguracionEnMemoria.h"
+#include "apoyo/DialogosFicheroGuionizados.h"
+#include "apoyo/MensajesGrabadora.h"
+#include "apoyo/RelojFijo.h"
+#include "apoyo/SeparadorPrueba.h"
+#include "apoyo/TramoPrueba.h"
+#include "core/design/DisenoTubo.h"
+#include "core/hydraulics/CalculoHidraulico.h"
+#include "core/listing/SalidaListado.h"
+#include "core/model/EstadoObra.h"
+#include "core/model/TextoRecurso.h"
+#include "core/protection/Protecciones.h"
+#include "core/shell/PrincipalPrueba.h"
+#include "gui/ArtefactoPrueba.h"
+#include "gui/PdfPrueba.h"
+#include "gui/comun/TextoQt.h"
+#include "gui/plataforma/ImpresoraQt.h"
+#include "gui/plataforma/TrabajoImpresionQt.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dravek::gui {
+namespace {
+
+const std::string Ruta = DRAVEK_DATOS_PROGRAMA "/";
+
+// What the issue of printed listings asks of every page: 5 mm of paper left on each side.
+constexpr double MargenExigido = 5.0;       // mm
+constexpr double PuntosPorMm = 72.0 / 25.4; // PDF units
+constexpr double AnchoA4 = 210.0;           // mm
+constexpr double AltoA4 = 297.0;            // mm
+
+// Hands every call to the Qt printer and keeps the lines it was given, page by page: what the
+// listing printed, to be found again in the PDF.
+class ImpresoraCopia final : public Impresora {
+public:
+    explicit ImpresoraCopia(ImpresoraQt &destino) : m_destino(destino) {}
+
+    void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
+    void PonCopias(int copias) override { m_destino.PonCopias(copias); }
+    void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
+    void PonNombreFuente(const std::string &nombre) override { m_destino.PonNombreFuente(nombre); }
+    void PonTamanoFuente(double puntos) override { m_destino.PonTamanoFuente(puntos); }
+    void PonNegrita(bool negrita) override { m_destino.PonNegrita(negrita); }
+    void PonSubrayado(bool subrayado) override { m_destino.PonSubrayado(subrayado); }
+    void ImprimeLinea(std::string_view linea) override
+    {
+        if (paginas.empty()) {
+            paginas.emplace_back();
+        }
+        paginas.back().emplace_back(linea);
+        m_destino.ImprimeLinea(linea);
+    }
+    double PosicionVertical() const override { return m_destino.PosicionVertical(); }
+    void PonPosicionVertical(double y) override { m_destino.PonPosicionVertical(y); }
+    double AltoLinea() const override { return m_destino.AltoLinea(); }
+    double AltoPagina() const override { return m_destino.AltoPagina(); }
+    void PonGrosorLapiz(int puntos) override { m_destino.PonGrosorLapiz(puntos); }
+    void Linea(double x1, double y1, double x2, double y2, std::uint32_t color) override
+    {
+        m_destino.Linea(x1, y1, x2, y2, color);
+    }
+    int DibujaImagen(const std::string &fichero, double x, double y) override
+    {
+        ++imagenes;
+        return m_destino.DibujaImagen(fichero, x, y);
+    }
+    int DibujaImagenEnRectangulo(const std::string &fichero, double x, double y, double ancho,
+                                 double alto) override
+    {
+        ++imagenes;
+        return m_destino.DibujaImagenEnRectangulo(fichero, x, y, ancho, alto);
+    }
+    void NuevaPagina() override
+    {
+        if (paginas.empty()) {
+            paginas.emplace_back();
+        }
+        paginas.emplace_back();
+        m_destino.NuevaPagina();
+    }
+    int FinDocumento() override { return m_destino.FinDocumento(); }
+
+    std::vector<std::vector<std::string>> paginas; // the lines printed on each page
+    int imagenes = 0;
+
+private:
+    ImpresoraQt &m_destino;
+};
+
+// A word as pdftotext -bbox gives it, in PDF units from the page's top-left corner.
+struct Palabra {
+    QString texto;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+
+struct PaginaPdf {
+    double ancho = 0; // PDF units
+    double alto = 0;
+    std::vector<Palabra> palabras;
+};
+
+QString Herramienta(const char *nombre)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(nombre));
+}
+
+std::vector<PaginaPdf> LeePalabras(const QString &pdf)
+{
+    QProcess proceso;
+    proceso.start(Herramienta("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(proceso.waitForFinished(60000));
+    const QString html = QString::fromUtf8(proceso.readAllStandardOutput());
+    std::vector<PaginaPdf> paginas;
+    static const QRegularExpression etiqueta(QStringLiteral(
+        "<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|<word xMin=\"([0-9.-]+)\" "
+        "yMin=\"([0-9.-]+)\" xMax=\"([0-9.-]+)\" yMax=\"([0-9.-]+)\">([^<]*)</word>"));
+    for (auto m = etiqueta.globalMatch(html); m.hasNext();) {
+        const QRegularExpressionMatch e = m.next();
+        if (!e.captured(1).isEmpty()) {
+            paginas.push_back({e.captured(1).toDouble(), e.captured(2).toDouble(), {}});
+        } else if (!paginas.empty()) {
+            QString texto = e.captured(7);
+            texto.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+            texto.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+            texto.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+            texto.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+            texto.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            paginas.back().palabras.push_back({texto, e.captured(3).toDouble(),
+                                               e.captured(4).toDouble(), e.captured(5).toDouble(),
+                                               e.captured(6).toDouble()});
+        }
+    }
+    return paginas;
+}
+
+// The words of the lines a page was given, as many times as they were printed.
+std::map<QString, int> Palabras(const std::vector<std::string> &lineas)
+{
+    std::map<QString, int> palabras;
+    for (const std::string &linea : lineas) {
+        for (const QString &p : aQt(linea).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            ++palabras[p];
+        }
+    }
+    return palabras;
+}
+
+std::map<QString, int> Palabras(const PaginaPdf &pagina)
+{
+    std::map<QString, int> palabras;
+    for (const Palabra &p : pagina.palabras) {
+        ++palabras[p.texto];
+    }
+    return palabras;
+}
+
+// Pages drawn at 72 dpi: a pixel is a PDF unit. The first page drawn is given as desde.
+std::vector<QImage> DibujaPaginas(const QString &pdf, const QString &carpeta, int desde, int hasta)
+{
+    const QString raiz = QDir(carpeta).filePath(QStringLiteral("pagina"));
+    QProcess proceso;
+    proceso.start(Herramienta("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                   QStringLiteral("-f"), QString::number(desde), QStringLiteral("-l"),
+                   QString::number(hasta), pdf, raiz});
+    EXPECT_TRUE(proceso.waitForFinished(60000));
+    std::vector<QImage> imagenes;
+    QStringList ficheros =
+        QDir(carpeta).entryList({QStringLiteral("pagina-*.pgm")}, QDir::Files, QDir::Name);
+    for (const QString &fichero : ficheros) {
+        imagenes.emplace_back(QDir(carpeta).filePath(fichero));
+        QFile::remove(QDir(carpeta).filePath(fichero));
+    }
+    return imagenes;
+}
+
+// The pixel rows and columns of the border no mark may reach, less the one pixel that a mark
+// just inside the margin may grey.
+void EsperaBordeEnBlanco(const QImage &imagen, int pagina)
+{
+    ASSERT_FALSE(imagen.isNull());
+    const int borde = static_cast<int>(MargenExigido * PuntosPorMm) - 1;
+    int manchas = 0;
+    for (int y = 0; y < imagen.height(); ++y) {
+        const bool franja = y < borde || y >= imagen.height() - borde;
+        for (int x = 0; x < imagen.width(); ++x) {
+            if ((franja || x < borde || x >= imagen.width() - borde) &&
+                qGray(imagen.pixel(x, y)) < 250) {
+                ++manchas;
+            }
+        }
+    }
+    EXPECT_EQ(manchas, 0) << "page " << pagina;
+}
+
+// What a printed listing must show on paper, given the lines the listing printed.
+void EsperaListadoEnPapel(const QString &pdf, const QString &carpeta,
+                          const std::vector<std::vector<std::string>> &impresas, bool apaisado)
+{
+    const std::vector<PaginaPdf> paginas = LeePalabras(pdf);
+    ASSERT_EQ(paginas.size(), impresas.size());
+    std::size_t palabras = 0;
+    for (std::size_t k = 0; k < paginas.size(); ++k) {
+        SCOPED_TRACE("page " + std::to_string(k + 1));
+        const PaginaPdf &pagina = paginas[k];
+        // A4, in the listing's orientation.
+        EXPECT_NEAR(pagina.ancho, (apaisado ? AltoA4 : AnchoA4) * PuntosPorMm, 1.0);
+        EXPECT_NEAR(pagina.alto, (apaisado ? AnchoA4 : AltoA4) * PuntosPorMm, 1.0);
+        const double margen = MargenExigido * PuntosPorMm;
+        for (const Palabra &p : pagina.palabras) {
+            EXPECT_GE(p.xMin, margen) << deQt(p.texto);
+            EXPECT_GE(p.yMin, margen) << deQt(p.texto);
+            EXPECT_LE(p.xMax, pagina.ancho - margen) << deQt(p.texto);
+            EXPECT_LE(p.yMax, pagina.alto - margen) << deQt(p.texto);
+        }
+        // Every word of the page's lines, figures and units alike, read back from it.
+        EXPECT_EQ(Palabras(pagina), Palabras(impresas[k]));
+        palabras += pagina.palabras.size();
+    }
+    EXPECT_GT(palabras, 50U);
+    const std::vector<QImage> imagenes =
+        DibujaPaginas(pdf, carpeta, 1, static_cast<int>(paginas.size()));
+    ASSERT_EQ(imagenes.size(), paginas.size());
+    for (std::size_t k = 0; k < imagenes.size(); ++k) {
+        EsperaBordeEnBlanco(imagenes[k], static_cast<int>(k + 1));
+    }
+}
+
+class ListadoEnPapelTest : public pruebas::PdfPrueba<QApplication> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid());
+        ASSERT_FALSE(Herramienta("pdftotext").isEmpty())
+            << "pdftotext (Debian package poppler-utils) is needed";
+        ASSERT_FALSE(Herramienta("pdftoppm").isEmpty())
+            << "pdftoppm (Debian package poppler-utils) is needed";
+    }
+};
+
+// --- The calculation listing, printed from the listing window -------------------------------
+
+// A run with a description that fills its field.
+constexpr const char *DescripcionLarga = "Conduccion general de abastecimiento, tramo";
+
+// A typed total load: every case page repeats the case line with the description and both
+// pressures, the widest line of the Normal listing.
+void ArmadoSI(EstadoObra &e)
+{
+    pruebas::PreparaTramoArmado(e, true, Ruta);
+    e.tramo.CalculoCargas = 0;
+    e.tramo.CargaVerticalTotal = 40; // t/m2
+}
+
+void PostesadoSI(EstadoObra &e)
+{
+    pruebas::PreparaTramoArmado(e, true, Ruta);
+    pruebas::HazTramoPostesado(e, true, Ruta);
+}
+
+// A core too thin for its pressures: the factory test pressure cannot be determined.
+void PostesadoDelgado(EstadoObra &e)
+{
+    pruebas::PreparaTramoArmado(e, false, Ruta);
+    pruebas::HazTramoPostesado(e, false, Ruta);
+    DatosTramo &t = e.tramo;
+    t.ESP = 3;
+    t.RECE = 1;
+    t.vDE = t.vDi + 2 * t.ESP / 100;
+}
+
+// Railway traffic, the longest live-load text, on a pipe in an embankment.
+void ArmadoFerroviario(EstadoObra &e)
+{
+    pruebas::PreparaTramoArmado(e, false, Ruta);
+    DatosTramo &t = e.tramo;
+    t.Tipologia = 1100;
+    t.IndiceColocacion = 2;
+    t.CodigoColocacion = 31;
+    t.IndiceAsentamiento = 2;
+    t.DistanciaTerrenoNatural = 1;
+    t.vICUNA = 2;
+    t.TipoCargaConcentrada = 4;
+    e.frFiguras.ptColocacion = Ruta + "Terrapl2.bmp";
+}
+
+struct CasoTramo {
+    const char *nombre;
+    const char *artefacto; // the PDF file left for a person to look at
+    ClaseListado clase;
+    void (*prepara)(EstadoObra &e);
+    const char *presente; // a text the listing must print (on paper as in the lines given)
+};
+
+TEST_F(ListadoEnPapelTest, LosListadosMasAnchosCabenEnElPapel)
+{
+    const std::vector<CasoTramo> casos = {
+        {"reinforced SI, typed load, long description, Normal", "papel_normal_si.pdf",
+         ClaseListado::Normal, ArmadoSI, "MDP:"},
+        {"post-tensioned SI, Pantalla", "papel_pantalla_si.pdf", ClaseListado::Pantalla,
+         PostesadoSI, "(N/cm)"},
+        {"post-tensioned, factory test pressure not determined, Normal",
+         "papel_normal_sin_prueba.pdf", ClaseListado::Normal, PostesadoDelgado, "DETERMINADA"},
+        {"reinforced, railway traffic, Tabular", "papel_tabular.pdf", ClaseListado::Tabular,
+         ArmadoFerroviario, "ferrov"},
+    };
+    for (const CasoTramo &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pruebas::PrincipalPrueba p;
+        p.obra.cargada = true;
+        p.estado.obra.AbrirObraExistente = Verdadero;
+        p.captura.edTramo.AddItem("1");
+        p.obra.alCargar = [&p, &c](int, DatosTramo &) { c.prepara(p.estado); };
+        p.obra.descripcion = DescripcionLarga;
+        p.obra.CargaTramo(1);
+
+        ImpresoraQt impresora;
+        ImpresoraCopia copia(impresora);
+        SalidaListado salida(p.reloj, copia);
+        pruebas::DialogosFicheroGuionizados dialogos;
+        TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
+        const QString pdf = carpeta.filePath(QStringLiteral("tramo.pdf"));
+        pruebas::SinImpresoraAPdf(trabajo, pdf);
+        DisenoTubo diseno;
+        ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, diseno, p.obra,
+                                           p.ventanas, trabajo, p.progreso, nullptr});
+        p.calculoPtr = &calculo;
+        p.forma.Conecta(p.obra, p.ventanas, calculo);
+        p.ventanas.alMostrarListado = [&calculo, &c] {
+            ponValor(calculo.listado().rdTipoListado, static_cast<int>(c.clase), true);
+            pulsa(calculo.listado().btImprimeTramo);
+        };
+        pulsa(p.forma.menu().MnImprimir);
+        EXPECT_TRUE(p.mensajes.mostrados().empty());
+        ASSERT_TRUE(QFile::exists(pdf));
+
+        bool presente = false;
+        for (const auto &pagina : copia.paginas) {
+            for (const std::string &linea : pagina) {
+                presente = presente || linea.find(c.presente) != std::string::npos;
+            }
+        }
+        EXPECT_TRUE(presente) << c.presente;
+        EXPECT_EQ(copia.imagenes > 0, c.clase == ClaseListado::Normal);
+        EsperaListadoEnPapel(pdf, carpeta.path(), copia.paginas, c.clase == ClaseListado::Tabular);
+        EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));
+        QFile::remove(pdf);
+    }
+}
+
+// --- The hydraulic calculator's and the adviser's listings --------------------------------
+
+// Prandtl-Colebrook with the flow given: the full section's page, then the part-full one.
+void ImprimeHidraulico(EstadoObra &estado, pruebas::MensajesGrabadora &mensajes,
+                       SalidaListado &salida, TrabajoImpresion &trabajo)
+{
+    CalculoHidraulico v(estado, mensajes, salida, trabajo);
+    v.Form_Load();
+    ponValor(v.rdTipoCalculo, FormulaPrandtlColebrook, true);
+    ponValor(v.rdTipoDato, DatoCaudal, true);
+    ASSERT_TRUE(v.cambiaFoco(v.txDatoOrigen));
+    ponTexto(v.txDatoOrigen, "1.5");
+    ASSERT_TRUE(v.cambiaFoco(v.btImprimeCh));
+    pulsa(v.btImprimeCh);
+}
+
+// Every medium the adviser knows, so that every line of its report prints.
+void ImprimeProtecciones(EstadoObra &estado, pruebas::MensajesGrabadora &mensajes,
+                         SalidaListado &salida, TrabajoImpresion &trabajo)
+{
+    Protecciones v(estado, mensajes, salida, trabajo);
+    v.Form_Load();
+    const std::vector<const char *> valores = {"5.5",   "30", "20", "400", "700",
+                                               "20000", "10", "50", "700"};
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        ASSERT_TRUE(v.cambiaFoco(v.txpH[i]));
+        ponTexto(v.txpH[i], valores[i]);
+    }
+    ASSERT_TRUE(v.cambiaFoco(v.Check1));
+    ponValor(v.Check1, EstadoCasilla::Marcada);
+    ASSERT_TRUE(v.cambiaFoco(v.btImprimeAgres));
+    pulsa(v.btImprimeAgres);
+}
+
+struct CasoVentana {
+    const char *nombre;
+    const char *artefacto;
+    void (*imprime)(EstadoObra &estado, pruebas::MensajesGrabadora &mensajes,
+                    SalidaListado &salida, TrabajoImpresion &trabajo);
+};
+
+TEST_F(ListadoEnPapelTest, LosListadosDeLasVentanasCabenEnElPapel)
+{
+    const std::vector<CasoVentana> casos = {
+        {"hydraulic calculator", "papel_hidraulico.pdf", ImprimeHidraulico},
+        {"protection adviser", "papel_protecciones.pdf", ImprimeProtecciones},
+    };
+    for (const CasoVentana &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoObra estado;
+        estado.ejecucion.RutaAplicacion = Ruta;
+        pruebas::PonSeparador(estado.ejecucion, '.');
+        pruebas::MensajesGrabadora mensajes{pruebas::Guion::Estricto};
+        pruebas::AlmacenConfiguracionEnMemoria almacen;
+        pruebas::DialogosFicheroGuionizados dialogos;
+        pruebas::RelojFijo reloj;
+        ImpresoraQt impresora;
+        ImpresoraCopia copia(impresora);
+        SalidaListado salida(reloj, copia);
+        TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
+        const QString pdf = carpeta.filePath(QStringLiteral("ventana.pdf"));
+        pruebas::SinImpresoraAPdf(trabajo, pdf);
+        c.imprime(estado, mensajes, salida, trabajo);
+        EXPECT_TRUE(mensajes.mostrados().empty());
+        ASSERT_TRUE(QFile::exists(pdf));
+        EsperaListadoEnPapel(pdf, carpeta.path(), copia.paginas, false);
+        EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));
+        QFile::remove(pdf);
+    }
+}
+
+// --- A line wider than its listing said ---------------------------------------------------
+
+// A figure that overflows its field, or a substitute font wider than Courier New, makes a line
+// wider than the listing told the printer: that line is narrowed to the listing's width, whole,
+// and the lines that fit keep their size.
+TEST_F(ListadoEnPapelTest, UnaLineaMasAnchaQueSuListadoLlegaEntera)
+{
+    const QString pdf = carpeta.filePath(QStringLiteral("ancha.pdf"));
+    ImpresoraQt impresora;
+    impresora.PonFicheroPdf(pdf);
+    ImpresoraCopia copia(impresora);
+    copia.PonAnchoListado(40 * AnchoCaracterFuente(10));
+    // 48 characters for a listing of 40.
+    const std::string ancha = "   MOMENTO -76712345.45 (m.kN/m)   AXIL -767.4 N";
+    ASSERT_EQ(ancha.size(), 48U);
+    copia.ImprimeLinea(std::string(40, '='));
+    for (int i = 0; i < 12; ++i) {
+        copia.ImprimeLinea(ancha);
+    }
+    copia.ImprimeLinea(std::string(40, '='));
+    ASSERT_EQ(copia.FinDocumento(), SinErrorImpresora);
+    EsperaListadoEnPapel(pdf, carpeta.path(), copia.paginas, false);
+
+    const std::vector<PaginaPdf> paginas = LeePalabras(pdf);
+    ASSERT_EQ(paginas.size(), 1U);
+    const std::vector<Palabra> &palabras = paginas[0].palabras;
+    ASSERT_GE(palabras.size(), 2U);
+    // The rules of 40 characters keep the width the listing gave, the same as each other...
+    const Palabra &regla = palabras.front();
+    EXPECT_NEAR(regla.xMax - regla.xMin, palabras.back().xMax - palabras.back().xMin, 0.01);
+    EXPECT_GT(regla.xMax - regla.xMin, 40 * AnchoCaracterFuente(10) * PuntosPorMm * 0.98);
+    // ...and the wide lines end within them.
+    for (const Palabra &p : palabras) {
+        EXPECT_LE(p.xMax, regla.xMax + 0.5) << deQt(p.texto);
+    }
+}
+
+} // namespace
+} // namespace dravek::gui
