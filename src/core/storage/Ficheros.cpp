@@ -7,7 +7,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <ios>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -184,49 +183,28 @@ bool Existe(const std::string &ruta)
     return ::lstat(ruta.c_str(), &datos) == 0;
 }
 
-// The files of the pair writes under way in this program. A record of a pair write that is not
-// among them is a leftover, as the writers hold the project's lock.
-std::mutex &MutexEnCurso()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::set<std::string> &EnCurso()
-{
-    static std::set<std::string> nombres;
-    return nombres;
-}
-
-bool EstaEnCurso(const std::string &ruta)
-{
-    const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
-    return EnCurso().count(Clave(ruta)) != 0;
-}
-
-// Holds the names of one pair write among those under way while it lasts.
+// Holds the names of one pair write among those under way in its store while it lasts.
 class ParEnCurso {
 public:
-    ParEnCurso() = default;
+    explicit ParEnCurso(std::set<std::string> &enCurso) : m_enCurso(enCurso) {}
     ParEnCurso(const ParEnCurso &) = delete;
     ParEnCurso &operator=(const ParEnCurso &) = delete;
     ~ParEnCurso()
     {
-        const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
         for (const std::string &nombre : m_nombres) {
-            EnCurso().erase(nombre);
+            m_enCurso.erase(nombre);
         }
     }
     void Anade(const std::string &ruta)
     {
         if (!ruta.empty()) {
-            const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
             m_nombres.push_back(Clave(ruta));
-            EnCurso().insert(m_nombres.back());
+            m_enCurso.insert(m_nombres.back());
         }
     }
 
 private:
+    std::set<std::string> &m_enCurso;
     std::vector<std::string> m_nombres;
 };
 
@@ -335,27 +313,37 @@ std::optional<Escritura> LeeEscritura(const fs::path &carpeta, const std::string
     return std::nullopt;
 }
 
-// This program's pair writes of any file in a folder that are not under way in this program,
-// by name; leido false when the folder cannot be listed (averia, the fault hook's error number,
-// or the system's), as then which of them there are is not known.
-struct Listado {
+// The name of the write of that id of the file named fichero, beside it in carpeta.
+std::string NombreEscritura(const fs::path &carpeta, const std::string &fichero,
+                            const std::string &id, std::string_view final)
+{
+    return (carpeta / (fichero + ".~" + id + std::string(final))).string();
+}
+
+} // namespace
+
+// This program's pair writes of any file in a folder that are not under way in this store, by
+// name; leido false when the folder cannot be listed, as then which of them there are is not
+// known.
+struct SistemaFicherosDisco::Listado {
     bool leido = false;
     std::string error;
     std::vector<Escritura> escrituras;
 };
 
-Listado ListaEscrituras(const fs::path &carpeta, int averia)
+SistemaFicherosDisco::Listado SistemaFicherosDisco::Lista(const std::string &fichero) const
 {
     Listado listado;
-    if (averia != 0) {
+    if (const int averia = Falla(Paso::Lista, fichero); averia != 0) {
         listado.error = DescribeErrno(averia);
         return listado;
     }
+    const fs::path carpeta = Carpeta(fichero);
     std::error_code ec;
     fs::directory_iterator entrada(carpeta, ec);
     for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
         std::optional<Escritura> e = LeeEscritura(carpeta, entrada->path().filename().string());
-        if (e && !EstaEnCurso(e->ruta)) {
+        if (e && m_enCurso.count(Clave(e->ruta)) == 0) {
             listado.escrituras.push_back(std::move(*e));
         }
     }
@@ -368,15 +356,6 @@ Listado ListaEscrituras(const fs::path &carpeta, int averia)
     listado.leido = true;
     return listado;
 }
-
-// The name of the write of that id of the file named fichero, beside it in carpeta.
-std::string NombreEscritura(const fs::path &carpeta, const std::string &fichero,
-                            const std::string &id, std::string_view final)
-{
-    return (carpeta / (fichero + ".~" + id + std::string(final))).string();
-}
-
-} // namespace
 
 LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
 {
@@ -450,64 +429,17 @@ std::string SistemaFicherosDisco::CreaJunto(const std::string &destino, std::str
                                             const std::string &id)
 {
     p.destino = destino;
-    // A temporary of its own for every write, beside the target so that the rename stays on
-    // one file system: two programs saving the same project never write into one temporary.
-    // The files of a pair write share one id, so a name taken already is a failure of the
-    // write (it can only be a dead writer's of the same process number, count and token).
     int fd = -1;
-    for (int intento = 0; fd < 0; ++intento) {
-        p.temporal = destino + ".~" + (id.empty() ? NuevoId() : id) + std::string(final);
-        const int averia = Falla(Paso::Crea, averiado.empty() ? p.temporal : averiado);
-        errno = averia;
-        const mode_t modo = datos != nullptr ? (datos->st_mode & 07777) : 0666;
-        fd = averia != 0
-                 ? -1
-                 : ::open(p.temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
-        if (fd < 0 && (errno != EEXIST || intento >= 100 || !id.empty())) {
-            p.temporal.clear();
-            return DescribeErrno(ErrnoO(EACCES));
-        }
+    if (const int fallo = AbreJunto(p, final, datos, averiado, id, fd); fallo != 0) {
+        return DescribeErrno(fallo);
     }
     const std::string &nombre = averiado.empty() ? p.temporal : averiado;
     if (datos != nullptr) {
-        // The replaced file keeps its permissions and, where the system allows it, its owner;
-        // neither is worth failing the save for.
-        if (::fchmod(fd, datos->st_mode & 07777) != 0) {
-            errno = 0;
-        }
-        if ((datos->st_uid != ::geteuid() || datos->st_gid != ::getegid()) &&
-            ::fchown(fd, datos->st_uid, datos->st_gid) != 0) {
-            errno = 0;
-        }
+        ConservaDueno(fd, *datos);
     }
-
-    int fallo = 0;
-    std::size_t escritos = 0;
-    while (fallo == 0 && escritos < bytes.size()) {
-        std::size_t parte = bytes.size() - escritos;
-        const int averia = Falla(Paso::Escribe, nombre);
-        if (averia != 0) {
-            // A disk that fills takes part of the write first.
-            parte /= 2;
-        }
-        const ssize_t n = parte == 0 ? 0 : ::write(fd, bytes.data() + escritos, parte);
-        if (n < 0 && errno != EINTR) {
-            fallo = ErrnoO(EIO);
-        } else if (n > 0) {
-            escritos += static_cast<std::size_t>(n);
-        } else if (n == 0 && parte > 0) {
-            // A device that takes nothing would never end the loop.
-            fallo = EIO;
-        }
-        if (averia != 0) {
-            fallo = averia;
-        }
-    }
+    int fallo = EscribeTodo(fd, bytes, nombre);
     if (fallo == 0) {
-        const int averia = Falla(Paso::Vacia, nombre);
-        if (averia != 0 || ::fsync(fd) != 0) {
-            fallo = averia != 0 ? averia : ErrnoO(EIO);
-        }
+        fallo = VaciaFichero(fd, nombre);
     }
     if (::close(fd) != 0 && fallo == 0) {
         fallo = ErrnoO(EIO);
@@ -520,6 +452,101 @@ std::string SistemaFicherosDisco::CreaJunto(const std::string &destino, std::str
         return DescribeErrno(fallo);
     }
     return {};
+}
+
+int SistemaFicherosDisco::AbreJunto(Preparado &p, std::string_view final, const struct stat *datos,
+                                    const std::string &averiado, const std::string &id, int &fd)
+{
+    // A temporary of its own for every write, beside the target so that the rename stays on
+    // one file system: two programs saving the same project never write into one temporary.
+    // The files of a pair write share one id, so a name taken already is a failure of the
+    // write (it can only be a dead writer's of the same process number, count and token).
+    const mode_t modo = datos != nullptr ? (datos->st_mode & 07777) : 0666;
+    for (int intento = 0;; ++intento) {
+        p.temporal = p.destino + ".~" + (id.empty() ? NuevoId() : id) + std::string(final);
+        const int fallo =
+            CreaNuevo(p.temporal, modo, averiado.empty() ? p.temporal : averiado, fd);
+        if (fallo == 0) {
+            return 0;
+        }
+        if (fallo != EEXIST || intento >= 100 || !id.empty()) {
+            p.temporal.clear();
+            return fallo;
+        }
+    }
+}
+
+void SistemaFicherosDisco::ConservaDueno(int fd, const struct stat &datos)
+{
+    // The replaced file keeps its permissions and, where the system allows it, its owner;
+    // neither is worth failing the save for.
+    if (::fchmod(fd, datos.st_mode & 07777) != 0) {
+        errno = 0;
+    }
+    if ((datos.st_uid != ::geteuid() || datos.st_gid != ::getegid()) &&
+        ::fchown(fd, datos.st_uid, datos.st_gid) != 0) {
+        errno = 0;
+    }
+}
+
+int SistemaFicherosDisco::EscribeTodo(int fd, std::string_view bytes, const std::string &averiado)
+{
+    int fallo = 0;
+    std::size_t escritos = 0;
+    while (fallo == 0 && escritos < bytes.size()) {
+        fallo = EscribeParte(fd, bytes.substr(escritos), averiado, escritos);
+    }
+    return fallo;
+}
+
+int SistemaFicherosDisco::CreaNuevo(const std::string &nombre, mode_t modo,
+                                    const std::string &averiado, int &fd)
+{
+    fd = -1;
+    if (const int averia = Falla(Paso::Crea, averiado); averia != 0) {
+        return averia;
+    }
+    errno = 0;
+    fd = ::open(nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+    return fd < 0 ? ErrnoO(EACCES) : 0;
+}
+
+int SistemaFicherosDisco::EscribeParte(int fd, std::string_view parte, const std::string &averiado,
+                                       std::size_t &escritos)
+{
+    const int averia = Falla(Paso::Escribe, averiado);
+    if (averia != 0) {
+        // A disk that fills takes part of the write first.
+        parte = parte.substr(0, parte.size() / 2);
+    }
+    const ssize_t n = parte.empty() ? 0 : ::write(fd, parte.data(), parte.size());
+    int fallo = 0;
+    if (n < 0 && errno != EINTR) {
+        fallo = ErrnoO(EIO);
+    } else if (n > 0) {
+        escritos += static_cast<std::size_t>(n);
+    } else if (n == 0 && !parte.empty()) {
+        // A device that takes nothing would never end the loop.
+        fallo = EIO;
+    }
+    return averia != 0 ? averia : fallo;
+}
+
+int SistemaFicherosDisco::VaciaFichero(int fd, const std::string &averiado)
+{
+    if (const int averia = Falla(Paso::Vacia, averiado); averia != 0) {
+        return averia;
+    }
+    return ::fsync(fd) != 0 ? ErrnoO(EIO) : 0;
+}
+
+int SistemaFicherosDisco::CambiaNombre(const std::string &de, const std::string &a,
+                                       const std::string &averiado)
+{
+    if (const int averia = Falla(Paso::Renombra, averiado); averia != 0) {
+        return averia;
+    }
+    return ::rename(de.c_str(), a.c_str()) != 0 ? ErrnoO(EIO) : 0;
 }
 
 bool SistemaFicherosDisco::Borra(const std::string &nombre, const std::string &averiado)
@@ -538,9 +565,8 @@ void SistemaFicherosDisco::Descarta(Preparado &p)
 
 std::string SistemaFicherosDisco::Renombra(Preparado &p)
 {
-    const int averia = Falla(Paso::Renombra, p.destino);
-    if (averia != 0 || ::rename(p.temporal.c_str(), p.destino.c_str()) != 0) {
-        return DescribeErrno(averia != 0 ? averia : ErrnoO(EIO));
+    if (const int fallo = CambiaNombre(p.temporal, p.destino, p.destino); fallo != 0) {
+        return DescribeErrno(fallo);
     }
     p.temporal.clear();
     return {};
@@ -598,7 +624,7 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
         return resultado;
     }
     const bool existia = viejo.estado == LecturaFichero::Estado::Leido;
-    ParEnCurso enCurso;
+    ParEnCurso enCurso(m_enCurso);
     Preparado nuevoCompanero;
     Preparado nuevo;
     Preparado copia;
@@ -770,10 +796,7 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(Recuperacion &r, const std::str
     if (hayNuevo && companeroPuesto) {
         int fallo = 0;
         if (!par->copia.empty()) {
-            fallo = Falla(Paso::Renombra, par->companero);
-            if (fallo == 0 && ::rename(par->copia.c_str(), par->companero.c_str()) != 0) {
-                fallo = ErrnoO(EIO);
-            }
+            fallo = CambiaNombre(par->copia, par->companero, par->companero);
         } else if (!Borra(par->companero, par->companero)) {
             fallo = ErrnoO(EACCES);
         }
@@ -843,11 +866,7 @@ RecuperacionPar SistemaFicherosDisco::TerminaSinRegistro(Recuperacion &r, const 
         // The file's new contents still beside it: it never took its place, and the companion
         // no longer holds the copy's bytes: the old file stands beside the write's companion,
         // and the old companion goes back.
-        int fallo = Falla(Paso::Renombra, r.companero);
-        if (fallo == 0 && ::rename(copia.c_str(), r.companero.c_str()) != 0) {
-            fallo = ErrnoO(EIO);
-        }
-        if (fallo != 0) {
+        if (const int fallo = CambiaNombre(copia, r.companero, r.companero); fallo != 0) {
             resultado.estado = RecuperacionPar::Estado::NoDeshecha;
             resultado.error = DescribeErrno(fallo);
             resultado.copia = copia;
@@ -895,7 +914,7 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
         r.ficheroCompanero = companeroReal.filename().string();
     }
     const fs::path carpeta = Carpeta(r.destino);
-    const Listado junto = ListaEscrituras(carpeta, Falla(Paso::Lista, r.destino));
+    const Listado junto = Lista(r.destino);
     if (!junto.leido) {
         // Which records there are cannot be known, nor whether a save was cut off here.
         resultado.estado = RecuperacionPar::Estado::CarpetaIlegible;
@@ -938,8 +957,7 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
         }
     }
     if (!r.companero.empty()) {
-        const Listado delCompanero =
-            ListaEscrituras(Carpeta(r.companero), Falla(Paso::Lista, r.companero));
+        const Listado delCompanero = Lista(r.companero);
         for (const Escritura &e : delCompanero.escrituras) {
             if (e.fichero == r.ficheroCompanero && e.final != FinalRegistro) {
                 sueltos.insert(e.id);

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -162,20 +163,42 @@ private:
                         std::string_view final, const std::string &id = {});
     // A new file of its own beside destino, "<destino>.~<id><final>" (id: "<pid>-<n>-<token>",
     // a new one when empty), holding bytes and flushed to the disk, with the permissions and
-    // owner of datos when given. The fault hook is told averiado. A failure removes it.
+    // owner of datos when given. The fault hook is told averiado (the temporary's own name when
+    // empty). A failure removes it.
     std::string CreaJunto(const std::string &destino, std::string_view bytes, Preparado &p,
                           std::string_view final, const struct stat *datos,
                           const std::string &averiado, const std::string &id = {});
+    // The parts of CreaJunto: the temporary named and created (fd), the replaced file's
+    // permissions and owner kept, the bytes written. 0 or the error number.
+    int AbreJunto(Preparado &p, std::string_view final, const struct stat *datos,
+                  const std::string &averiado, const std::string &id, int &fd);
+    static void ConservaDueno(int fd, const struct stat &datos);
+    int EscribeTodo(int fd, std::string_view bytes, const std::string &averiado);
     // A name for the files of one write: "<pid>-<n>-<token>".
     std::string NuevoId();
+
+    // The system's steps of a write, each told to the fault hook first (averiado: the file it
+    // is of) and failing with its error number: the one seam through which the hook reaches
+    // the disk, so that no other code asks it. 0 or the error number.
+    int CreaNuevo(const std::string &nombre, mode_t modo, const std::string &averiado, int &fd);
+    // Writes what part of bytes the system takes, adding it to escritos.
+    int EscribeParte(int fd, std::string_view bytes, const std::string &averiado,
+                     std::size_t &escritos);
+    int VaciaFichero(int fd, const std::string &averiado);
+    int CambiaNombre(const std::string &de, const std::string &a, const std::string &averiado);
+    // Removes a file; false when it stays.
+    bool Borra(const std::string &nombre, const std::string &averiado);
+    // Flushes the folder of destino; a failure is no failure of the write.
+    void VaciaCarpeta(const std::string &destino);
+    // What pair writes left in the folder of fichero (Ficheros.cpp).
+    struct Listado;
+    Listado Lista(const std::string &fichero) const;
+
     // Renames the temporary over its file; a failure removes the temporary.
     std::string Coloca(Preparado &p);
     // Renames the temporary over its file; a failure keeps it.
     std::string Renombra(Preparado &p);
     void Descarta(Preparado &p);
-    // Removes a file (the hook told averiado); false when it stays.
-    bool Borra(const std::string &nombre, const std::string &averiado);
-    void VaciaCarpeta(const std::string &destino);
     // What RecuperaPar knows of the pair writes of one file (Ficheros.cpp).
     struct Recuperacion;
     // Ends the pair write of that id whose record is registro.
@@ -194,6 +217,12 @@ private:
     Averia m_averia;
     // Tells apart the temporary files of this program's writes.
     std::uint64_t m_escrituras = 0;
+    // The names of the pair writes under way in this store, which its RecuperaPar leaves
+    // alone. Its one caller that can run while a pair write is under way is the fault hook,
+    // which may restart the program on the pair in the middle of the write (a test of two
+    // saves at once); the program has one store and writes from one thread, so no other
+    // store's writes need be known.
+    std::set<std::string> m_enCurso;
 };
 
 // Whether a process of this machine with that id still runs.

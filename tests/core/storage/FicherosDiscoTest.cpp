@@ -143,8 +143,12 @@ int TerminaEnElPaso(std::size_t k, const std::function<void(SistemaFicherosDisco
 
 using EstadoPar = RecuperacionPar::Estado;
 
-std::ostream &operator<<(std::ostream &os, EstadoPar e)
+} // namespace
+
+// Found by the test framework beside the type it prints, as a name in a failed comparison.
+static std::ostream &operator<<(std::ostream &os, RecuperacionPar::Estado e)
 {
+    using EstadoPar = RecuperacionPar::Estado;
     switch (e) {
     case EstadoPar::Terminada:
         return os << "Terminada";
@@ -161,6 +165,8 @@ std::ostream &operator<<(std::ostream &os, EstadoPar e)
     }
     return os << static_cast<int>(e);
 }
+
+namespace {
 
 // A failure at each step of a write, as the system gives it in a disk that fills or a folder
 // made read-only in the middle of the write: the write says why, the old file is byte for byte
@@ -790,13 +796,13 @@ TEST_F(ParEnDisco, CompaneroEnlazadoYEscrituraEnCurso)
     EXPECT_EQ(fs::path(e.copia).parent_path(), ajustes);
     EXPECT_TRUE(fs::is_symlink(par.companero));
 
-    // Another save of this program is under way: a restart meanwhile leaves its files.
+    // A restart of the pair in the middle of a save of the program's store, from its fault
+    // hook, leaves that save's files.
     std::vector<std::string> durante;
     bool escribiendo = false;
     SistemaFicherosDisco otro([&](Paso paso, const std::string &fichero) {
         if (escribiendo && paso == Paso::Renombra && fichero == real && durante.empty()) {
-            SistemaFicherosDisco sano;
-            EXPECT_EQ(sano.RecuperaPar(par.ruta, par.companero).estado, EstadoPar::Terminada);
+            EXPECT_EQ(otro.RecuperaPar(par.ruta, par.companero).estado, EstadoPar::Terminada);
             durante = Nombres(m_carpeta);
             const std::vector<std::string> deAjustes = Nombres(ajustes);
             durante.insert(durante.end(), deAjustes.begin(), deAjustes.end());
