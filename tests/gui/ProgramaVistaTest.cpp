@@ -23,6 +23,16 @@
 #include <filesystem>
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The system's font library, loaded by the whole program's windows, keeps two blocks of its own
+// until the process ends and never frees them: the sanitizer build's leak check is told so,
+// and only for that library, so that nothing of the program's is hidden.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace dravek::gui {
 namespace {
 
