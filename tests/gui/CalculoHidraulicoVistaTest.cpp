@@ -5,6 +5,7 @@
 #include "core/hydraulics/CalculoHidraulico.h"
 #include "core/model/EstadoObra.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/VentanaConListado.h"
 #include "gui/comun/TextoQt.h"
 
@@ -44,7 +45,7 @@ struct Banco : pruebas::VentanaConListado<CalculoHidraulico, CalculoHidraulicoVi
 TEST(CalculoHidraulicoVista, ReenviaLosActosYCopiaElEstado)
 {
     Banco b(1, ',');
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista, dravek::pruebas::SinPlazo));
     pruebas::MensajesGrabadora &mensajes = b.mensajes;
     CalculoHidraulico &logica = b.logica;
     CalculoHidraulicoVista &vista = b.vista;
@@ -100,7 +101,7 @@ TEST(CalculoHidraulicoVista, ReenviaLosActosYCopiaElEstado)
 TEST(CalculoHidraulicoVista, EnIngles)
 {
     Banco b(2, '.');
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista, dravek::pruebas::SinPlazo));
     pruebas::MensajesGrabadora &mensajes = b.mensajes;
     CalculoHidraulicoVista &vista = b.vista;
     auto *dato = vista.findChild<QLineEdit *>(QStringLiteral("txDatoOrigen"));
@@ -134,7 +135,7 @@ TEST(CalculoHidraulicoVista, CerrarEscapeYElMarcoCierranSiempre)
         for (const bool rechazado : {false, true}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(cierre)) + (rechazado ? " 150" : ""));
             Banco b(1, '.');
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista, dravek::pruebas::SinPlazo));
             auto *dato = b.vista.findChild<QLineEdit *>(QStringLiteral("txDatoOrigen"));
             auto *cerrar = b.vista.findChild<QPushButton *>(QStringLiteral("btCerrarHidraulico"));
             ASSERT_TRUE(dato && cerrar);
@@ -166,7 +167,7 @@ TEST(CalculoHidraulicoVista, CerrarEscapeYElMarcoCierranSiempre)
 TEST(CalculoHidraulicoVista, FueraDeLimitesSeNombraElLimite)
 {
     Banco b(1, ',');
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista, dravek::pruebas::SinPlazo));
     auto *dato = b.vista.findChild<QLineEdit *>(QStringLiteral("txDatoOrigen"));
     auto *rugosidad = b.vista.findChild<QLineEdit *>(QStringLiteral("txRugosidad"));
     auto *calcular = b.vista.findChild<QPushButton *>(QStringLiteral("btCalculoHidraulico"));
@@ -212,7 +213,7 @@ TEST(CalculoHidraulicoVista, FueraDeLimitesSeNombraElLimite)
 TEST(CalculoHidraulicoVista, UnClicEnLaCajaYLoTecleadoLaSustituye)
 {
     Banco b(1, '.');
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&b.vista, dravek::pruebas::SinPlazo));
     pruebas::MensajesGrabadora &mensajes = b.mensajes;
     CalculoHidraulico &logica = b.logica;
     CalculoHidraulicoVista &vista = b.vista;

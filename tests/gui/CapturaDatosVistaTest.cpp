@@ -14,6 +14,7 @@
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
 
@@ -142,7 +143,7 @@ TEST_F(CapturaDatosVistaTest, RefrescaMuestraElEstadoDeLaLogica)
     p.captura.PonTextosCaptura();
     CapturaDatosVista vista(p.captura);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
 
     CapturaDatos &c = p.captura;
     c.Caption = "Captura de prueba";
@@ -213,7 +214,7 @@ TEST_F(CapturaDatosVistaTest, LoTecleadoLlegaUnaVez)
 
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *fck = En<QLineEdit>(vista, "edFck");
     ASSERT_TRUE(fck->isVisible());
     // Leaving an empty run number offers a new run; the engineer declines.
@@ -249,7 +250,7 @@ TEST_F(CapturaDatosVistaTest, UnaSalidaRechazadaDejaElFoco)
     c.edAlt1.GotFocus = [&] { ++entradas; };
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
 
     auto *prs1 = En<QLineEdit>(vista, "edPrs1");
     auto *alt1 = En<QLineEdit>(vista, "edAlt1");
@@ -280,7 +281,7 @@ TEST_F(CapturaDatosVistaTest, LaPestanaDeColocacionPideUnTramo)
     ponTexto(c.edPrs2, "0");
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
 
     auto *tab = En<QTabBar>(vista, "TabPrincipal");
     auto *paginas =
@@ -312,7 +313,7 @@ TEST_F(CapturaDatosVistaTest, LaPestanaDeColocacionLlevaElFocoDeLaLogica)
     ponTexto(c.edTramo, "1");
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *tab = En<QTabBar>(vista, "TabPrincipal");
     QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(2).center());
     ASSERT_EQ(c.TabPrincipal.Tab(), 2);
@@ -345,7 +346,7 @@ TEST_F(CapturaDatosVistaTest, LaColocacionElegidaMuestraSusCampos)
     ponPestana(c.TabDatosColocacion, 1);
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     // A radio button is clicked on its round mark, at its left.
     const auto marca = [](QWidget *boton) { return QPoint(6, boton->height() / 2); };
     auto *zanja = En<QRadioButton>(vista, "rdTipoColocacion(0)");
@@ -402,7 +403,7 @@ TEST_F(CapturaDatosVistaTest, CerrarPasaPorLaLogica)
     c.PonTextosCaptura();
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
 
     vista.close();
     EXPECT_EQ(cierre.cierres, 1);
@@ -427,7 +428,7 @@ TEST_F(CapturaDatosVistaTest, UnaCajaRechazadaNoAtrapaElFoco)
     c.PonTextosCaptura();
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *inicial = En<QLineEdit>(vista, "edPrsM1");
     auto *final = En<QLineEdit>(vista, "edPrsM2");
     auto *cerrar = En<QPushButton>(vista, "btCerrarObra");
@@ -485,7 +486,7 @@ TEST_F(CapturaDatosVistaTest, UnParDesordenadoSeCorrigeDesdeLaCajaInicial)
 
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *inicial = En<QLineEdit>(vista, "edPrsM1");
     auto *final = En<QLineEdit>(vista, "edPrsM2");
     auto *alt1 = En<QLineEdit>(vista, "edAlt1");
@@ -546,17 +547,18 @@ TEST_F(CapturaDatosVistaTest, LaListaDeTramosBloqueadaNoSeAbre)
     ASSERT_TRUE(o.abre(ruta));
     CapturaDatosVista vista(o.captura);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *tramos = En<QComboBox>(vista, "edTramo");
     ASSERT_NE(tramos, nullptr);
     ASSERT_GT(tramos->count(), 0);
     tramos->showPopup();
     EXPECT_TRUE(tramos->view()->isVisible());
     tramos->hidePopup();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                dravek::pruebas::SinPlazo));
     // The window system gives the window its activation back once the list is closed.
     vista.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
 
     ponTexto(o.captura.edTramo, o.captura.edTramo.List(0));
     bool Cancel = false;
@@ -603,7 +605,7 @@ TEST_F(CapturaDatosVistaTest, ImagenConUnTramoCargado)
 
     CapturaDatosVista vista(o.captura);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
     EXPECT_LE(vista.width(), 1280);
     EXPECT_LE(vista.height(), 800);
     EXPECT_FALSE(o.captura.edTramo.Text().empty());
@@ -676,7 +678,7 @@ TEST_F(CapturaDatosVistaTest, DiametroExteriorYNotasDeCargasLegibles)
 
     CapturaDatosVista vista(o.captura);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
     ponPestana(o.captura.TabPrincipal, 2);
     ponPestana(o.captura.TabDatosColocacion, 0);
     o.captura.cumplePeticionFoco();
@@ -762,7 +764,7 @@ TEST_F(CapturaDatosVistaTest, LaPrincipalAbreYCierraLaCaptura)
     p.dialogos.responde(RutaObra);
     p.principal->Accion(QStringLiteral("MnAbriFichero"))->trigger();
     ASSERT_NE(p.mostrada, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.mostrada));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.mostrada, dravek::pruebas::SinPlazo));
     EXPECT_EQ(p.mostrada->parentWidget(), &*p.principal);
     EXPECT_EQ(p.estado.obra.NombreFicheroObra, RutaObra);
     auto *tramos = En<QComboBox>(*p.mostrada, "edTramo");
@@ -794,7 +796,7 @@ TEST_F(CapturaDatosVistaTest, ObraDeOtraLenguaNoCambiaLaDelInterfaz)
         p.dialogos.responde(RutaObra);
         p.principal->Accion(QStringLiteral("MnAbriFichero"))->trigger();
         ASSERT_NE(p.mostrada, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.mostrada));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(p.mostrada, dravek::pruebas::SinPlazo));
         EXPECT_EQ(p.mostrada->windowTitle(), aQt(Texto(Ingles, 184) + ". " + Texto(Ingles, 267)));
         auto *paginas = En<QTabBar>(*p.mostrada, "TabPrincipal");
         EXPECT_EQ(paginas->tabText(0), aQt(Texto(Ingles, 151)));
@@ -832,7 +834,7 @@ TEST_F(CapturaDatosVistaTest, UnaPestanaDesdeUnTramoVacioPreguntaUnaVez)
     ASSERT_EQ(c.Foco(), &c.edTramo);
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *tab = En<QTabBar>(vista, "TabPrincipal");
 
     p.mensajes.responde(RespuestaMensaje::Aceptar);
@@ -868,7 +870,7 @@ TEST_F(CapturaDatosVistaTest, UnaCotaRebasadaUnMensajeYElTextoSeleccionado)
     ASSERT_TRUE(c.cambiaFoco(c.edObra));
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *inicial = En<QLineEdit>(vista, "edPrsM1");
     auto *alt1 = En<QLineEdit>(vista, "edAlt1");
 
@@ -906,7 +908,7 @@ TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
     c.cumplePeticionFoco();
     CapturaDatosVista vista(c);
     vista.Muestra();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
     auto *mdp = En<QLineEdit>(vista, "edPrsM1Tram");
     EXPECT_EQ(mdp->text(), QString());
     EXPECT_EQ(mdp->placeholderText(), QStringLiteral("11,00"));

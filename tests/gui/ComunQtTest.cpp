@@ -1,6 +1,7 @@
 // The program's icon read from its files only when drawn (IconoDeFicheros), and the work done
 // once the main window is up (TrasPrimeraPintura), on the offscreen platform.
 
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/IconoDeFicheros.h"
 #include "gui/comun/TrasPrimeraPintura.h"
 
@@ -127,8 +128,11 @@ public:
 };
 
 // Runs the event loop as the program's runs it, waiting for events when it has none, until
-// `hecho` or for at most `ms`; QTest's waits never let the loop go idle.
-template <typename Condicion> bool EsperaEnBucle(const Condicion &hecho, int ms)
+// `hecho` or for at most `ms`: a short while lets a thing that must not happen have its chance,
+// and a wait for a thing that must happen has no deadline a busy machine comes near. QTest's
+// waits never let the loop go idle.
+template <typename Condicion>
+bool EsperaEnBucle(const Condicion &hecho, int ms = dravek::pruebas::SinPlazo)
 {
     QEventLoop bucle;
     QTimer mira;
@@ -162,7 +166,7 @@ TEST_F(ComunQtTest, LaTareaSeHaceTrasLaPrimeraPintura)
 
     ventana.show();
     EXPECT_EQ(veces, 0);
-    ASSERT_TRUE(EsperaEnBucle([&] { return tarea.Hecha(); }, 5000));
+    ASSERT_TRUE(EsperaEnBucle([&] { return tarea.Hecha(); }));
     ventana.update();
     EsperaEnBucle([] { return false; }, 50);
     ventana.hide();

@@ -2,6 +2,7 @@
 
 #include "core/plataforma/Controles.h"
 #include "core/plataforma/VentanaLogica.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/MensajesQt.h"
 
@@ -238,7 +239,7 @@ protected:
 // holds a good value the same moves go through.
 TEST_F(FiltroFoco, LaComprobacionDeSalidaVetaElMovimiento)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     ASSERT_EQ(QApplication::focusWidget(), vista.a);
     ASSERT_EQ(logica.Foco(), &logica.a);
 
@@ -298,7 +299,7 @@ TEST_F(FiltroFoco, LaComprobacionDeSalidaVetaElMovimiento)
 // being added to it ("0.000" and a typed 1.5 gave 0.0001.5).
 TEST_F(FiltroFoco, EntrarEnUnaCajaSeleccionaSuTexto)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     QTest::keyClicks(vista.a, QStringLiteral("12"));
 
     struct Clic {
@@ -346,7 +347,7 @@ TEST_F(FiltroFoco, EntrarEnUnaCajaSeleccionaSuTexto)
 // replaced 7.00 instead of making it 657.00. The next click places the caret as usual.
 TEST_F(FiltroFoco, ElPrimerClicEnLaCajaEnfocadaSeleccionaSuTexto)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     ASSERT_EQ(QApplication::focusWidget(), vista.a);
     ponTexto(logica.a, "7.00");
     vista.a->setText(QStringLiteral("7.00"));
@@ -382,7 +383,7 @@ TEST_F(FiltroFoco, ElPrimerClicEnLaCajaEnfocadaSeleccionaSuTexto)
 // what is typed stays in it.
 TEST_F(FiltroFoco, LaCajaQueRecibeElFocoSinLaLogicaLoPideAlUsarla)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     ASSERT_EQ(logica.Foco(), &logica.a);
     const auto devuelveElFocoAB = [this] {
         vista.b->setFocus(Qt::ActiveWindowFocusReason);
@@ -457,7 +458,7 @@ TEST(FiltroFocoLista, ElPrimerClicEnLaFlechaAbreLaLista)
     filtro->Observa(otra, logica.otra);
     filtro->SeleccionaAlEntrar(lista);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
 
     QStyleOptionComboBox opcion;
     opcion.initFrom(lista);
@@ -526,7 +527,7 @@ TEST(FiltroFocoOpciones, ElTabuladorLlegaALaOpcionElegida)
     ponValor(logica.rdMetodo, 1, true);
     opciones[1]->setChecked(true);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
 
     antes->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
@@ -557,7 +558,7 @@ TEST(FiltroFocoOpciones, ElTabuladorLlegaALaOpcionElegida)
 // back to the box.
 TEST_F(FiltroFoco, CancelarQuedaAlAlcanceDeUnaCajaRechazada)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     QTest::keyClicks(vista.a, QStringLiteral("mal"));
     QTest::mouseClick(vista.b, Qt::LeftButton);
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/entry/CapturaDatosVista.h"
 #include "gui/plataforma/MensajesQt.h"
@@ -105,7 +106,7 @@ protected:
 // which carry the states of an open project; closing its sub-window closes the project.
 TEST_F(MarcoVistaTest, LaCapturaDentroDelMarco)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
     dialogos.responde(ruta);
     principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
     ASSERT_NE(mostrada, nullptr);
@@ -335,7 +336,7 @@ TEST_F(MarcoVistaTest, LosTextosDeQtEnElIdiomaDeLaInterfaz)
 // beside it.
 TEST_F(MarcoVistaTest, ElAvisoSobreElMarcoConElLogo)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
     QImage pantalla;
     QRect aviso;
     int desplazamiento = -1;
@@ -368,7 +369,7 @@ TEST_F(MarcoVistaTest, ElAvisoSobreElMarcoConElLogo)
 // the sub-window and the dialogs carry the program's icon.
 TEST_F(MarcoVistaTest, TituloIconoYSubventanaQueLlenaElMarco)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
     EXPECT_EQ(principal.windowTitle(), QStringLiteral("DRAVEK"));
     dialogos.responde(ruta);
     principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();

@@ -9,6 +9,7 @@
 #include "core/storage/CarpetaDialogos.h"
 #include "core/storage/Registro.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/PdfPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
@@ -49,7 +50,7 @@ TEST_F(PrincipalVistaTest, MenusAtajosYCaptura)
     ASSERT_TRUE(p.forma.Arranca(DRAVEK_DATOS_PROGRAMA, local));
     FormaPrincipalVista vista(p.forma);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
     EXPECT_LE(vista.width(), 1280);
     EXPECT_LE(vista.height(), 800);
     EXPECT_TRUE(vista.TieneLogo());

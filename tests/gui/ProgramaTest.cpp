@@ -9,6 +9,7 @@
 
 #include "core/listing/Depuracion.h"
 #include "core/model/TextoRecurso.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/CerrojosFicheroQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
@@ -155,7 +156,7 @@ TEST_F(ProgramaTest, AbreCalculaYCierraUnaObra)
     ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA "/"));
     auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
     ASSERT_NE(principal, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, dravek::pruebas::SinPlazo));
     Ingeniero ingeniero(obra);
 
     // Opened through the file dialog, and held against another copy of the program.
@@ -174,12 +175,12 @@ TEST_F(ProgramaTest, AbreCalculaYCierraUnaObra)
     // the notice may come after the project opened, and leave no window active).
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return ingeniero.avisos == 1 && QApplication::activeModalWidget() == nullptr; },
-        60000));
+        dravek::pruebas::SinPlazo));
     principal->activateWindow();
 
     // The first run typed into the run box, which is then left, and calculated: the listing
     // window shows its cases, and the debug file is written.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal, dravek::pruebas::SinPlazo));
     QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(tramos->lineEdit(), tramos->itemText(0));
     QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
@@ -245,7 +246,7 @@ TEST_F(ProgramaTest, UnTramoPocoProfundoBajoUnaObraConAlturaSeCalcula)
     ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA "/"));
     auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
     ASSERT_NE(principal, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, dravek::pruebas::SinPlazo));
     Ingeniero ingeniero(obra);
     principal->Accion(QStringLiteral("MnAbriFichero"))->trigger();
     const QPointer<QComboBox> tramos =
@@ -256,9 +257,9 @@ TEST_F(ProgramaTest, UnTramoPocoProfundoBajoUnaObraConAlturaSeCalcula)
     // As above: the start-up notice closed first, then the main window made the active one.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return ingeniero.avisos == 1 && QApplication::activeModalWidget() == nullptr; },
-        60000));
+        dravek::pruebas::SinPlazo));
     principal->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal, dravek::pruebas::SinPlazo));
     QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
     QTest::keyClicks(tramos->lineEdit(), tramos->itemText(0));
     QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);

@@ -2,6 +2,7 @@
 #include "app/Programa.h"
 #include "core/storage/Registro.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/entry/CapturaDatosVista.h"
 #include "gui/plataforma/AlmacenConfiguracionQt.h"
 #include "gui/shell/FormaPrincipalVista.h"
@@ -21,6 +22,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The system's font library, loaded by the whole program's windows, keeps two blocks of its own
+// until the process ends and never frees them: the sanitizer build's leak check is told so,
+// and only for that library, so that nothing of the program's is hidden.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
 
 namespace dravek::gui {
 namespace {
@@ -78,7 +89,7 @@ TEST_F(ProgramaVistaTest, AbreLaObraDeLaLineaDeOrdenes)
     ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA, obra.string()));
     auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
     ASSERT_NE(principal, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, dravek::pruebas::SinPlazo));
 
     auto *captura = principal->findChild<CapturaDatosVista *>();
     ASSERT_NE(captura, nullptr);
@@ -108,7 +119,7 @@ TEST_F(ProgramaVistaTest, TrasUnaPreguntaDeclinadaElClicEsComoTodos)
     ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA, obra.string()));
     auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
     ASSERT_NE(principal, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, dravek::pruebas::SinPlazo));
     auto *captura = principal->findChild<CapturaDatosVista *>();
     ASSERT_NE(captura, nullptr);
     auto *mdp = qobject_cast<QLineEdit *>(captura->Widget("edPrsM1"));
@@ -137,7 +148,7 @@ TEST_F(ProgramaVistaTest, TrasUnaPreguntaDeclinadaElClicEsComoTodos)
     ASSERT_EQ(vistos.size(), 2) << vistos.join(QStringLiteral(" | ")).toStdString();
     // The window system activates the window again once the boxes are gone.
     principal->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal, dravek::pruebas::SinPlazo));
     QApplication::processEvents();
 
     QTest::mouseClick(mdp, Qt::LeftButton);
@@ -199,7 +210,7 @@ TEST_F(ProgramaVistaTest, TrasCerrarLaObraSinGrabarCtrlAAbreOtra)
         ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA, obra.string()));
         auto *principal = dynamic_cast<FormaPrincipalVista *>(programa.VentanaPrincipal());
         ASSERT_NE(principal, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, dravek::pruebas::SinPlazo));
         principal->activateWindow();
         auto *captura = principal->findChild<CapturaDatosVista *>();
         ASSERT_NE(captura, nullptr);

@@ -120,15 +120,21 @@ TEST_F(ProgresoQtTest, LaImpresionDeLaObraSeDetieneSinDejarFichero)
 }
 
 // A job shorter than the wait shows nothing; a longer one shows the dialog from the wait on.
+// The short job's wait is a day, so that no busy machine can make it longer; the long one
+// sleeps past its wait, which no machine can shorten.
 TEST_F(ProgresoQtTest, SoloSeMuestraPasadaLaEspera)
 {
-    ProgresoQt progreso(nullptr, 200ms);
-    progreso.Empieza("Calculando", "Cancelar", 10);
-    EXPECT_TRUE(progreso.Sigue(1));
-    EXPECT_EQ(progreso.dialogo(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    progreso.Termina();
+    {
+        ProgresoQt corto(nullptr, 24h);
+        corto.Empieza("Calculando", "Cancelar", 10);
+        EXPECT_TRUE(corto.Sigue(1));
+        EXPECT_TRUE(corto.Sigue(9));
+        EXPECT_EQ(corto.dialogo(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        corto.Termina();
+    }
 
+    ProgresoQt progreso(nullptr, 200ms);
     progreso.Empieza("Calculando", "Cancelar", 10);
     std::this_thread::sleep_for(250ms);
     EXPECT_TRUE(progreso.Sigue(4));

@@ -3,6 +3,7 @@
 #include "apoyo/MensajesGrabadora.h"
 #include "core/protection/Protecciones.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/VentanaConListado.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ class ProteccionesVistaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
         ph = vista.findChild<QLineEdit *>(QStringLiteral("txpH(0)"));
         co2 = vista.findChild<QLineEdit *>(QStringLiteral("txpH(1)"));
         ASSERT_TRUE(ph && co2);

@@ -7,6 +7,7 @@
 #include "core/shell/frmTip.h"
 #include "core/storage/Registro.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/shell/ImpresorasVista.h"
 #include "gui/shell/frmAboutBoxVista.h"
@@ -75,7 +76,7 @@ TEST_F(ShellVistas, AvisoConSuFichero)
     frmTip logica(estado, almacen);
     frmTipVista vista(logica);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("aviso.png")));
     auto *texto = vista.findChild<QTextEdit *>(QStringLiteral("rtBox1"));
     auto *casilla = vista.findChild<QCheckBox *>(QStringLiteral("chkLoadTipsAtStartup"));
@@ -118,7 +119,7 @@ TEST_F(ShellVistas, AcercaDeSeCierraConCualquierTecla)
         frmAboutBox logica(estado);
         frmAboutBoxVista vista(logica);
         vista.show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
         EXPECT_TRUE(
             pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("acerca_de.png")));
         auto *aceptar = vista.findChild<QPushButton *>(QStringLiteral("cmdOK"));
@@ -154,7 +155,7 @@ TEST_F(ShellVistas, EleccionDeImpresora)
     Impresoras logica(estado, mensajes, servicio);
     ImpresorasVista vista(logica);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     EXPECT_TRUE(
         pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("impresoras.png")));
     auto *lista = vista.findChild<QListWidget *>(QStringLiteral("ListaImpresoras"));
@@ -223,7 +224,7 @@ TEST_F(ShellVistas, SinImpresoraPredeterminada)
     Impresoras logica(estado, mensajes, servicio);
     ImpresorasVista vista(logica);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *lista = vista.findChild<QListWidget *>(QStringLiteral("ListaImpresoras"));
     auto *aceptar = vista.findChild<QPushButton *>(QStringLiteral("btAceptar"));
     ASSERT_TRUE(lista && aceptar);

@@ -15,6 +15,7 @@
 #include "core/shell/FormaPrincipal.h"
 #include "core/shell/frEscribePantalla.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/adjustment/frAjustesVista.h"
 #include "gui/comun/ColocaVentana.h"
 #include "gui/comun/TextoQt.h"
@@ -110,7 +111,7 @@ protected:
     {
         principal.move((PantallaMinima.width() - principal.width()) / 2, MarcoGestor.top());
         principal.show();
-        return QTest::qWaitForWindowExposed(&principal);
+        return QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo);
     }
 
     // The main window's logic, not started, and its view.
@@ -200,7 +201,7 @@ TEST_F(VentanasEnPantalla, AjustesYListadoEnCadaIdioma)
         ASSERT_TRUE(b.abre());
         frAjustesVista ajustes(b.v, &principal);
         ajustes.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ajustes));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ajustes, dravek::pruebas::SinPlazo));
         CompruebaColocada(ajustes, principal);
         pruebas::GuardaArtefacto(ajustes.grab(), QStringLiteral("ajustes_%1.png").arg(idioma));
         ajustes.close();
@@ -210,7 +211,7 @@ TEST_F(VentanasEnPantalla, AjustesYListadoEnCadaIdioma)
         frEscribePantalla listado(estadoListado);
         frEscribePantallaVista pantalla(listado, &principal);
         pantalla.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pantalla, dravek::pruebas::SinPlazo));
         CompruebaColocada(pantalla, principal);
         pantalla.close();
     }
@@ -304,7 +305,7 @@ TEST_F(VentanasEnPantalla, UnDialogoMayorQueLaPantallaSeAjusta)
     QDialog grande(&principal);
     grande.resize(1600, 1000);
     grande.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grande));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grande, dravek::pruebas::SinPlazo));
     CompruebaColocada(grande, principal, false);
     EXPECT_EQ(grande.size(), PantallaMinima.shrunkBy(MarcoGestor));
 }

@@ -3,6 +3,7 @@
 #include "core/adjustment/AjustesPrueba.h"
 #include "core/model/TextoRecurso.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ TEST(frAjustesVista, MuestraLasFilasYReenviaLosActos)
     ASSERT_TRUE(b.abre());
     frAjustesVista vista(b.v);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
 
     auto *fila0 = vista.findChild<QRadioButton *>(QStringLiteral("obSeleccion(0)"));
     auto *fila5 = vista.findChild<QRadioButton *>(QStringLiteral("obSeleccion(5)"));
@@ -121,7 +122,7 @@ TEST(frAjustesVista, AlertaConSuSugerencia)
         pulsa(b.v.btSeleccionDirecta);
         frAjustesVista vista(b.v);
         vista.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
 
         auto *clave = vista.findChild<QLabel *>(QStringLiteral("imAlerta(0)"));
         auto *rinones = vista.findChild<QLabel *>(QStringLiteral("imAlerta(1)"));
@@ -241,7 +242,7 @@ TEST(frAjustesVista, LaAlertaNoEnsanchaLaVentana)
     ponValor(b.v.obSeleccion, 5, true);
     frAjustesVista vista(b.v);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
     auto *guardar = vista.findChild<QPushButton *>(QStringLiteral("btGuardar"));
     auto *solera = vista.findChild<QLabel *>(QStringLiteral("imAlerta(2)"));
     ASSERT_TRUE(guardar && solera);
@@ -324,7 +325,7 @@ TEST(frAjustesVista, CotasAlSalirDeLasCajas)
         ASSERT_TRUE(b.abre());
         frAjustesVista vista(b.v);
         vista.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
         const QString sufijo = desplazamiento == 0 ? QStringLiteral("es") : QStringLiteral("en");
 
         auto *cambia = vista.findChild<QPushButton *>(QStringLiteral("btCambiarRecubrimientos"));
@@ -390,7 +391,7 @@ TEST(frAjustesVista, RecubrimientosRechazadosEnIngles)
     ASSERT_TRUE(b.abre());
     frAjustesVista vista(b.v);
     vista.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
 
     auto *cambia = vista.findChild<QPushButton *>(QStringLiteral("btCambiarRecubrimientos"));
     auto *acepta = vista.findChild<QPushButton *>(QStringLiteral("btAceptarRecubrimientos"));
@@ -451,7 +452,7 @@ TEST(frAjustesVista, SeSaleConUnaCajaVaciaORechazada)
             ASSERT_TRUE(b.abre());
             frAjustesVista vista(b.v);
             vista.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
             if (caso.abre != nullptr) {
                 QTest::mouseClick(vista.findChild<QPushButton *>(QString::fromLatin1(caso.abre)),
                                   Qt::LeftButton);

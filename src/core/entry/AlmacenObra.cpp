@@ -49,6 +49,21 @@ constexpr std::int32_t TextoObraConservada = 1356;
 constexpr std::int32_t TextoAjustesVaciados = 1357;
 constexpr std::int32_t TextoAjustesEnCopia = 1358;
 constexpr std::int32_t TextoAjustesVolveran = 1359;
+// A folder that cannot be listed, a save left half done that nothing proves either way, and a
+// record that no longer leads to its adjustments file.
+constexpr std::int32_t TextoCarpetaSinLista = 1820;
+constexpr std::int32_t TextoCarpetaLegible = 1821;
+constexpr std::int32_t TextoNoAbierta = 1822;
+constexpr std::int32_t TextoSinPrueba = 1823;
+constexpr std::int32_t TextoRegistroRoto = 1824;
+constexpr std::int32_t TextoSinRegistro = 1825;
+constexpr std::int32_t TextoAjustesCambiados = 1826;
+constexpr std::int32_t TextoComoReponer = 1827;
+constexpr std::int32_t TextoAjustesPerdidos = 1828;
+constexpr std::int32_t TextoCopiaSegunRegistro = 1829;
+constexpr std::int32_t TextoComoEncontrar = 1830;
+constexpr std::int32_t TextoRegistroDeEsa = 1831;
+constexpr std::int32_t TextoTituloEnFichero = 1832;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.
@@ -263,11 +278,8 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     // old file beside new adjustments is not opened.
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
     const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-    if (!par.error.empty()) {
-        MuestraError(T(TextoNoAbiertaAMedias) + " " + ruta + "\n" +
-                     (par.registro.empty()
-                          ? par.error + "\n" + AjustesAMedias(rutaAjustes, par.copia)
-                          : par.error + ": " + par.registro));
+    if (par.estado != RecuperacionPar::Estado::Terminada) {
+        MuestraError(NoAbiertaAMedias(par, ruta, rutaAjustes, cabecera.cabecera.Obra));
         return std::nullopt;
     }
     QuedaCerrojo(std::move(cerrojo));
@@ -483,6 +495,80 @@ std::string AlmacenObra::AjustesAMedias(const std::string &rutaAjustes,
     return texto;
 }
 
+std::string AlmacenObra::AMedias(const RecuperacionPar &par, const std::string &rutaAjustes) const
+{
+    using Estado = RecuperacionPar::Estado;
+    switch (par.estado) {
+    case Estado::Terminada:
+        break;
+    case Estado::NoDeshecha:
+        return par.error + "\n" + AjustesAMedias(rutaAjustes, par.copia);
+    case Estado::RegistroIlegible:
+        // A record that cannot be read says nothing of what the files hold: only it is named.
+        return par.error + ": " + par.registro;
+    case Estado::CarpetaIlegible:
+        return T(TextoCarpetaSinLista) + " " + par.carpeta + "\n" + par.error;
+    case Estado::SinPrueba:
+        return (par.registro.empty() ? T(TextoSinRegistro)
+                                     : T(TextoRegistroRoto) + " " + par.registro) +
+               "\n" + T(TextoAjustesCambiados) + " " +
+               (par.companero.empty() ? rutaAjustes : par.companero) + "\n" +
+               T(TextoAjustesEnCopia) + " " + par.copia + "\n" + T(TextoComoReponer);
+    case Estado::CompaneroPerdido:
+        return T(TextoAjustesPerdidos) + " " + par.companero + "\n" + T(TextoCopiaSegunRegistro) +
+               " " + par.copia + "\n" + T(TextoRegistroDeEsa) + " " + par.registro + "\n" +
+               T(TextoComoEncontrar);
+    }
+    return {};
+}
+
+std::string AlmacenObra::NoAbiertaAMedias(const RecuperacionPar &par, const std::string &ruta,
+                                          const std::string &rutaAjustes,
+                                          const std::string &titulo) const
+{
+    using Estado = RecuperacionPar::Estado;
+    switch (par.estado) {
+    case Estado::NoDeshecha:
+    case Estado::RegistroIlegible:
+        return T(TextoNoAbiertaAMedias) + " " + ruta + "\n" + AMedias(par, rutaAjustes);
+    case Estado::CarpetaIlegible:
+        return T(TextoNoAbierta) + " " + ruta + "\n" + AMedias(par, rutaAjustes) + "\n" +
+               T(TextoCarpetaLegible);
+    case Estado::SinPrueba:
+        // The engineer who is to tell which project the file holds is told its title.
+        return T(TextoNoAbierta) + " " + ruta + "\n" + T(TextoSinPrueba) + "\n" +
+               T(TextoTituloEnFichero) + " " + titulo + "\n" + AMedias(par, rutaAjustes);
+    case Estado::CompaneroPerdido:
+    case Estado::Terminada:
+        break;
+    }
+    return T(TextoNoAbierta) + " " + ruta + "\n" + AMedias(par, rutaAjustes);
+}
+
+std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std::string &ruta,
+                                          const std::string &rutaAjustes) const
+{
+    using Estado = RecuperacionPar::Estado;
+    const std::string cabeza = T(TextoNoGrabado) + " " + ruta + "\n";
+    switch (par.estado) {
+    case Estado::NoDeshecha:
+        return cabeza + par.error + "\n" + T(TextoObraConservada) + "\n" +
+               AjustesAMedias(rutaAjustes, par.copia);
+    case Estado::RegistroIlegible:
+        return cabeza + AMedias(par, rutaAjustes);
+    case Estado::CarpetaIlegible:
+        return cabeza + AMedias(par, rutaAjustes) + "\n" + T(TextoQuedaComoEstaba) + "\n" +
+               T(TextoCarpetaLegible);
+    case Estado::SinPrueba:
+        return cabeza + T(TextoSinPrueba) + "\n" + T(TextoQuedaComoEstaba) + "\n" +
+               AMedias(par, rutaAjustes);
+    case Estado::CompaneroPerdido:
+    case Estado::Terminada:
+        break;
+    }
+    return cabeza + T(TextoQuedaComoEstaba) + "\n" + AMedias(par, rutaAjustes);
+}
+
 void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
 {
     if (!cerrojo.propio) {
@@ -514,12 +600,8 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, const std::optional<Nombre> &nuev
     // What killed writers of these files left beside them goes before the folder gets more; a
     // save over the project that was cut off between its files is ended first.
     const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-    if (!par.error.empty()) {
-        // A record that cannot be read says nothing of what the files hold: only it is named.
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" +
-                     (par.registro.empty() ? par.error + "\n" + T(TextoObraConservada) + "\n" +
-                                                 AjustesAMedias(rutaAjustes, par.copia)
-                                           : par.error + ": " + par.registro));
+    if (par.estado != RecuperacionPar::Estado::Terminada) {
+        MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
         return false;
     }
     m_ficheros.LimpiaTemporales(ruta);

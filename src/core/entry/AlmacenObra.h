@@ -132,6 +132,14 @@ private:
     // The lines that tell where the overrides of a project are when a save over it was left
     // half done: the adjustments file emptied, the copy of its old contents.
     std::string AjustesAMedias(const std::string &rutaAjustes, const std::string &copia) const;
+    // Why a save over the project left half done could not be ended, and where the overrides
+    // are: the lines after the first of the message, and the whole message of an open or a
+    // save refused for it.
+    std::string AMedias(const RecuperacionPar &par, const std::string &rutaAjustes) const;
+    std::string NoAbiertaAMedias(const RecuperacionPar &par, const std::string &ruta,
+                                 const std::string &rutaAjustes, const std::string &titulo) const;
+    std::string NoGrabadoAMedias(const RecuperacionPar &par, const std::string &ruta,
+                                 const std::string &rutaAjustes) const;
     std::optional<Nombre> PideNombre();
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <ios>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -184,49 +183,28 @@ bool Existe(const std::string &ruta)
     return ::lstat(ruta.c_str(), &datos) == 0;
 }
 
-// The files of the pair writes under way in this program. A record of a pair write that is not
-// among them is a leftover, as the writers hold the project's lock.
-std::mutex &MutexEnCurso()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::set<std::string> &EnCurso()
-{
-    static std::set<std::string> nombres;
-    return nombres;
-}
-
-bool EstaEnCurso(const std::string &ruta)
-{
-    const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
-    return EnCurso().count(Clave(ruta)) != 0;
-}
-
-// Holds the names of one pair write among those under way while it lasts.
+// Holds the names of one pair write among those under way in its store while it lasts.
 class ParEnCurso {
 public:
-    ParEnCurso() = default;
+    explicit ParEnCurso(std::set<std::string> &enCurso) : m_enCurso(enCurso) {}
     ParEnCurso(const ParEnCurso &) = delete;
     ParEnCurso &operator=(const ParEnCurso &) = delete;
     ~ParEnCurso()
     {
-        const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
         for (const std::string &nombre : m_nombres) {
-            EnCurso().erase(nombre);
+            m_enCurso.erase(nombre);
         }
     }
     void Anade(const std::string &ruta)
     {
         if (!ruta.empty()) {
-            const std::lock_guard<std::mutex> cerrojo(MutexEnCurso());
             m_nombres.push_back(Clave(ruta));
-            EnCurso().insert(m_nombres.back());
+            m_enCurso.insert(m_nombres.back());
         }
     }
 
 private:
+    std::set<std::string> &m_enCurso;
     std::vector<std::string> m_nombres;
 };
 
@@ -265,9 +243,10 @@ std::string ContenidoRegistro(const std::string &destino, const std::string &nue
     return bytes;
 }
 
-// The record of a pair write of the file destino; nothing when it is cut short or names files
-// that a pair write of that file would not make.
-std::optional<RegistroPar> LeeRegistro(const std::string &bytes, const std::string &destino)
+// The record of the pair write of that id of the file destino; nothing when it is cut short or
+// names files that this write of that file would not make.
+std::optional<RegistroPar> LeeRegistro(const std::string &bytes, const std::string &destino,
+                                       const std::string &id)
 {
     std::vector<std::string> campos;
     std::size_t desde = 0;
@@ -285,11 +264,12 @@ std::optional<RegistroPar> LeeRegistro(const std::string &bytes, const std::stri
     const fs::path carpetaCompanero = Carpeta(companero);
     const std::string fichero = fs::path(destino).filename().string();
     const std::string ficheroCompanero = companero.filename().string();
-    if (ficheroCompanero.empty() || PidEscritura(campos[1], fichero, FinalNuevo) == 0 ||
-        PidEscritura(campos[3], ficheroCompanero, FinalNuevo) == 0 ||
-        (!campos[4].empty() && PidEscritura(campos[4], ficheroCompanero, FinalCopia) == 0) ||
-        campos[1].find('/') != std::string::npos || campos[3].find('/') != std::string::npos ||
-        campos[4].find('/') != std::string::npos) {
+    const auto nombre = [&](const std::string &de, std::string_view final) {
+        return de + ".~" + id + std::string(final);
+    };
+    if (ficheroCompanero.empty() || campos[1] != nombre(fichero, FinalNuevo) ||
+        campos[3] != nombre(ficheroCompanero, FinalNuevo) ||
+        (!campos[4].empty() && campos[4] != nombre(ficheroCompanero, FinalCopia))) {
         return std::nullopt;
     }
     RegistroPar par;
@@ -300,40 +280,82 @@ std::optional<RegistroPar> LeeRegistro(const std::string &bytes, const std::stri
     return par;
 }
 
-// The names beside the file destino of this program's writes of it that end in one of finales
-// and are not under way in this program; nothing when the folder cannot be listed (averia, the
-// fault hook's error number, or the system's), as then which of them there are is not known.
-std::optional<std::vector<std::string>>
-Escrituras(const std::string &destino, std::initializer_list<std::string_view> finales, int averia)
+// One of this program's writes beside a file, as its name tells: "<fichero>.~<id><final>", id
+// being "<pid>-<n>-<token>". The files of one pair write share their id.
+struct Escritura {
+    std::string ruta;
+    std::string fichero; // the name of the file written
+    std::string id;
+    std::string_view final;
+};
+
+std::optional<Escritura> LeeEscritura(const fs::path &carpeta, const std::string &nombre)
 {
-    std::vector<std::string> nombres;
-    const std::string fichero = fs::path(destino).filename().string();
-    if (fichero.empty()) {
-        return nombres;
-    }
-    if (averia != 0) {
-        return std::nullopt;
-    }
-    const fs::path carpeta = Carpeta(destino);
-    std::error_code ec;
-    fs::directory_iterator entrada(carpeta, ec);
-    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
-        const std::string nombre = entrada->path().filename().string();
-        for (const std::string_view final : finales) {
-            const std::string ruta = (carpeta / nombre).string();
-            if (PidEscritura(nombre, fichero, final) != 0 && !EstaEnCurso(ruta)) {
-                nombres.push_back(ruta);
-            }
+    for (const std::string_view final : {FinalRegistro, FinalNuevo, FinalCopia}) {
+        if (nombre.size() <= final.size() ||
+            nombre.compare(nombre.size() - final.size(), final.size(), final) != 0) {
+            continue;
         }
+        const std::size_t marca = nombre.rfind(".~", nombre.size() - final.size());
+        if (marca == std::string::npos || marca == 0) {
+            return std::nullopt;
+        }
+        Escritura e;
+        e.fichero = nombre.substr(0, marca);
+        if (PidEscritura(nombre, e.fichero, final) == 0) {
+            return std::nullopt;
+        }
+        e.ruta = (carpeta / nombre).string();
+        e.id = nombre.substr(marca + 2, nombre.size() - final.size() - marca - 2);
+        e.final = final;
+        return e;
     }
-    if (ec) {
-        return std::nullopt;
-    }
-    std::sort(nombres.begin(), nombres.end());
-    return nombres;
+    return std::nullopt;
+}
+
+// The name of the write of that id of the file named fichero, beside it in carpeta.
+std::string NombreEscritura(const fs::path &carpeta, const std::string &fichero,
+                            const std::string &id, std::string_view final)
+{
+    return (carpeta / (fichero + ".~" + id + std::string(final))).string();
 }
 
 } // namespace
+
+// This program's pair writes of any file in a folder that are not under way in this store, by
+// name; leido false when the folder cannot be listed, as then which of them there are is not
+// known.
+struct SistemaFicherosDisco::Listado {
+    bool leido = false;
+    std::string error;
+    std::vector<Escritura> escrituras;
+};
+
+SistemaFicherosDisco::Listado SistemaFicherosDisco::Lista(const std::string &fichero) const
+{
+    Listado listado;
+    if (const int averia = Falla(Paso::Lista, fichero); averia != 0) {
+        listado.error = DescribeErrno(averia);
+        return listado;
+    }
+    const fs::path carpeta = Carpeta(fichero);
+    std::error_code ec;
+    fs::directory_iterator entrada(carpeta, ec);
+    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
+        std::optional<Escritura> e = LeeEscritura(carpeta, entrada->path().filename().string());
+        if (e && m_enCurso.count(Clave(e->ruta)) == 0) {
+            listado.escrituras.push_back(std::move(*e));
+        }
+    }
+    if (ec) {
+        listado.error = ec.message();
+        return listado;
+    }
+    std::sort(listado.escrituras.begin(), listado.escrituras.end(),
+              [](const Escritura &a, const Escritura &b) { return a.ruta < b.ruta; });
+    listado.leido = true;
+    return listado;
+}
 
 LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
 {
@@ -373,7 +395,8 @@ LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
 }
 
 std::string SistemaFicherosDisco::Prepara(const std::string &ruta, std::string_view bytes,
-                                          Preparado &p, std::string_view final)
+                                          Preparado &p, std::string_view final,
+                                          const std::string &id)
 {
     std::string error;
     const fs::path destino = Destino(ruta, error);
@@ -390,73 +413,33 @@ std::string SistemaFicherosDisco::Prepara(const std::string &ruta, std::string_v
     if (existe && SinPermisoEscritura(nombre, datos)) {
         return DescribeErrno(EACCES);
     }
-    return CreaJunto(nombre, bytes, p, final, existe ? &datos : nullptr, nombre);
+    return CreaJunto(nombre, bytes, p, final, existe ? &datos : nullptr, nombre, id);
+}
+
+std::string SistemaFicherosDisco::NuevoId()
+{
+    std::random_device azar;
+    return std::to_string(::getpid()) + "-" + std::to_string(++m_escrituras) + "-" +
+           std::to_string(azar() % 100000);
 }
 
 std::string SistemaFicherosDisco::CreaJunto(const std::string &destino, std::string_view bytes,
                                             Preparado &p, std::string_view final,
-                                            const struct stat *datos, const std::string &averiado)
+                                            const struct stat *datos, const std::string &averiado,
+                                            const std::string &id)
 {
     p.destino = destino;
-    // A temporary of its own for every write, beside the target so that the rename stays on
-    // one file system: two programs saving the same project never write into one temporary.
-    std::random_device azar;
     int fd = -1;
-    for (int intento = 0; fd < 0; ++intento) {
-        p.temporal = destino + ".~" + std::to_string(::getpid()) + "-" +
-                     std::to_string(++m_escrituras) + "-" + std::to_string(azar() % 100000) +
-                     std::string(final);
-        const int averia = Falla(Paso::Crea, averiado.empty() ? p.temporal : averiado);
-        errno = averia;
-        const mode_t modo = datos != nullptr ? (datos->st_mode & 07777) : 0666;
-        fd = averia != 0
-                 ? -1
-                 : ::open(p.temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
-        if (fd < 0 && (errno != EEXIST || intento >= 100)) {
-            p.temporal.clear();
-            return DescribeErrno(ErrnoO(EACCES));
-        }
+    if (const int fallo = AbreJunto(p, final, datos, averiado, id, fd); fallo != 0) {
+        return DescribeErrno(fallo);
     }
     const std::string &nombre = averiado.empty() ? p.temporal : averiado;
     if (datos != nullptr) {
-        // The replaced file keeps its permissions and, where the system allows it, its owner;
-        // neither is worth failing the save for.
-        if (::fchmod(fd, datos->st_mode & 07777) != 0) {
-            errno = 0;
-        }
-        if ((datos->st_uid != ::geteuid() || datos->st_gid != ::getegid()) &&
-            ::fchown(fd, datos->st_uid, datos->st_gid) != 0) {
-            errno = 0;
-        }
+        ConservaDueno(fd, *datos);
     }
-
-    int fallo = 0;
-    std::size_t escritos = 0;
-    while (fallo == 0 && escritos < bytes.size()) {
-        std::size_t parte = bytes.size() - escritos;
-        const int averia = Falla(Paso::Escribe, nombre);
-        if (averia != 0) {
-            // A disk that fills takes part of the write first.
-            parte /= 2;
-        }
-        const ssize_t n = parte == 0 ? 0 : ::write(fd, bytes.data() + escritos, parte);
-        if (n < 0 && errno != EINTR) {
-            fallo = ErrnoO(EIO);
-        } else if (n > 0) {
-            escritos += static_cast<std::size_t>(n);
-        } else if (n == 0 && parte > 0) {
-            // A device that takes nothing would never end the loop.
-            fallo = EIO;
-        }
-        if (averia != 0) {
-            fallo = averia;
-        }
-    }
+    int fallo = EscribeTodo(fd, bytes, nombre);
     if (fallo == 0) {
-        const int averia = Falla(Paso::Vacia, nombre);
-        if (averia != 0 || ::fsync(fd) != 0) {
-            fallo = averia != 0 ? averia : ErrnoO(EIO);
-        }
+        fallo = VaciaFichero(fd, nombre);
     }
     if (::close(fd) != 0 && fallo == 0) {
         fallo = ErrnoO(EIO);
@@ -469,6 +452,101 @@ std::string SistemaFicherosDisco::CreaJunto(const std::string &destino, std::str
         return DescribeErrno(fallo);
     }
     return {};
+}
+
+int SistemaFicherosDisco::AbreJunto(Preparado &p, std::string_view final, const struct stat *datos,
+                                    const std::string &averiado, const std::string &id, int &fd)
+{
+    // A temporary of its own for every write, beside the target so that the rename stays on
+    // one file system: two programs saving the same project never write into one temporary.
+    // The files of a pair write share one id, so a name taken already is a failure of the
+    // write (it can only be a dead writer's of the same process number, count and token).
+    const mode_t modo = datos != nullptr ? (datos->st_mode & 07777) : 0666;
+    for (int intento = 0;; ++intento) {
+        p.temporal = p.destino + ".~" + (id.empty() ? NuevoId() : id) + std::string(final);
+        const int fallo =
+            CreaNuevo(p.temporal, modo, averiado.empty() ? p.temporal : averiado, fd);
+        if (fallo == 0) {
+            return 0;
+        }
+        if (fallo != EEXIST || intento >= 100 || !id.empty()) {
+            p.temporal.clear();
+            return fallo;
+        }
+    }
+}
+
+void SistemaFicherosDisco::ConservaDueno(int fd, const struct stat &datos)
+{
+    // The replaced file keeps its permissions and, where the system allows it, its owner;
+    // neither is worth failing the save for.
+    if (::fchmod(fd, datos.st_mode & 07777) != 0) {
+        errno = 0;
+    }
+    if ((datos.st_uid != ::geteuid() || datos.st_gid != ::getegid()) &&
+        ::fchown(fd, datos.st_uid, datos.st_gid) != 0) {
+        errno = 0;
+    }
+}
+
+int SistemaFicherosDisco::EscribeTodo(int fd, std::string_view bytes, const std::string &averiado)
+{
+    int fallo = 0;
+    std::size_t escritos = 0;
+    while (fallo == 0 && escritos < bytes.size()) {
+        fallo = EscribeParte(fd, bytes.substr(escritos), averiado, escritos);
+    }
+    return fallo;
+}
+
+int SistemaFicherosDisco::CreaNuevo(const std::string &nombre, mode_t modo,
+                                    const std::string &averiado, int &fd)
+{
+    fd = -1;
+    if (const int averia = Falla(Paso::Crea, averiado); averia != 0) {
+        return averia;
+    }
+    errno = 0;
+    fd = ::open(nombre.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+    return fd < 0 ? ErrnoO(EACCES) : 0;
+}
+
+int SistemaFicherosDisco::EscribeParte(int fd, std::string_view parte, const std::string &averiado,
+                                       std::size_t &escritos)
+{
+    const int averia = Falla(Paso::Escribe, averiado);
+    if (averia != 0) {
+        // A disk that fills takes part of the write first.
+        parte = parte.substr(0, parte.size() / 2);
+    }
+    const ssize_t n = parte.empty() ? 0 : ::write(fd, parte.data(), parte.size());
+    int fallo = 0;
+    if (n < 0 && errno != EINTR) {
+        fallo = ErrnoO(EIO);
+    } else if (n > 0) {
+        escritos += static_cast<std::size_t>(n);
+    } else if (n == 0 && !parte.empty()) {
+        // A device that takes nothing would never end the loop.
+        fallo = EIO;
+    }
+    return averia != 0 ? averia : fallo;
+}
+
+int SistemaFicherosDisco::VaciaFichero(int fd, const std::string &averiado)
+{
+    if (const int averia = Falla(Paso::Vacia, averiado); averia != 0) {
+        return averia;
+    }
+    return ::fsync(fd) != 0 ? ErrnoO(EIO) : 0;
+}
+
+int SistemaFicherosDisco::CambiaNombre(const std::string &de, const std::string &a,
+                                       const std::string &averiado)
+{
+    if (const int averia = Falla(Paso::Renombra, averiado); averia != 0) {
+        return averia;
+    }
+    return ::rename(de.c_str(), a.c_str()) != 0 ? ErrnoO(EIO) : 0;
 }
 
 bool SistemaFicherosDisco::Borra(const std::string &nombre, const std::string &averiado)
@@ -487,9 +565,8 @@ void SistemaFicherosDisco::Descarta(Preparado &p)
 
 std::string SistemaFicherosDisco::Renombra(Preparado &p)
 {
-    const int averia = Falla(Paso::Renombra, p.destino);
-    if (averia != 0 || ::rename(p.temporal.c_str(), p.destino.c_str()) != 0) {
-        return DescribeErrno(averia != 0 ? averia : ErrnoO(EIO));
+    if (const int fallo = CambiaNombre(p.temporal, p.destino, p.destino); fallo != 0) {
+        return DescribeErrno(fallo);
     }
     p.temporal.clear();
     return {};
@@ -547,26 +624,31 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
         return resultado;
     }
     const bool existia = viejo.estado == LecturaFichero::Estado::Leido;
-    ParEnCurso enCurso;
+    ParEnCurso enCurso(m_enCurso);
     Preparado nuevoCompanero;
     Preparado nuevo;
     Preparado copia;
     Preparado registro;
-    std::string error = Prepara(companero, bytesCompanero, nuevoCompanero, FinalNuevo);
-    enCurso.Anade(nuevoCompanero.temporal);
+    // One id for the four files: what a write left can be told by its name alone, whether its
+    // record was never made, is cut short, or is of another file of the same companion.
+    // The file's new contents come first and go last: while anything of the write stands
+    // beside the companion, something of it stands beside the file and tells whose it is.
+    const std::string id = NuevoId();
+    std::string error = Prepara(ruta, bytes, nuevo, FinalNuevo, id);
+    enCurso.Anade(nuevo.temporal);
     if (error.empty()) {
-        error = Prepara(ruta, bytes, nuevo, FinalNuevo);
-        enCurso.Anade(nuevo.temporal);
+        error = Prepara(companero, bytesCompanero, nuevoCompanero, FinalNuevo, id);
+        enCurso.Anade(nuevoCompanero.temporal);
     }
     if (error.empty() && existia) {
-        error = Prepara(companero, viejo.bytes, copia, FinalCopia);
+        error = Prepara(companero, viejo.bytes, copia, FinalCopia, id);
         enCurso.Anade(copia.temporal);
     }
     if (error.empty()) {
         error = CreaJunto(nuevo.destino,
                           ContenidoRegistro(nuevo.destino, nuevo.temporal, nuevoCompanero.destino,
                                             nuevoCompanero.temporal, copia.temporal),
-                          registro, FinalRegistro, nullptr, {});
+                          registro, FinalRegistro, nullptr, {}, id);
         enCurso.Anade(registro.temporal);
     }
     if (error.empty()) {
@@ -581,9 +663,9 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
         // Nothing has taken any file's place. The record goes first: where it stays, all it
         // names stays with it, and tells the next RecuperaPar that the companion is the old one.
         if (registro.temporal.empty() || Borra(registro.temporal, registro.temporal)) {
+            Descarta(copia);
             Descarta(nuevoCompanero);
             Descarta(nuevo);
-            Descarta(copia);
         }
         resultado.error = error;
         return resultado;
@@ -602,28 +684,58 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
             resultado.copia = copia.temporal;
             return resultado;
         }
+        // The pair is whole again: what stays of the file's new contents, record or not, is
+        // of no use to anyone, and a restart takes it for what it is.
         VaciaCarpeta(nuevoCompanero.destino);
         Descarta(nuevo);
         Borra(registro.temporal, registro.temporal);
         return resultado;
     }
     VaciaCarpeta(nuevo.destino);
-    // The old companion went with the old file.
-    Descarta(copia);
-    Borra(registro.temporal, registro.temporal);
+    // The old companion went with the old file. The record goes last, once the copy has gone:
+    // while the copy stays, only the record proves that it is of no more use.
+    if (copia.temporal.empty() || Borra(copia.temporal, copia.destino)) {
+        Borra(registro.temporal, registro.temporal);
+    }
+    copia.temporal.clear();
     return resultado;
 }
 
-RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
-                                                 const std::string &destino,
-                                                 std::vector<std::string> &pendientes)
+struct SistemaFicherosDisco::Recuperacion {
+    std::string destino; // the file (the one a link points to)
+    std::string fichero; // its name
+    // The companion as named now (the one a link points to); empty when that cannot be told.
+    std::string companero;
+    std::string ficheroCompanero;
+    // The names (Clave) that records of the file name, ended or staying with their record.
+    std::set<std::string> reclamados;
+    // A record cannot be read: what it names cannot be known, and nothing loose goes.
+    bool ilegible = false;
+};
+
+namespace {
+
+// Whether both files can be read and hold the same bytes.
+bool MismosBytes(SistemaFicheros &ficheros, const std::string &a, const std::string &b)
+{
+    const LecturaFichero la = ficheros.Lee(a);
+    const LecturaFichero lb = ficheros.Lee(b);
+    return la.estado == LecturaFichero::Estado::Leido &&
+           lb.estado == LecturaFichero::Estado::Leido && la.bytes == lb.bytes;
+}
+
+} // namespace
+
+RecuperacionPar SistemaFicherosDisco::TerminaPar(Recuperacion &r, const std::string &registro,
+                                                 const std::string &id)
 {
     RecuperacionPar resultado;
     const LecturaFichero lectura = Lee(registro);
     if (lectura.estado == LecturaFichero::Estado::Fallo) {
         // What it names cannot be known: nothing of a pair write goes, and the file is not
         // taken as whole, since the write it records may have been cut off between its renames.
-        pendientes.emplace_back();
+        r.ilegible = true;
+        resultado.estado = RecuperacionPar::Estado::RegistroIlegible;
         resultado.error = lectura.error;
         resultado.registro = registro;
         return resultado;
@@ -631,11 +743,46 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
     if (lectura.estado != LecturaFichero::Estado::Leido) {
         return resultado;
     }
-    const std::optional<RegistroPar> par = LeeRegistro(lectura.bytes, destino);
-    if (!par) {
-        // A record cut short: its writer was killed writing it, before any rename.
-        Borra(registro, registro);
-        return resultado;
+    std::optional<RegistroPar> par = LeeRegistro(lectura.bytes, r.destino, id);
+    if (!par || (!r.companero.empty() &&
+                 fs::path(par->companero).filename().string() != r.ficheroCompanero)) {
+        // Cut short (its writer killed writing it, or the disk damaged it since) or naming
+        // files that are not this file's nor its companion's: it proves nothing, and the files
+        // speak instead.
+        return TerminaSinRegistro(r, id, registro);
+    }
+    const auto reclama = [&] {
+        r.reclamados.insert(
+            {Clave(par->nuevo), Clave(par->nuevoCompanero), Clave(par->copia), Clave(registro)});
+    };
+    // The companion is found by its path from the file's folder, which holds while both are
+    // moved together; a folder moved away from its companion (reached through a link that
+    // still leads to it) finds it as it is named now. Where neither leads to what the write
+    // left, nor to a companion that shows it went, the copy may be anywhere: all stays.
+    const auto dejo = [&](const fs::path &companero) {
+        const fs::path carpeta = Carpeta(companero);
+        return Existe((carpeta / fs::path(par->nuevoCompanero).filename()).string()) ||
+               (!par->copia.empty() &&
+                Existe((carpeta / fs::path(par->copia).filename()).string()));
+    };
+    if (!dejo(par->companero)) {
+        if (!r.companero.empty() && Clave(r.companero) != Clave(par->companero) &&
+            dejo(r.companero)) {
+            const fs::path carpeta = Carpeta(r.companero);
+            par->nuevoCompanero = (carpeta / fs::path(par->nuevoCompanero).filename()).string();
+            if (!par->copia.empty()) {
+                par->copia = (carpeta / fs::path(par->copia).filename()).string();
+            }
+            par->companero = r.companero;
+        } else if (!par->copia.empty() && !Existe(par->companero) &&
+                   (r.companero.empty() || !Existe(r.companero))) {
+            reclama();
+            resultado.estado = RecuperacionPar::Estado::CompaneroPerdido;
+            resultado.registro = registro;
+            resultado.companero = par->companero;
+            resultado.copia = par->copia;
+            return resultado;
+        }
     }
     const bool hayNuevo = Existe(par->nuevo);
     const bool hayNuevoCompanero = Existe(par->nuevoCompanero);
@@ -649,18 +796,15 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
     if (hayNuevo && companeroPuesto) {
         int fallo = 0;
         if (!par->copia.empty()) {
-            fallo = Falla(Paso::Renombra, par->companero);
-            if (fallo == 0 && ::rename(par->copia.c_str(), par->companero.c_str()) != 0) {
-                fallo = ErrnoO(EIO);
-            }
+            fallo = CambiaNombre(par->copia, par->companero, par->companero);
         } else if (!Borra(par->companero, par->companero)) {
             fallo = ErrnoO(EACCES);
         }
         if (fallo != 0) {
+            resultado.estado = RecuperacionPar::Estado::NoDeshecha;
             resultado.error = DescribeErrno(fallo);
             resultado.copia = par->copia;
-            pendientes.insert(pendientes.end(),
-                              {Clave(par->nuevo), Clave(par->nuevoCompanero), Clave(par->copia)});
+            reclama();
             return resultado;
         }
         VaciaCarpeta(par->companero);
@@ -669,14 +813,85 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(const std::string &registro,
     // What the write left goes, the record last; once the file took its place, that rename is
     // made sure on the disk before the copy of the old companion goes.
     if (!hayNuevo && hayCopia) {
-        VaciaCarpeta(destino);
+        VaciaCarpeta(r.destino);
     }
     bool queda = hayCopia && !Borra(par->copia, par->companero);
     queda = (hayNuevoCompanero && !Borra(par->nuevoCompanero, par->companero)) || queda;
-    queda = (hayNuevo && !Borra(par->nuevo, destino)) || queda;
+    queda = (hayNuevo && !Borra(par->nuevo, r.destino)) || queda;
     if (queda || !Borra(registro, registro)) {
-        pendientes.insert(pendientes.end(),
-                          {Clave(par->nuevo), Clave(par->nuevoCompanero), Clave(par->copia)});
+        reclama();
+    }
+    errno = 0;
+    return resultado;
+}
+
+RecuperacionPar SistemaFicherosDisco::TerminaSinRegistro(Recuperacion &r, const std::string &id,
+                                                         const std::string &registro)
+{
+    RecuperacionPar resultado;
+    const std::string nuevo = NombreEscritura(Carpeta(r.destino), r.fichero, id, FinalNuevo);
+    std::vector<std::string> nombres = {nuevo};
+    if (!registro.empty()) {
+        nombres.push_back(registro);
+    }
+    if (!r.companero.empty()) {
+        const fs::path carpeta = Carpeta(r.companero);
+        nombres.push_back(NombreEscritura(carpeta, r.ficheroCompanero, id, FinalNuevo));
+        nombres.push_back(NombreEscritura(carpeta, r.ficheroCompanero, id, FinalCopia));
+    }
+    const auto reclama = [&] {
+        for (const std::string &nombre : nombres) {
+            r.reclamados.insert(Clave(nombre));
+        }
+    };
+    const bool ajeno = std::any_of(nombres.begin(), nombres.end(), [&](const std::string &n) {
+        return r.reclamados.count(Clave(n)) != 0;
+    });
+    if (r.companero.empty() || ajeno) {
+        // The companion cannot be told, or a record read whole names part of it: it stays.
+        reclama();
+        return resultado;
+    }
+    const std::string &nuevoCompanero = nombres[nombres.size() - 2];
+    const std::string &copia = nombres.back();
+    const bool hayNuevo = Existe(nuevo);
+    const bool hayNuevoCompanero = Existe(nuevoCompanero);
+    bool hayCopia = Existe(copia);
+    // Proved of no more use: the companion's new contents still beside it (the write renamed
+    // nothing, as the companion takes its place first), the copy holding what the companion
+    // holds (the companion is as it was, and so the pair), or no copy at all (nothing of the
+    // companion's old contents is left to keep).
+    bool sobra = hayNuevoCompanero || !hayCopia || MismosBytes(*this, copia, r.companero);
+    if (!sobra && hayNuevo) {
+        // The file's new contents still beside it: it never took its place, and the companion
+        // no longer holds the copy's bytes: the old file stands beside the write's companion,
+        // and the old companion goes back.
+        if (const int fallo = CambiaNombre(copia, r.companero, r.companero); fallo != 0) {
+            resultado.estado = RecuperacionPar::Estado::NoDeshecha;
+            resultado.error = DescribeErrno(fallo);
+            resultado.copia = copia;
+            reclama();
+            return resultado;
+        }
+        VaciaCarpeta(r.companero);
+        hayCopia = false;
+        sobra = true;
+    }
+    if (!sobra) {
+        // The file's new contents are gone: it took its place, or something else took them.
+        // Nothing tells which, so the copy stays, and is named.
+        resultado.estado = RecuperacionPar::Estado::SinPrueba;
+        resultado.registro = registro;
+        resultado.copia = copia;
+        resultado.companero = r.companero;
+        reclama();
+        return resultado;
+    }
+    bool queda = hayCopia && !Borra(copia, r.companero);
+    queda = (hayNuevoCompanero && !Borra(nuevoCompanero, r.companero)) || queda;
+    queda = (hayNuevo && !Borra(nuevo, r.destino)) || queda;
+    if (queda || (!registro.empty() && !Borra(registro, registro))) {
+        reclama();
     }
     errno = 0;
     return resultado;
@@ -686,42 +901,73 @@ RecuperacionPar SistemaFicherosDisco::RecuperaPar(const std::string &ruta,
                                                   const std::string &companero)
 {
     RecuperacionPar resultado;
+    Recuperacion r;
     std::string error;
-    const std::string destino = Destino(ruta, error).string();
-    if (!error.empty()) {
+    r.destino = Destino(ruta, error).string();
+    r.fichero = fs::path(r.destino).filename().string();
+    if (!error.empty() || r.fichero.empty()) {
         return resultado;
     }
-    const std::string destinoCompanero = Destino(companero, error).string();
-    // The files named by records that stay; an empty name for a record that cannot be read.
-    std::vector<std::string> pendientes;
-    const std::optional<std::vector<std::string>> registros =
-        Escrituras(destino, {FinalRegistro}, Falla(Paso::Lista, destino));
-    for (const std::string &registro : registros.value_or(std::vector<std::string>())) {
-        RecuperacionPar r = TerminaPar(registro, destino, pendientes);
-        if (!r.error.empty() && resultado.error.empty()) {
-            resultado = std::move(r);
-        }
+    const fs::path companeroReal = Destino(companero, error);
+    if (error.empty() && !companeroReal.filename().empty()) {
+        r.companero = companeroReal.string();
+        r.ficheroCompanero = companeroReal.filename().string();
     }
-    // New contents and copies without a record: their writer was killed before the record
-    // was whole, so nothing took any file's place and they are of no use. Where the records
-    // could not all be seen, any of them may be the only copy of the old adjustments: all stay.
-    const bool ilegible = !registros || std::find(pendientes.begin(), pendientes.end(),
-                                                  std::string()) != pendientes.end();
-    const auto borraSueltos = [&](const std::string &fichero,
-                                  const std::optional<std::vector<std::string>> &sueltos) {
-        for (const std::string &suelto : sueltos.value_or(std::vector<std::string>())) {
-            if (std::find(pendientes.begin(), pendientes.end(), Clave(suelto)) ==
-                pendientes.end()) {
-                Borra(suelto, fichero);
-            }
+    const fs::path carpeta = Carpeta(r.destino);
+    const Listado junto = Lista(r.destino);
+    if (!junto.leido) {
+        // Which records there are cannot be known, nor whether a save was cut off here.
+        resultado.estado = RecuperacionPar::Estado::CarpetaIlegible;
+        resultado.error = junto.error;
+        resultado.carpeta = carpeta.string();
+        return resultado;
+    }
+    const auto anota = [&](RecuperacionPar otro) {
+        if (otro.estado != RecuperacionPar::Estado::Terminada &&
+            resultado.estado == RecuperacionPar::Estado::Terminada) {
+            resultado = std::move(otro);
         }
     };
-    if (!ilegible) {
-        borraSueltos(destino, Escrituras(destino, {FinalNuevo}, Falla(Paso::Lista, destino)));
+    std::set<std::string> conRegistro;
+    for (const Escritura &e : junto.escrituras) {
+        if (e.fichero == r.fichero && e.final == FinalRegistro) {
+            conRegistro.insert(e.id);
+            anota(TerminaPar(r, e.ruta, e.id));
+        }
     }
-    if (!ilegible && error.empty()) {
-        borraSueltos(destinoCompanero, Escrituras(destinoCompanero, {FinalNuevo, FinalCopia},
-                                                  Falla(Paso::Lista, destinoCompanero)));
+    if (r.ilegible) {
+        errno = 0;
+        return resultado;
+    }
+    // The writes without a record: their writer was killed before the record was made, or
+    // the record was lost. The pair writes of other files beside this one are theirs alone:
+    // two project files whose names differ only in case share one companion name, and a
+    // record or new contents of the other file tells the companion's leftovers of that id
+    // apart.
+    const std::string nombreCompanero = fs::path(companero).filename().string();
+    std::set<std::string> ajenos;
+    std::set<std::string> sueltos;
+    for (const Escritura &e : junto.escrituras) {
+        if (e.fichero == r.fichero) {
+            sueltos.insert(e.id);
+        } else if (e.final == FinalRegistro ||
+                   (e.final == FinalNuevo && e.fichero != r.ficheroCompanero &&
+                    e.fichero != nombreCompanero)) {
+            ajenos.insert(e.id);
+        }
+    }
+    if (!r.companero.empty()) {
+        const Listado delCompanero = Lista(r.companero);
+        for (const Escritura &e : delCompanero.escrituras) {
+            if (e.fichero == r.ficheroCompanero && e.final != FinalRegistro) {
+                sueltos.insert(e.id);
+            }
+        }
+    }
+    for (const std::string &id : sueltos) {
+        if (conRegistro.count(id) == 0 && ajenos.count(id) == 0) {
+            anota(TerminaSinRegistro(r, id, {}));
+        }
     }
     errno = 0;
     return resultado;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -45,16 +46,38 @@ struct EscrituraPar {
     std::string copia;
 };
 
-// A pair write left half done that RecuperaPar could not undo.
+// What RecuperaPar found of the pair writes of a file left half done.
 struct RecuperacionPar {
-    // Empty when no pair write of the file is left half done. Else the system's description of
-    // why it could not be undone: the file holds its old contents, the companion its new ones,
-    // and copia the companion's old ones (empty when it did not exist).
-    std::string error;
+    enum class Estado {
+        // No pair write of the file is left half done: both files hold their old contents or
+        // both their new ones.
+        Terminada,
+        // One could not be undone (error): the file holds its old contents, the companion its
+        // new ones, and copia the companion's old ones (empty when it did not exist).
+        NoDeshecha,
+        // A record of one cannot be read (error, registro): what the files hold is not known,
+        // and nothing any pair write may have left is touched.
+        RegistroIlegible,
+        // One left a copy of the companion's old contents (copia, beside companero) that the
+        // companion no longer holds, and no record read whole tells whether the file took its
+        // place: registro is the record that cannot be read whole, empty when there is none.
+        // Everything that write left stays.
+        SinPrueba,
+        // A record read whole (registro) names a copy of the companion's old contents that is
+        // found neither where the record leads (companero, copia) nor beside the companion
+        // named now, and neither companion is there to show that it went: everything the write
+        // left stays.
+        CompaneroPerdido,
+        // The file's folder (carpeta) cannot be listed (error): whether a pair write was left
+        // half done there is not known, and nothing is touched.
+        CarpetaIlegible,
+    };
+    Estado estado = Estado::Terminada;
+    std::string error; // the system's description, where the system gave one
     std::string copia;
-    // Not empty when the error is that a record of a pair write cannot be read: then what the
-    // files hold is not known, and nothing that write may have left is touched.
     std::string registro;
+    std::string companero; // the companion's real file, where copia is not beside the one named
+    std::string carpeta;
 };
 
 class SistemaFicheros {
@@ -82,8 +105,11 @@ public:
     // Ends the pair writes of the file (with that companion) that are not under way in this
     // program: a killed writer's, or one that could not undo its own failure. A write whose file
     // did not take its place is undone (the companion's copy put back), one whose file did is
-    // finished, and what either left goes. The caller holds the file's lock, so no other program
-    // is writing the pair.
+    // finished, and what either left goes. A copy of the companion's old contents goes only once
+    // it is proved of no more use: the companion holds the same bytes, or a record read whole
+    // tells that its write finished or never renamed anything; else it stays and the result
+    // says where. Only the leftovers of the file's exact name are touched. The caller holds the
+    // file's lock, so no other program is writing the pair.
     virtual RecuperacionPar RecuperaPar(const std::string &ruta, const std::string &companero) = 0;
 
     // Removes the temporaries that this program's writers of the file left when they were
@@ -130,27 +156,58 @@ private:
         std::string destino;
         std::string temporal; // empty once it took the file's place or was removed
     };
-    // final: how the temporary's name ends, which tells what it is (Ficheros.cpp).
+    // final: how the temporary's name ends, which tells what it is (Ficheros.cpp); id: the
+    // write's own part of the name, shared by the files of one pair write (a new one when
+    // empty).
     std::string Prepara(const std::string &ruta, std::string_view bytes, Preparado &p,
-                        std::string_view final);
-    // A new file of its own beside destino, "<destino>.~<pid>-<n>-<token><final>", holding
-    // bytes and flushed to the disk, with the permissions and owner of datos when given. The
-    // fault hook is told averiado. A failure removes it.
+                        std::string_view final, const std::string &id = {});
+    // A new file of its own beside destino, "<destino>.~<id><final>" (id: "<pid>-<n>-<token>",
+    // a new one when empty), holding bytes and flushed to the disk, with the permissions and
+    // owner of datos when given. The fault hook is told averiado (the temporary's own name when
+    // empty). A failure removes it.
     std::string CreaJunto(const std::string &destino, std::string_view bytes, Preparado &p,
                           std::string_view final, const struct stat *datos,
-                          const std::string &averiado);
+                          const std::string &averiado, const std::string &id = {});
+    // The parts of CreaJunto: the temporary named and created (fd), the replaced file's
+    // permissions and owner kept, the bytes written. 0 or the error number.
+    int AbreJunto(Preparado &p, std::string_view final, const struct stat *datos,
+                  const std::string &averiado, const std::string &id, int &fd);
+    static void ConservaDueno(int fd, const struct stat &datos);
+    int EscribeTodo(int fd, std::string_view bytes, const std::string &averiado);
+    // A name for the files of one write: "<pid>-<n>-<token>".
+    std::string NuevoId();
+
+    // The system's steps of a write, each told to the fault hook first (averiado: the file it
+    // is of) and failing with its error number: the one seam through which the hook reaches
+    // the disk, so that no other code asks it. 0 or the error number.
+    int CreaNuevo(const std::string &nombre, mode_t modo, const std::string &averiado, int &fd);
+    // Writes what part of bytes the system takes, adding it to escritos.
+    int EscribeParte(int fd, std::string_view bytes, const std::string &averiado,
+                     std::size_t &escritos);
+    int VaciaFichero(int fd, const std::string &averiado);
+    int CambiaNombre(const std::string &de, const std::string &a, const std::string &averiado);
+    // Removes a file; false when it stays.
+    bool Borra(const std::string &nombre, const std::string &averiado);
+    // Flushes the folder of destino; a failure is no failure of the write.
+    void VaciaCarpeta(const std::string &destino);
+    // What pair writes left in the folder of fichero (Ficheros.cpp).
+    struct Listado;
+    Listado Lista(const std::string &fichero) const;
+
     // Renames the temporary over its file; a failure removes the temporary.
     std::string Coloca(Preparado &p);
     // Renames the temporary over its file; a failure keeps it.
     std::string Renombra(Preparado &p);
     void Descarta(Preparado &p);
-    // Removes a file (the hook told averiado); false when it stays.
-    bool Borra(const std::string &nombre, const std::string &averiado);
-    void VaciaCarpeta(const std::string &destino);
-    // Ends the pair write whose record is registro, beside the file destino. The files it
-    // leaves in place are added to pendientes.
-    RecuperacionPar TerminaPar(const std::string &registro, const std::string &destino,
-                               std::vector<std::string> &pendientes);
+    // What RecuperaPar knows of the pair writes of one file (Ficheros.cpp).
+    struct Recuperacion;
+    // Ends the pair write of that id whose record is registro.
+    RecuperacionPar TerminaPar(Recuperacion &r, const std::string &registro,
+                               const std::string &id);
+    // Ends the pair write of that id whose record is missing (registro empty) or cannot be read
+    // whole, going by what the files hold.
+    RecuperacionPar TerminaSinRegistro(Recuperacion &r, const std::string &id,
+                                       const std::string &registro);
 
     int Falla(Paso paso, const std::string &fichero) const
     {
@@ -160,6 +217,12 @@ private:
     Averia m_averia;
     // Tells apart the temporary files of this program's writes.
     std::uint64_t m_escrituras = 0;
+    // The names of the pair writes under way in this store, which its RecuperaPar leaves
+    // alone. Its one caller that can run while a pair write is under way is the fault hook,
+    // which may restart the program on the pair in the middle of the write (a test of two
+    // saves at once); the program has one store and writes from one thread, so no other
+    // store's writes need be known.
+    std::set<std::string> m_enCurso;
 };
 
 // Whether a process of this machine with that id still runs.

@@ -15,13 +15,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -120,12 +119,24 @@ public: // the rows of a table of cases prepare and check it
     // The folder turns read-only once a file took another's place, until the test lets it go.
     bool soloLecturaTrasRenombrar = false;
     bool soloLectura = false;
-    // The steps the disk was asked to take, and the one (from 1) at which the process ends.
+    // The steps the disk was asked to take, the one (from 1) at which the process ends, and
+    // the one at which it tells retenido and waits to be killed.
     int pasos = 0;
     int muereEn = 0;
+    int retenEn = 0;
+    int retenido = -1;
     SistemaFicherosDisco m_disco{[this](Paso paso, const std::string &fichero) {
         if (++pasos == muereEn) {
             ::_exit(0);
+        }
+        if (pasos == retenEn) {
+            const char listo = 'x';
+            if (::write(retenido, &listo, 1) == 1) {
+                for (;;) {
+                    ::pause();
+                }
+            }
+            ::_exit(4);
         }
         if (soloLectura && (paso == Paso::Crea || paso == Paso::Renombra || paso == Paso::Borra)) {
             return EROFS;
@@ -464,8 +475,9 @@ protected:
         GuardadoEnDisco::SetUp();
     }
 
-    // The program started again on "presa": which project it opened.
-    void CompruebaAlReabrir(bool &nueva)
+    // The program started again on "presa" (in the folder obras): which project it opened.
+    void CompruebaAlReabrir(bool &nueva) { CompruebaAlReabrir(nueva, m_carpeta / "obras"); }
+    void CompruebaAlReabrir(bool &nueva, const fs::path &obras)
     {
         ObraPrueba otra{',', &m_disco};
         ASSERT_TRUE(otra.abre(dvk));
@@ -480,8 +492,45 @@ protected:
         EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), nueva ? 0 : 1);
         EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(12, 2, 3), nueva ? 0 : 2);
         EXPECT_EQ(LeeFicheroPrueba(dpe), nueva ? std::string() : viejosAjustes);
-        EXPECT_EQ(Nombres(m_carpeta / "obras"),
-                  (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+        EXPECT_EQ(Nombres(obras), (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+    }
+
+    // The child saving over "presa" ends before step k of its disk (0: never); true when it
+    // ended there.
+    bool GrabaYMuereEn(int k)
+    {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            pasos = 0;
+            muereEn = k;
+            ::_exit(GrabaSobrePresa(0) ? 1 : 2);
+        }
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado));
+        return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    }
+
+    // The folder's files with their bytes.
+    std::map<std::string, std::string> Contenidos(const fs::path &carpeta) const
+    {
+        std::map<std::string, std::string> contenidos;
+        for (const std::string &nombre : Nombres(carpeta)) {
+            contenidos[nombre] = LeeFicheroPrueba((carpeta / nombre).string());
+        }
+        return contenidos;
+    }
+
+    // The name in the folder that ends so; empty when there is none.
+    std::string Acabado(const fs::path &carpeta, const std::string &final) const
+    {
+        for (const std::string &nombre : Nombres(carpeta)) {
+            if (nombre.size() > final.size() &&
+                nombre.compare(nombre.size() - final.size(), final.size(), final) == 0) {
+                return (carpeta / nombre).string();
+            }
+        }
+        return {};
     }
 };
 
@@ -515,58 +564,182 @@ TEST_F(GuardadoMatado, AlReabrirLaObraEsLaViejaOLaNueva)
     EXPECT_GT(nuevas, 0);
     EXPECT_LT(nuevas, total);
 
-    // Killed at random instants: a child saves once it tells it is ready, and is killed
-    // within the time such a child takes to save, measured first on children left alone.
-    const auto grabaEnHijo = [this](std::chrono::microseconds espera) {
+    // Killed by a signal, held before each step the disk takes: the instant of the kill is
+    // chosen by the step, never by how fast the machine runs.
+    for (int k = 1; k <= total; ++k) {
+        SCOPED_TRACE("matado en el paso " + std::to_string(k));
+        Limpia();
+        Prepara();
         int tubo[2];
-        if (::pipe(tubo) != 0) {
-            return -1;
-        }
+        ASSERT_EQ(::pipe(tubo), 0);
         const pid_t hijo = ::fork();
+        ASSERT_GE(hijo, 0);
         if (hijo == 0) {
             ::close(tubo[0]);
-            const char listo = 'x';
-            if (::write(tubo[1], &listo, 1) != 1) {
-                ::_exit(1);
-            }
-            ::_exit(GrabaSobrePresa(0) ? 0 : 1);
+            pasos = 0;
+            retenEn = k;
+            retenido = tubo[1];
+            ::_exit(GrabaSobrePresa(0) ? 1 : 2);
         }
         ::close(tubo[1]);
         char listo = 0;
-        const bool leido = ::read(tubo[0], &listo, 1) == 1;
+        ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
         ::close(tubo[0]);
-        if (leido && espera.count() >= 0) {
-            ::usleep(static_cast<useconds_t>(espera.count()));
-            ::kill(hijo, SIGKILL);
-        }
+        ::kill(hijo, SIGKILL);
         int estado = 0;
         ::waitpid(hijo, &estado, 0);
-        return estado;
-    };
-    std::chrono::microseconds unaGrabacion{0};
-    for (int vez = 0; vez < 3; ++vez) {
-        Limpia();
-        Prepara();
-        const auto antes = std::chrono::steady_clock::now();
-        const int estado = grabaEnHijo(std::chrono::microseconds(-1));
-        ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-        unaGrabacion =
-            std::max(unaGrabacion, std::chrono::duration_cast<std::chrono::microseconds>(
-                                       std::chrono::steady_clock::now() - antes));
-    }
-    std::mt19937 azar(2024);
-    for (int vez = 0; vez < 12; ++vez) {
-        SCOPED_TRACE("al azar " + std::to_string(vez));
-        Limpia();
-        Prepara();
-        const int estado = grabaEnHijo(
-            std::chrono::microseconds(azar() % static_cast<unsigned>(unaGrabacion.count() + 1)));
+        EXPECT_TRUE(WIFSIGNALED(estado));
         bool nueva = false;
         CompruebaAlReabrir(nueva);
-        if (WIFEXITED(estado)) {
-            EXPECT_TRUE(nueva);
+    }
+}
+
+// The four situations in which a restart used to lose the replaced project's adjustments or
+// open the old project without them, each after the save over "presa" cut off at every step
+// and followed by a restart: a folder that cannot be listed, a record damaged, another project
+// file whose name differs only in case, and the folder moved away from its adjustments file
+// (reached through a link). The restart opens the old project with its adjustments or the new
+// one with none, or is refused with a message that says which file holds what, and is so.
+TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
+{
+    pasos = 0;
+    ASSERT_TRUE(GrabaSobrePresa(0));
+    const int total = pasos;
+    const std::string carpetaLegible =
+        "\nCuando se pueda leer la carpeta, la obra se podrá abrir y grabar.";
+    enum class Situacion { CarpetaSinLista, RegistroDanado, OtraEnMayusculas, CarpetaMovida };
+    int refusadas = 0;
+    for (const Situacion situacion : {Situacion::CarpetaSinLista, Situacion::RegistroDanado,
+                                      Situacion::OtraEnMayusculas, Situacion::CarpetaMovida}) {
+        // The adjustments in a folder of their own take a step more: that folder's flush.
+        const int pasosGrabacion = situacion == Situacion::CarpetaMovida ? total + 1 : total;
+        for (int k = 1; k <= pasosGrabacion + 1; ++k) {
+            SCOPED_TRACE("situacion " + std::to_string(static_cast<int>(situacion)) +
+                         ", muere en el paso " + std::to_string(k));
+            Limpia();
+            fallos.clear();
+            o.mensajes.olvida();
+            Prepara();
+            fs::path obras = m_carpeta / "obras";
+            const fs::path ajustes = m_carpeta / "ajustes";
+            if (situacion == Situacion::CarpetaMovida) {
+                fs::create_directories(ajustes);
+                fs::rename(dpe, ajustes / "presa.dpe");
+                fs::create_symlink(ajustes / "presa.dpe", dpe);
+            }
+            EXPECT_EQ(GrabaYMuereEn(k), k <= pasosGrabacion);
+            const bool colocado = LeeFicheroPrueba(dvk) != viejaObra;
+
+            switch (situacion) {
+            case Situacion::CarpetaSinLista: {
+                // As a folder of mode 0311 does to anyone but an administrator.
+                fallos[{dvk, Paso::Lista}] = EACCES;
+                const std::map<std::string, std::string> antes = Contenidos(obras);
+                const std::string porQue =
+                    "No se puede leer la lista de ficheros de la carpeta, y sin ella no se sabe "
+                    "si una grabación anterior quedó a medias en ella: " +
+                    obras.string() + "\nPermission denied";
+                {
+                    ObraPrueba otra{',', &m_disco};
+                    otra.mensajes.responde(RespuestaMensaje::Aceptar);
+                    EXPECT_FALSE(otra.abre(dvk));
+                    EXPECT_EQ(otra.mensajes.mostrados(),
+                              std::vector<MensajeMostrado>{
+                                  Error("No se ha podido abrir la obra: " + dvk + "\n" + porQue +
+                                        carpetaLegible)});
+                }
+                // Nor is another project saved over it there.
+                o.mensajes.olvida();
+                EXPECT_FALSE(GrabaSobrePresa(1));
+                EXPECT_EQ(o.mensajes.mostrados(),
+                          (std::vector<MensajeMostrado>{
+                              Pregunta(dvk),
+                              Error("No se ha podido grabar el fichero " + dvk + "\n" + porQue +
+                                    "\nEl fichero queda como estaba." + carpetaLegible)}));
+                EXPECT_EQ(Contenidos(obras), antes);
+                ++refusadas;
+                fallos.clear();
+                break;
+            }
+            case Situacion::RegistroDanado: {
+                const std::string registro = Acabado(obras, ".par");
+                if (registro.empty()) {
+                    break;
+                }
+                const std::string bytes = LeeFicheroPrueba(registro);
+                std::ofstream(registro, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+                // Only once the project file took its place, the copy of the old adjustments
+                // still there, can nothing tell the whole pair.
+                const std::string copia = Acabado(obras, ".bak");
+                ObraPrueba otra{',', &m_disco};
+                if (!colocado || copia.empty()) {
+                    EXPECT_TRUE(otra.abre(dvk));
+                    EXPECT_TRUE(otra.mensajes.mostrados().empty());
+                    break;
+                }
+                otra.mensajes.responde(RespuestaMensaje::Aceptar);
+                EXPECT_FALSE(otra.abre(dvk));
+                ++refusadas;
+                const std::string titulo = Registro(LeeFicheroPrueba(dvk), 5);
+                EXPECT_EQ(
+                    otra.mensajes.mostrados(),
+                    std::vector<MensajeMostrado>{Error(
+                        "No se ha podido abrir la obra: " + dvk +
+                        "\nUna grabación anterior quedó a medias, y nada muestra si el fichero de "
+                        "la obra tiene la obra de antes de ella o la que se grabó.\nTítulo de la "
+                        "obra que tiene el fichero: " +
+                        titulo +
+                        "\nEl registro de esa grabación no se puede leer entero: " + registro +
+                        "\nEl fichero de ajustes de armadura ya no tiene los ajustes que tenía "
+                        "antes de esa grabación: " +
+                        dpe + "\nLos ajustes de armadura que tenía se conservan en: " + copia +
+                        "\nSi el fichero de la obra tiene la obra de antes de esa grabación, "
+                        "ponga la copia en lugar del fichero de ajustes de armadura; si tiene la "
+                        "que se grabó, borre la copia. Después borre el registro, si lo hay, y "
+                        "abra la obra.")});
+                EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
+                EXPECT_NE(LeeFicheroPrueba(dpe), viejosAjustes);
+                // The engineer does as told, by the title.
+                if (titulo == "Nueva") {
+                    fs::remove(copia);
+                } else {
+                    fs::rename(copia, dpe);
+                }
+                fs::remove(registro);
+                break;
+            }
+            case Situacion::OtraEnMayusculas: {
+                const std::string otraRuta = (obras / "presa.DVK").string();
+                ASSERT_EQ(m_disco.EscribeEntero(otraRuta, viejaObra), "");
+                const std::map<std::string, std::string> antes = Contenidos(obras);
+                {
+                    ObraPrueba otra{',', &m_disco};
+                    EXPECT_TRUE(otra.abre(otraRuta));
+                    EXPECT_TRUE(otra.mensajes.mostrados().empty());
+                }
+                EXPECT_EQ(Contenidos(obras), antes);
+                fs::remove(otraRuta);
+                break;
+            }
+            case Situacion::CarpetaMovida: {
+                const fs::path movida = m_carpeta / "mas" / "hondo" / "obras";
+                fs::create_directories(movida.parent_path());
+                fs::rename(obras, movida);
+                obras = movida;
+                dvk = (obras / "presa.dvk").string();
+                dpe = (obras / "presa.dpe").string();
+                break;
+            }
+            }
+            bool nueva = false;
+            CompruebaAlReabrir(nueva, obras);
+            EXPECT_EQ(nueva, colocado);
+            if (situacion == Situacion::CarpetaMovida) {
+                EXPECT_EQ(Nombres(ajustes), std::vector<std::string>{"presa.dpe"});
+            }
         }
     }
+    EXPECT_GT(refusadas, total + 1);
 }
 
 // A project opened through a link is saved through it: the file it points to is replaced in its

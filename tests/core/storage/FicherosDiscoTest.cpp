@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +15,6 @@
 #include <iterator>
 #include <map>
 #include <ostream>
-#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +79,94 @@ fs::perms Permisos(const std::string &ruta)
 {
     return fs::status(ruta).permissions() & fs::perms::mask;
 }
+
+// Runs trabajo in a child process, its disk held before step k (from 1) of what it does and
+// killed there by a signal: the instant of the kill is chosen by the step, never by how fast
+// the machine runs. The child's exit status (-1 when it could not be started).
+int MataEnElPaso(std::size_t k, const std::function<void(SistemaFicherosDisco &)> &trabajo)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0) {
+        return -1;
+    }
+    const pid_t hijo = ::fork();
+    if (hijo < 0) {
+        return -1;
+    }
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        SistemaFicherosDisco disco([&, n = std::size_t{0}](Paso, const std::string &) mutable {
+            if (++n == k) {
+                const char retenido = 'x';
+                if (::write(tubo[1], &retenido, 1) == 1) {
+                    for (;;) {
+                        ::pause();
+                    }
+                }
+                ::_exit(4);
+            }
+            return 0;
+        });
+        trabajo(disco);
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    char retenido = 0;
+    if (::read(tubo[0], &retenido, 1) == 1) {
+        ::kill(hijo, SIGKILL);
+    }
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return estado;
+}
+
+// Runs trabajo in a child process that ends at once before step k (from 1) of what its disk
+// does (0: never). The child's exit code: 3 when it ended there.
+int TerminaEnElPaso(std::size_t k, const std::function<void(SistemaFicherosDisco &)> &trabajo)
+{
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        SistemaFicherosDisco disco([k, n = std::size_t{0}](Paso, const std::string &) mutable {
+            if (++n == k) {
+                ::_exit(3);
+            }
+            return 0;
+        });
+        trabajo(disco);
+        ::_exit(0);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+using EstadoPar = RecuperacionPar::Estado;
+
+} // namespace
+
+// Found by the test framework beside the type it prints, as a name in a failed comparison.
+static std::ostream &operator<<(std::ostream &os, RecuperacionPar::Estado e)
+{
+    using EstadoPar = RecuperacionPar::Estado;
+    switch (e) {
+    case EstadoPar::Terminada:
+        return os << "Terminada";
+    case EstadoPar::NoDeshecha:
+        return os << "NoDeshecha";
+    case EstadoPar::RegistroIlegible:
+        return os << "RegistroIlegible";
+    case EstadoPar::SinPrueba:
+        return os << "SinPrueba";
+    case EstadoPar::CompaneroPerdido:
+        return os << "CompaneroPerdido";
+    case EstadoPar::CarpetaIlegible:
+        return os << "CarpetaIlegible";
+    }
+    return os << static_cast<int>(e);
+}
+
+namespace {
 
 // A failure at each step of a write, as the system gives it in a disk that fills or a folder
 // made read-only in the middle of the write: the write says why, the old file is byte for byte
@@ -237,34 +323,42 @@ TEST_F(FicherosDisco, DosGrabacionesALaVezNoCompartenTemporal)
     EXPECT_EQ(Nombres(m_carpeta), std::vector<std::string>{"Obra1.dvk"});
 }
 
-// A writer killed at any moment leaves the old file or the new one, whole.
+// A writer killed by a signal before any step of two saves in a row (one file over the
+// other and back) leaves the old file or the new one, whole.
 TEST_F(FicherosDisco, UnEscritorMatadoDejaUnFicheroEntero)
 {
     const std::string ruta = Ruta("Obra1.dvk");
     const std::string a(200000, 'a');
     const std::string b(300000, 'b');
     ASSERT_EQ(disco.EscribeEntero(ruta, a), "");
-    std::mt19937 azar(12345);
-    for (int vez = 0; vez < 25; ++vez) {
-        SCOPED_TRACE(vez);
-        const pid_t hijo = ::fork();
-        ASSERT_GE(hijo, 0);
-        if (hijo == 0) {
-            SistemaFicherosDisco escritor;
-            for (int i = 0;; ++i) {
-                if (!escritor.EscribeEntero(ruta, i % 2 == 0 ? b : a).empty()) {
+    std::size_t total = 0;
+    SistemaFicherosDisco contado([&](Paso, const std::string &) {
+        ++total;
+        return 0;
+    });
+    ASSERT_EQ(contado.EscribeEntero(ruta, a), "");
+    ASSERT_GE(total, 4u);
+    int nuevos = 0;
+    for (std::size_t k = 1; k <= 2 * total; ++k) {
+        SCOPED_TRACE("paso " + std::to_string(k));
+        const int estado = MataEnElPaso(k, [&](SistemaFicherosDisco &escritor) {
+            for (const std::string *bytes : {&b, &a}) {
+                if (!escritor.EscribeEntero(ruta, *bytes).empty()) {
                     ::_exit(1);
                 }
             }
-        }
-        ::usleep(static_cast<useconds_t>(1000 + azar() % 20000));
-        ::kill(hijo, SIGKILL);
-        int estado = 0;
-        ::waitpid(hijo, &estado, 0);
+        });
         EXPECT_TRUE(WIFSIGNALED(estado));
         const std::string leido = Contenido(ruta);
         EXPECT_TRUE(leido == a || leido == b) << leido.size();
+        nuevos += leido == b ? 1 : 0;
+        if (leido == b) {
+            ASSERT_EQ(disco.EscribeEntero(ruta, a), "");
+        }
     }
+    // Killed on both sides of the first save's rename.
+    EXPECT_GT(nuevos, 0);
+    EXPECT_LT(nuevos, static_cast<int>(2 * total));
     // What the killed writers left goes at the next save, and nothing else.
     disco.LimpiaTemporales(ruta);
     EXPECT_EQ(Nombres(m_carpeta), std::vector<std::string>{"Obra1.dvk"});
@@ -553,10 +647,11 @@ TEST_F(ParEnDisco, UnFalloEnCualquierPasoDejaUnParEntero)
                 SistemaFicherosDisco todaviaAveriado(averia);
                 const RecuperacionPar r = Reinicia(todaviaAveriado);
                 if (e.companeroCambiado && modo == Modo::CarpetaSoloLectura) {
+                    EXPECT_EQ(r.estado, EstadoPar::NoDeshecha);
                     EXPECT_EQ(r.error, "Read-only file system");
                     EXPECT_EQ(r.copia, e.copia);
                     EXPECT_EQ(LeeFicheroPrueba(e.copia), par.viejoCompanero);
-                } else if (r.error.empty()) {
+                } else if (r.estado == EstadoPar::Terminada) {
                     EXPECT_NE(par.Estado(), ParPrueba::Queda::Mezclado);
                 } else {
                     EXPECT_EQ(LeeFicheroPrueba(r.copia), par.viejoCompanero);
@@ -565,7 +660,7 @@ TEST_F(ParEnDisco, UnFalloEnCualquierPasoDejaUnParEntero)
             // Restarted on a sound disk.
             averiado = false;
             SistemaFicherosDisco sano;
-            EXPECT_EQ(Reinicia(sano).error, "");
+            EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
             EXPECT_EQ(par.Estado(),
                       e.error.empty() ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
             EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
@@ -631,7 +726,7 @@ TEST_F(ParEnDisco, UnEscritorMatadoEnCualquierPasoDejaUnParEntero)
                 });
             }
             SistemaFicherosDisco sano;
-            EXPECT_EQ(Reinicia(sano).error, "");
+            EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
             const ParPrueba::Queda queda = par.Estado();
             EXPECT_EQ(queda, colocado ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
             (queda == ParPrueba::Queda::Viejo ? viejos : nuevos) += 1;
@@ -644,68 +739,35 @@ TEST_F(ParEnDisco, UnEscritorMatadoEnCualquierPasoDejaUnParEntero)
     EXPECT_GT(nuevos, 0);
 }
 
-// Writers killed at random instants while they save one pair over the other again and again:
-// after each, a restart finds one whole pair or the other, and nothing else.
-TEST_F(ParEnDisco, EscritoresMatadosAlAzar)
+// A writer killed by a signal, held before each step of two pair writes in a row (the new pair
+// over the old one, then the old one back): after each, a restart finds one whole pair or the
+// other, and nothing else.
+TEST_F(ParEnDisco, EscritoresMatadosPorUnaSenal)
 {
     PonParViejo();
-    // How long a pair write takes here, so that the kills fall on every part of one.
-    const auto antes = std::chrono::steady_clock::now();
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_EQ(disco.EscribePar(par.ruta, par.viejo, par.companero, par.viejoCompanero).error,
-                  "");
-    }
-    const auto unaEscritura = std::chrono::duration_cast<std::chrono::microseconds>(
-                                  std::chrono::steady_clock::now() - antes)
-                                  .count() /
-                              10;
-    std::mt19937 azar(4711);
-    int vueltas = 0;
-    for (int vez = 0; vez < 25; ++vez) {
-        SCOPED_TRACE(vez);
-        int tubo[2];
-        ASSERT_EQ(::pipe(tubo), 0);
-        const pid_t hijo = ::fork();
-        ASSERT_GE(hijo, 0);
-        if (hijo == 0) {
-            ::close(tubo[0]);
-            SistemaFicherosDisco escritor;
-            const char listo = 'x';
-            if (::write(tubo[1], &listo, 1) != 1) {
+    const std::size_t total = PasosDelPar(par).size();
+    int nuevos = 0;
+    for (std::size_t k = 1; k <= 2 * total; ++k) {
+        SCOPED_TRACE("paso " + std::to_string(k));
+        PonParViejo();
+        const int estado = MataEnElPaso(k, [&](SistemaFicherosDisco &escritor) {
+            if (!escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero)
+                     .error.empty() ||
+                !escritor.EscribePar(par.ruta, par.viejo, par.companero, par.viejoCompanero)
+                     .error.empty()) {
                 ::_exit(1);
             }
-            for (int i = 0;; ++i) {
-                const bool aNuevo = LeeFicheroPrueba(par.ruta) != par.nuevo;
-                const EscrituraPar e =
-                    aNuevo ? escritor.EscribePar(par.ruta, par.nuevo, par.companero,
-                                                 par.nuevoCompanero)
-                           : escritor.EscribePar(par.ruta, par.viejo, par.companero,
-                                                 par.viejoCompanero);
-                if (!e.error.empty()) {
-                    ::_exit(1);
-                }
-            }
-        }
-        ::close(tubo[1]);
-        char listo = 0;
-        ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
-        ::close(tubo[0]);
-        // A busy machine may not run the writer at once: the kills spread over some writes.
-        const auto ventana = std::max<long long>(3 * unaEscritura, 20000);
-        ::usleep(static_cast<useconds_t>(azar() % static_cast<unsigned>(ventana)));
-        ::kill(hijo, SIGKILL);
-        int estado = 0;
-        ::waitpid(hijo, &estado, 0);
+        });
         EXPECT_TRUE(WIFSIGNALED(estado));
         SistemaFicherosDisco sano;
-        EXPECT_EQ(Reinicia(sano).error, "");
+        EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
         EXPECT_NE(par.Estado(), ParPrueba::Queda::Mezclado);
         EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
-        vueltas += par.Estado() == ParPrueba::Queda::Nuevo ? 1 : 0;
+        nuevos += par.Estado() == ParPrueba::Queda::Nuevo ? 1 : 0;
     }
-    // The kills fell on both sides of the saves.
-    EXPECT_GT(vueltas, 0);
-    EXPECT_LT(vueltas, 25);
+    // Killed on both sides of the first write's file rename and of the second's.
+    EXPECT_GT(nuevos, 0);
+    EXPECT_LT(nuevos, static_cast<int>(2 * total));
 }
 
 // A pair write's companion reached through a link, in another folder, and the files of a pair
@@ -734,13 +796,13 @@ TEST_F(ParEnDisco, CompaneroEnlazadoYEscrituraEnCurso)
     EXPECT_EQ(fs::path(e.copia).parent_path(), ajustes);
     EXPECT_TRUE(fs::is_symlink(par.companero));
 
-    // Another save of this program is under way: a restart meanwhile leaves its files.
+    // A restart of the pair in the middle of a save of the program's store, from its fault
+    // hook, leaves that save's files.
     std::vector<std::string> durante;
     bool escribiendo = false;
     SistemaFicherosDisco otro([&](Paso paso, const std::string &fichero) {
         if (escribiendo && paso == Paso::Renombra && fichero == real && durante.empty()) {
-            SistemaFicherosDisco sano;
-            EXPECT_EQ(sano.RecuperaPar(par.ruta, par.companero).error, "");
+            EXPECT_EQ(otro.RecuperaPar(par.ruta, par.companero).estado, EstadoPar::Terminada);
             durante = Nombres(m_carpeta);
             const std::vector<std::string> deAjustes = Nombres(ajustes);
             durante.insert(durante.end(), deAjustes.begin(), deAjustes.end());
@@ -748,7 +810,7 @@ TEST_F(ParEnDisco, CompaneroEnlazadoYEscrituraEnCurso)
         return 0;
     });
     // Its own restart first puts the old companion back, then it saves.
-    EXPECT_EQ(otro.RecuperaPar(par.ruta, par.companero).error, "");
+    EXPECT_EQ(otro.RecuperaPar(par.ruta, par.companero).estado, EstadoPar::Terminada);
     EXPECT_EQ(LeeFicheroPrueba(real), par.viejoCompanero);
     EXPECT_FALSE(fs::exists(e.copia));
     escribiendo = true;
@@ -786,7 +848,8 @@ TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
     // The unreadable record may be of a write cut off between its renames: the file is not
     // taken as whole while it stays, and it is named.
     const RecuperacionPar r = disco.RecuperaPar(ruta, companero);
-    EXPECT_NE(r.error, "");
+    EXPECT_EQ(r.estado, EstadoPar::RegistroIlegible);
+    EXPECT_EQ(r.error, "Is a directory");
     EXPECT_EQ(r.registro, ilegible.string());
     EXPECT_EQ(LeeFicheroPrueba(ruta), par.viejo);
     EXPECT_EQ(LeeFicheroPrueba(companero), par.viejoCompanero);
@@ -798,7 +861,7 @@ TEST_F(ParEnDisco, CarpetaMovidaYRegistroIlegible)
     EXPECT_EQ(Nombres(movida), esperados);
 
     fs::remove(ilegible);
-    EXPECT_EQ(disco.RecuperaPar(ruta, companero).error, "");
+    EXPECT_EQ(disco.RecuperaPar(ruta, companero).estado, EstadoPar::Terminada);
     EXPECT_EQ(Nombres(movida), SoloElPar());
     fs::remove_all(movida);
 }
@@ -817,19 +880,266 @@ TEST_F(ParEnDisco, UnaCarpetaQueNoSePuedeListarNoPierdeLaCopia)
         SistemaFicherosDisco sinLista([&](Paso paso, const std::string &fichero) {
             return paso == Paso::Lista && fichero == averiado ? EIO : 0;
         });
-        sinLista.RecuperaPar(par.ruta, par.companero);
+        const RecuperacionPar r = sinLista.RecuperaPar(par.ruta, par.companero);
         if (delFichero) {
-            // No record seen: nothing was undone, and nothing went.
+            // No record seen: nothing was undone, nothing went, and the caller is told why.
+            EXPECT_EQ(r.estado, EstadoPar::CarpetaIlegible);
+            EXPECT_EQ(r.carpeta, m_carpeta.string());
+            EXPECT_EQ(r.error, "Input/output error");
             EXPECT_EQ(Nombres(m_carpeta), aMedias);
         } else {
+            EXPECT_EQ(r.estado, EstadoPar::Terminada);
             // The record seen and ended: the old pair back, nothing of the write left.
             EXPECT_EQ(LeeFicheroPrueba(par.companero), par.viejoCompanero);
             EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
         }
-        EXPECT_EQ(Reinicia(disco).error, "");
+        EXPECT_EQ(Reinicia(disco).estado, EstadoPar::Terminada);
         EXPECT_EQ(LeeFicheroPrueba(par.ruta), par.viejo);
         EXPECT_EQ(LeeFicheroPrueba(par.companero), par.viejoCompanero);
         EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+    }
+}
+
+// The files of a folder, by name, with their bytes.
+std::map<std::string, std::string> Foto(const fs::path &carpeta)
+{
+    std::map<std::string, std::string> foto;
+    for (const std::string &nombre : Nombres(carpeta)) {
+        foto[nombre] = LeeFicheroPrueba((carpeta / nombre).string());
+    }
+    return foto;
+}
+
+void Restaura(const fs::path &carpeta, const std::map<std::string, std::string> &foto)
+{
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    for (const auto &[nombre, bytes] : foto) {
+        std::ofstream((carpeta / nombre).string(), std::ios::binary) << bytes;
+    }
+}
+
+// The name in the folder that ends so; empty when there is none.
+std::string Termina(const fs::path &carpeta, const std::string &final)
+{
+    for (const std::string &nombre : Nombres(carpeta)) {
+        if (nombre.size() > final.size() &&
+            nombre.compare(nombre.size() - final.size(), final.size(), final) == 0) {
+            return nombre;
+        }
+    }
+    return {};
+}
+
+// A save cut off at every step whose record is then damaged as a disk can damage it: a restart
+// undoes the save where what the files hold shows it (the file's new contents still beside
+// it), ends it where nothing of the old adjustments is at stake, and otherwise keeps
+// everything and names the copy of the old adjustments. Never does the old file end up beside
+// the new adjustments, and never does the copy go while it is the only one.
+TEST_F(ParEnDisco, UnRegistroDanadoNoPierdeLosAjustesViejos)
+{
+    PonParViejo();
+    const std::size_t total = PasosDelPar(par).size();
+    const auto cambia = [](std::string b, const std::string &de, const std::string &a) {
+        const std::size_t i = b.find(de);
+        return i == std::string::npos ? b : b.replace(i, de.size(), a);
+    };
+    const std::vector<std::pair<std::string, std::function<std::string(const std::string &)>>>
+        danos = {
+            {"cortado a la mitad", [](const std::string &b) { return b.substr(0, b.size() / 2); }},
+            {"vacio", [](const std::string &) { return std::string(); }},
+            {"sin el ultimo byte", [](const std::string &b) { return b.substr(0, b.size() - 1); }},
+            {"un byte de mas", [](const std::string &b) { return b + "x"; }},
+            {"un campo de mas", [](const std::string &b) { return b + std::string("x\0", 2); }},
+            {"cabecera cambiada",
+             [&](const std::string &b) { return cambia(b, "PAR-1", "PAR-2"); }},
+            {"sin fin", [&](const std::string &b) { return cambia(b, "FIN", "FIM"); }},
+            {"campos unidos",
+             [&](const std::string &b) { return cambia(b, std::string(1, '\0'), "x"); }},
+            {"nombra otro fichero",
+             [&](const std::string &b) { return cambia(b, "Obra1.dvk.~", "Obra2.dvk.~"); }},
+            {"nombra otro companero",
+             [&](const std::string &b) {
+                 std::string d = b;
+                 for (std::size_t i = d.find("Obra1.dpe"); i != std::string::npos;
+                      i = d.find("Obra1.dpe", i)) {
+                     d.replace(i, 9, "Obra1.dpx");
+                 }
+                 return d;
+             }},
+            {"companero vacio",
+             [&](const std::string &b) {
+                 return cambia(b, std::string("Obra1.dpe\0", 10), std::string("\0", 1));
+             }},
+            {"copia de otra escritura",
+             [&](const std::string &b) { return cambia(b, ".bak", "9.bak"); }},
+            {"nuevo de otra escritura",
+             [&](const std::string &b) { return cambia(b, ".new", "9.new"); }},
+            {"ceros", [](const std::string &b) { return std::string(b.size(), '\0'); }},
+            {"letras", [](const std::string &b) { return std::string(b.size(), 'Z'); }},
+        };
+    int sinPrueba = 0;
+    int deshechos = 0;
+    for (std::size_t k = 1; k <= total; ++k) {
+        PonParViejo();
+        ASSERT_EQ(TerminaEnElPaso(k,
+                                  [&](SistemaFicherosDisco &escritor) {
+                                      escritor.EscribePar(par.ruta, par.nuevo, par.companero,
+                                                          par.nuevoCompanero);
+                                  }),
+                  3);
+        const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
+        const bool mezclado = !colocado && LeeFicheroPrueba(par.companero) != par.viejoCompanero;
+        const std::map<std::string, std::string> foto = Foto(m_carpeta);
+        const std::string registro = Termina(m_carpeta, ".par");
+        if (registro.empty()) {
+            continue;
+        }
+        for (const auto &[nombre, dano] : danos) {
+            SCOPED_TRACE("paso " + std::to_string(k) + ", registro " + nombre);
+            Restaura(m_carpeta, foto);
+            std::ofstream(Ruta(registro), std::ios::binary) << dano(foto.at(registro));
+            SistemaFicherosDisco sano;
+            const RecuperacionPar r = Reinicia(sano);
+            if (r.estado == EstadoPar::SinPrueba) {
+                ++sinPrueba;
+                // Only once the file took its place can nothing show which pair is whole.
+                EXPECT_TRUE(colocado);
+                EXPECT_EQ(r.registro, Ruta(registro));
+                EXPECT_EQ(r.companero, par.companero);
+                EXPECT_EQ(fs::path(r.copia).parent_path(), m_carpeta);
+                EXPECT_EQ(LeeFicheroPrueba(r.copia), par.viejoCompanero);
+                EXPECT_NE(LeeFicheroPrueba(par.companero), par.viejoCompanero);
+                // Nothing that save left went.
+                std::vector<std::string> antes;
+                for (const auto &f : foto) {
+                    antes.push_back(f.first);
+                }
+                EXPECT_EQ(Nombres(m_carpeta), antes);
+                // As the engineer is told: the file holds the project saved, so the copy goes,
+                // then the record.
+                fs::remove(r.copia);
+                fs::remove(r.registro);
+                EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
+            } else {
+                EXPECT_EQ(r.estado, EstadoPar::Terminada);
+                deshechos += mezclado ? 1 : 0;
+            }
+            EXPECT_EQ(par.Estado(), colocado ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
+            EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+        }
+    }
+    // Damaged between the renames (undone) and after the file's (kept and named).
+    EXPECT_GT(deshechos, 0);
+    EXPECT_GT(sinPrueba, 0);
+}
+
+// Two project files whose names differ only in case ("Obra1.dvk" and "Obra1.DVK") share one
+// adjustments file name: the other one's open, after a save of the first cut off at any step,
+// touches nothing that save left, and the first one's restart still ends it.
+TEST_F(ParEnDisco, OtroFicheroDelMismoCompaneroNoTocaLoQueDejo)
+{
+    PonParViejo();
+    const std::size_t total = PasosDelPar(par).size();
+    const std::string otro = Ruta("Obra1.DVK");
+    for (std::size_t k = 1; k <= total + 1; ++k) {
+        SCOPED_TRACE("paso " + std::to_string(k));
+        PonParViejo();
+        ASSERT_EQ(TerminaEnElPaso(k,
+                                  [&](SistemaFicherosDisco &escritor) {
+                                      escritor.EscribePar(par.ruta, par.nuevo, par.companero,
+                                                          par.nuevoCompanero);
+                                  }),
+                  k <= total ? 3 : 0);
+        const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
+        ASSERT_EQ(disco.EscribeEntero(otro, "otra obra"), "");
+        const std::map<std::string, std::string> antes = Foto(m_carpeta);
+        SistemaFicherosDisco sano;
+        EXPECT_EQ(sano.RecuperaPar(otro, par.companero).estado, EstadoPar::Terminada);
+        sano.LimpiaTemporales(otro);
+        sano.LimpiaTemporales(par.companero);
+        EXPECT_EQ(Foto(m_carpeta), antes);
+
+        EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
+        EXPECT_EQ(par.Estado(), colocado ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
+        EXPECT_EQ(Nombres(m_carpeta),
+                  (std::vector<std::string>{"Obra1.DVK", "Obra1.dpe", "Obra1.dvk"}));
+    }
+}
+
+// The adjustments file a link into another folder, and the project's folder moved deeper after
+// a save cut off at any step. Through a link by its full path the restart still finds the
+// companion and ends the save. Through a link by a relative path, which no longer leads
+// anywhere, the restart keeps everything it cannot see and says so; once the folder is back,
+// the save is ended.
+TEST_F(ParEnDisco, CarpetaMovidaLejosDelCompaneroEnlazado)
+{
+    const fs::path obras = m_carpeta / "obras";
+    const fs::path ajustes = m_carpeta / "ajustes";
+    const fs::path movida = m_carpeta / "mas" / "hondo" / "obras";
+    const std::string real = (ajustes / "Obra1.dpe").string();
+    par.ruta = (obras / "Obra1.dvk").string();
+    par.companero = (obras / "Obra1.dpe").string();
+    const std::string rutaMovida = (movida / "Obra1.dvk").string();
+    const std::string companeroMovido = (movida / "Obra1.dpe").string();
+    for (const bool absoluto : {true, false}) {
+        const auto prepara = [&] {
+            fs::remove_all(m_carpeta);
+            fs::create_directories(obras);
+            fs::create_directories(ajustes);
+            fs::create_directories(movida.parent_path());
+            fs::create_symlink(absoluto ? fs::path(real) : fs::path("../ajustes/Obra1.dpe"),
+                               par.companero);
+            ASSERT_EQ(disco.EscribeEntero(par.ruta, par.viejo), "");
+            ASSERT_EQ(disco.EscribeEntero(par.companero, par.viejoCompanero), "");
+        };
+        prepara();
+        const std::size_t total = PasosDelPar(par).size();
+        int perdidos = 0;
+        for (std::size_t k = 1; k <= total + 1; ++k) {
+            SCOPED_TRACE(std::string(absoluto ? "enlace absoluto" : "enlace relativo") +
+                         ", paso " + std::to_string(k));
+            prepara();
+            ASSERT_EQ(TerminaEnElPaso(k,
+                                      [&](SistemaFicherosDisco &escritor) {
+                                          escritor.EscribePar(par.ruta, par.nuevo, par.companero,
+                                                              par.nuevoCompanero);
+                                      }),
+                      k <= total ? 3 : 0);
+            const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
+            fs::rename(obras, movida);
+            const std::map<std::string, std::string> deAjustes = Foto(ajustes);
+            SistemaFicherosDisco sano;
+            const RecuperacionPar r = sano.RecuperaPar(rutaMovida, companeroMovido);
+            if (absoluto) {
+                EXPECT_EQ(r.estado, EstadoPar::Terminada);
+            } else if (r.estado == EstadoPar::CompaneroPerdido) {
+                ++perdidos;
+                // Named where the record leads, and nothing beside the real file touched.
+                const fs::path donde = (movida / "../ajustes").lexically_normal();
+                EXPECT_EQ(r.companero, (donde / "Obra1.dpe").string());
+                EXPECT_EQ(fs::path(r.copia).parent_path(), donde);
+                EXPECT_EQ(r.registro.rfind(rutaMovida + ".~", 0), 0u) << r.registro;
+                EXPECT_EQ(Foto(ajustes), deAjustes);
+                fs::rename(movida, obras);
+                EXPECT_EQ(sano.RecuperaPar(par.ruta, par.companero).estado, EstadoPar::Terminada);
+                fs::rename(obras, movida);
+            } else {
+                EXPECT_EQ(r.estado, EstadoPar::Terminada);
+                EXPECT_EQ(Foto(ajustes), deAjustes);
+                // What it could not see, beside the real file, is ended once it can.
+                fs::rename(movida, obras);
+                EXPECT_EQ(sano.RecuperaPar(par.ruta, par.companero).estado, EstadoPar::Terminada);
+                fs::rename(obras, movida);
+            }
+            EXPECT_EQ(LeeFicheroPrueba(rutaMovida), colocado ? par.nuevo : par.viejo);
+            EXPECT_EQ(LeeFicheroPrueba(real), colocado ? par.nuevoCompanero : par.viejoCompanero);
+            EXPECT_EQ(Nombres(ajustes), std::vector<std::string>{"Obra1.dpe"});
+            EXPECT_EQ(Nombres(movida), SoloElPar());
+        }
+        if (!absoluto) {
+            EXPECT_GT(perdidos, 0);
+        }
     }
 }
 
