@@ -400,7 +400,7 @@ void AnadeTextoFijo(std::string &destino, std::string_view texto, int ancho)
     destino.append(columnas - caracteres, ' ');
 }
 
-void AnadeTextoFijo(EscrituraTexto &destino, std::string_view texto, int ancho)
+void AnadeTextoFijo(Escritura &destino, std::string_view texto, int ancho)
 {
     const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
     const auto [bytes, caracteres] = PrimerosCaracteres(texto, columnas);
@@ -542,7 +542,7 @@ void ClaveNumero::Anade(std::string &destino, double valor, int ancho, int decim
     }
 }
 
-void ClaveNumero::AnadeGeneral(EscrituraTexto &destino, double valor, int ancho, int decimales,
+void ClaveNumero::AnadeGeneral(Escritura &destino, double valor, int ancho, int decimales,
                                bool conUnidad) const
 {
     const Convertido c = Convierte(valor, decimales);
@@ -558,7 +558,7 @@ void ClaveNumero::AnadeGeneral(EscrituraTexto &destino, double valor, int ancho,
     AnadeLargo(destino, c, ancho, conUnidad);
 }
 
-void ClaveNumero::AnadeLargo(EscrituraTexto &destino, const Convertido &c, int ancho,
+void ClaveNumero::AnadeLargo(Escritura &destino, const Convertido &c, int ancho,
                              bool conUnidad) const
 {
     std::string texto;

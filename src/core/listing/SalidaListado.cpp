@@ -155,12 +155,12 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(14);
     // The page label of the language, as the Tabular listing prints it: "Pag.:" in Spanish.
-    LineaImpresa(*this)
+    LineaImpresa()
         .Blancos(6 + 32 + 11)
         .Texto(Texto(d, 251))
         .Texto(":")
         .Entero(estado.listado.NumeroPagina, 5)
-        .Imprime();
+        .Imprime(*this);
     m_impresora.PonNegrita(false);
     m_impresora.PonTamanoFuente(10);
 
@@ -258,14 +258,14 @@ void SalidaListado::LineasDelCaso(const EstadoObra &estado, std::int32_t numeroC
     };
     switch (lineas) {
     case LineasCaso::Descripcion: {
-        LineaImpresa linea(*this);
+        LineaImpresa linea;
         guarda(0, descripcion(linea));
         break;
     }
     case LineasCaso::Altura:
     case LineasCaso::AlturaYCaso: {
         {
-            LineaImpresa linea(*this);
+            LineaImpresa linea;
             guarda(0, descripcion(linea)
                           .Blancos(24)
                           .Texto("HR=")
@@ -273,13 +273,13 @@ void SalidaListado::LineasDelCaso(const EstadoObra &estado, std::int32_t numeroC
                           .Texto(" m"));
         }
         if (lineas == LineasCaso::AlturaYCaso) {
-            LineaImpresa linea(*this);
+            LineaImpresa linea;
             guarda(1, presiones(caso(linea).Texto(" :      ")));
         }
         break;
     }
     case LineasCaso::Caso: {
-        LineaImpresa linea(*this);
+        LineaImpresa linea;
         guarda(0, presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6)));
         break;
     }

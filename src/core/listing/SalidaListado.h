@@ -46,10 +46,6 @@ public:
     // the text, a line feed per line end after.
     void EscribePantalla(int lineasAntes, std::string_view texto, int finesDespues);
 
-    // The line a listing builds in place (LineaImpresa), written over from its start: its
-    // memory and its size are kept from line to line.
-    std::string &SitioLinea() { return m_linea; }
-
     // Prints one line, first starting a new page when the line would run past the bottom: the
     // old printer did that by itself, without a page header and without counting a page number,
     // and the Normal listing relies on it. Every printed line of the listings goes through here.
@@ -106,7 +102,6 @@ private:
     const Reloj &m_reloj;
     Impresora &m_impresora;
     std::string m_pantalla;
-    std::string m_linea;
     TextosFijos m_lineasCaso; // of the last Normal page header, and what they were built from
 };
 

@@ -118,7 +118,7 @@ public:
     const ClaveNumero &SinUnidad() { return Clave(m_sinUnidad, SinClave); }
 
     // A line of the printed listing, written in place.
-    LineaImpresa L() { return LineaImpresa(salida()); }
+    LineaImpresa L() { return {}; }
     void Linea(const std::string &linea) { salida().ImprimeLinea(linea); }
     void Salta(int n) { salida().SaltaLineas(estado(), n); }
     void Pantalla(int antes, const std::string &texto, int despues)
@@ -147,7 +147,7 @@ public:
     void Titulo(int blancos, std::int32_t n)
     {
         EmpiezaTitulo();
-        L().Blancos(blancos).Texto(T(n)).Imprime();
+        L().Blancos(blancos).Texto(T(n)).Imprime(salida());
         AcabaTitulo();
     }
 
@@ -444,7 +444,7 @@ void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
             .Numero(tensiones, x[1], ancho, 2)
             .Numero(tensiones, x[2], 15, 2)
             .Numero(tensiones, x[3], 15, 2)
-            .Imprime();
+            .Imprime(hoja.salida());
     };
     linea(0, sc.TensionOvalIntPrimario, 13);
     linea(1, sc.TensionOvalExtPrimario, 13);
@@ -471,7 +471,7 @@ void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
             .Blancos(2)
             .Numero(tensiones, S[2], 12, 2)
             .Numero(tensiones, S[3], 12, 2)
-            .Imprime();
+            .Imprime(hoja.salida());
     };
     linea(0, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
     linea(1, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
@@ -494,7 +494,7 @@ void ListaTensionesTotales(Hoja &hoja, const TextosFijos &fijos)
             .Blancos(1)
             .Numero(tensiones, x[2], 13, 2)
             .Numero(tensiones, x[3], 12, 2)
-            .Imprime();
+            .Imprime(hoja.salida());
     };
     linea(0, t.TensionTotalIntPrimario);
     linea(1, t.TensionTotalExtPrimario);
@@ -645,7 +645,7 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
             hoja.Linea(nombres[static_cast<std::size_t>(h - 1)]);
         } else {
             LineaImpresa l = hoja.L();
-            escribe(l, h).Imprime();
+            escribe(l, h).Imprime(hoja.salida());
         }
     }
     impresora.PonNegrita(false);
