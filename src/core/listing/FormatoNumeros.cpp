@@ -493,10 +493,15 @@ bool RedondeoQuinceDigitos(double magnitud, int decimales, std::uint64_t &redond
 } // namespace campo_numero
 
 ClaveNumero::ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view ClaveConversion)
-    : m_separador(ejecucion.SeparadorDecimalLocal),
-      m_bytesDeMasSeparador(BytesDeMasSeparador(ejecucion.SeparadorDecimalLocal)),
-      m_separadorCorto(ejecucion.SeparadorDecimalLocal.size() <= campo_numero::PiezaMaxima),
-      m_separadorSimple(ejecucion.SeparadorDecimalLocal.size() == 1 && m_bytesDeMasSeparador == 0)
+    : ClaveNumero(ejecucion.SistemaUnidades == "SI", ejecucion.SeparadorDecimalLocal,
+                  ClaveConversion)
+{
+}
+
+ClaveNumero::ClaveNumero(bool enSI, std::string_view separador, std::string_view ClaveConversion)
+    : m_separador(separador), m_bytesDeMasSeparador(BytesDeMasSeparador(separador)),
+      m_separadorCorto(separador.size() <= campo_numero::PiezaMaxima),
+      m_separadorSimple(separador.size() == 1 && m_bytesDeMasSeparador == 0)
 {
     const int numeroFila = BuscaClave(ClaveConversion);
     if (numeroFila < 0) {
@@ -504,7 +509,6 @@ ClaveNumero::ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view Clav
         return;
     }
     const ClaveUnidad &fila = ClavesConversion[static_cast<std::size_t>(numeroFila)];
-    const bool enSI = ejecucion.SistemaUnidades == "SI";
     m_unidad = enSI ? fila.unidadSI : fila.unidadMKS;
     switch (enSI ? fila.decimalesSI : fila.decimalesMKS) {
     case AjusteDecimales::Iguales:

@@ -276,6 +276,9 @@ inline char *EscribeCampoAjustado(char *p, Entero n, bool menos, int decimales, 
 class ClaveNumero {
 public:
     ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view ClaveConversion);
+    // The same for the units system (enSI: SistemaUnidades exactly "SI") and a separator,
+    // which must outlive it.
+    ClaveNumero(bool enSI, std::string_view separador, std::string_view ClaveConversion);
 
     // What sNumeroDob gives for the same arguments, appended to destino.
     void Anade(std::string &destino, double valor, int ancho, int decimales,

@@ -4,7 +4,7 @@
 // printer in one of the three printed kinds (Normal, Tabular, Pantalla), with the page layout
 // they share. The selection and the page counters are in EstadoObra::listado.
 
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/Impresora.h"
 #include "core/plataforma/Reloj.h"
@@ -92,17 +92,12 @@ private:
     }
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
     void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
-    // The lines of the case under the Normal page header: its description alone; with the
-    // fill height; those and the case with its pressures; the case and the description on one
-    // line. Built into m_lineasCaso.
-    enum class LineasCaso : std::int8_t { Descripcion, Altura, AlturaYCaso, Caso };
-    void LineasDelCaso(const EstadoObra &estado, std::int32_t numeroCaso, LineasCaso lineas);
     void CabeceraTabular(EstadoObra &estado);
 
     const Reloj &m_reloj;
     Impresora &m_impresora;
     std::string m_pantalla;
-    TextosFijos m_lineasCaso; // of the last Normal page header, and what they were built from
+    TextosGuardados m_lineasCaso; // the lines of the case under the last Normal page header
 };
 
 } // namespace dravek

@@ -3,7 +3,7 @@
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/posttensioned/mdPreten.h"
@@ -58,12 +58,21 @@ struct UnidadesInforme {
     std::string axiles;
 };
 
-UnidadesInforme Unidades(const EstadoEjecucion &ejecucion)
+UnidadesInforme Unidades(bool enSI)
 {
-    if (EsSI(ejecucion)) {
+    if (enSI) {
         return {"MPa", "N.m/cm", "N/cm"};
     }
     return {"kp/cm2", "kp.cm/cm", "kp/cm"};
+}
+
+// Name of hypothesis h (texts 888 to 893); empty outside 1 to 6.
+TextoTabla NombreHipotesis(std::int32_t idioma, std::int16_t h)
+{
+    if (h < 1 || h > NumeroHipotesisPostesado) {
+        return TextoTabla(std::string_view());
+    }
+    return Texto(idioma, TextoHipotesisPostesado(static_cast<HipotesisPostesado>(h)));
 }
 
 bool ImprimiendoClase(const EstadoListado &listado, ClaseListado clase)
@@ -90,14 +99,7 @@ public:
         return TextoEnCampo(m_d, campo, n);
     }
 
-    // Name of hypothesis h (texts 888 to 893); empty outside 1 to 6.
-    TextoTabla Nombre(std::int16_t h) const
-    {
-        if (h < 1 || h > NumeroHipotesisPostesado) {
-            return TextoTabla(std::string_view());
-        }
-        return T(TextoHipotesisPostesado(static_cast<HipotesisPostesado>(h)));
-    }
+    TextoTabla Nombre(std::int16_t h) const { return NombreHipotesis(m_d, h); }
 
     std::string F(double valor, int ancho, int decimales, std::string_view clave = SinClave,
                   bool conUnidad = false) const
@@ -177,59 +179,67 @@ private:
     std::optional<ClaveNumero> m_sinUnidad;
 };
 
+// The lines of the losses and the prestress values, in the order printed, with their text and
+// the blanks before the value; the 0.55*FCK0 line has no text. The titles go before the groups
+// of values (losses, residual stress, initial stresses, final stresses).
+struct FilaPerdidas {
+    std::int32_t texto;
+    int blancos;
+};
+constexpr std::array<FilaPerdidas, 11> FilasPerdidas = {{{808, 6},
+                                                         {809, 6},
+                                                         {810, 6},
+                                                         {812, 6},
+                                                         {814, 6},
+                                                         {815, 6},
+                                                         {0, 41},
+                                                         {817, 33},
+                                                         {818, 33},
+                                                         {819, 28},
+                                                         {820, 28}}};
+constexpr std::array<std::int32_t, 4> TitulosPerdidas = {807, 811, 813, 816};
+
+// The losses and the prestress of a case, the same on the page of each of its hypotheses: the
+// titles first, then the values of FilasPerdidas.
+struct EntradasPerdidas {
+    FormaTextos forma;
+    std::array<double, FilasPerdidas.size()> valores{}; // kp/cm2
+    bool operator==(const EntradasPerdidas &) const = default;
+
+    std::array<std::string, TitulosPerdidas.size() + FilasPerdidas.size()> Construye() const
+    {
+        std::array<std::string, TitulosPerdidas.size() + FilasPerdidas.size()> lineas;
+        for (std::size_t i = 0; i < TitulosPerdidas.size(); ++i) {
+            LineaImpresa linea;
+            lineas[i].assign(linea.Blancos(14).Texto(forma.T(TitulosPerdidas[i])).Escrita());
+        }
+        const ClaveNumero tensiones = forma.Clave(ClaveTensiones);
+        for (std::size_t i = 0; i < FilasPerdidas.size(); ++i) {
+            LineaImpresa linea;
+            linea.Blancos(8);
+            if (FilasPerdidas[i].texto == 0) {
+                linea.Texto("0.55*FCK0");
+            } else {
+                linea.Texto(forma.T(FilasPerdidas[i].texto));
+            }
+            linea.Blancos(FilasPerdidas[i].blancos).Numero(tensiones, valores[i], 10, 2, true);
+            lineas[TitulosPerdidas.size() + i].assign(linea.Escrita());
+        }
+        return lineas;
+    }
+};
+
 // Losses, residual wire stress, initial core stresses with their limit and final stresses.
 void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
-    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
-    // The lines of the values, in the order printed, with their text and the blanks before the
-    // value; the 0.55*FCK0 line has no text.
-    struct Fila {
-        std::int32_t texto;
-        int blancos;
-        double valor;
-    };
-    const std::array<Fila, 11> filas = {{{808, 6, sc.PerdidaAcortamientoElastico},
-                                         {809, 6, sc.PerdidaRelajacion},
-                                         {810, 6, sc.PerdidaFluenciaRetraccion},
-                                         {812, 6, sc.TensionResidualAcero},
-                                         {814, 6, sc.TensionInicialIntPrimario},
-                                         {815, 6, sc.TensionInicialExtPrimario},
-                                         {0, 41, LimiteCompresionInicial},
-                                         {817, 33, sc.TensionFinalIntPrimario},
-                                         {818, 33, sc.TensionFinalExtPrimario},
-                                         {819, 28, sc.TensionFinalIntRevestimiento},
-                                         {820, 28, sc.TensionFinalExtRevestimiento}}};
-    constexpr std::array<std::int32_t, 4> Titulos = {807, 811, 813, 816};
-
-    // The same on the page of every hypothesis of a case: built on its first page and kept,
-    // under everything they are built from. The titles first, then the values.
-    TextosFijos &lineas = hoja.contexto().memoria.perdidasPostesado;
-    FirmaTextos firma;
-    firma.Con(ejecucion.DesplazamientoIdioma)
-        .Con(std::string_view(ejecucion.SistemaUnidades))
-        .Con(std::string_view(ejecucion.SeparadorDecimalLocal));
-    for (const Fila &fila : filas) {
-        firma.Con(fila.valor);
-    }
-    if (lineas.Renueva(firma, Titulos.size() + filas.size())) {
-        for (std::size_t i = 0; i < Titulos.size(); ++i) {
-            LineaImpresa linea = hoja.L();
-            linea.Blancos(14).Texto(hoja.T(Titulos[i]));
-            lineas[i].assign(linea.Escrita());
-        }
-        for (std::size_t i = 0; i < filas.size(); ++i) {
-            LineaImpresa linea = hoja.L();
-            linea.Blancos(8);
-            if (filas[i].texto == 0) {
-                linea.Texto("0.55*FCK0");
-            } else {
-                linea.Texto(hoja.T(filas[i].texto));
-            }
-            linea.Blancos(filas[i].blancos).Numero(hoja.Tensiones(), filas[i].valor, 10, 2, true);
-            lineas[Titulos.size() + i].assign(linea.Escrita());
-        }
-    }
+    const EntradasPerdidas entradas{
+        FormaTextos::De(hoja.estado().ejecucion),
+        {sc.PerdidaAcortamientoElastico, sc.PerdidaRelajacion, sc.PerdidaFluenciaRetraccion,
+         sc.TensionResidualAcero, sc.TensionInicialIntPrimario, sc.TensionInicialExtPrimario,
+         LimiteCompresionInicial, sc.TensionFinalIntPrimario, sc.TensionFinalExtPrimario,
+         sc.TensionFinalIntRevestimiento, sc.TensionFinalExtRevestimiento}};
+    const auto &lineas = hoja.contexto().memoria.perdidasPostesado.Para(entradas);
     const auto titulo = [&](std::size_t i) {
         hoja.Salta(1);
         hoja.Titulo(lineas[i]);
@@ -237,7 +247,7 @@ void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
     };
     const auto valores = [&](std::size_t desde, std::size_t hasta) {
         for (std::size_t i = desde; i < hasta; ++i) {
-            hoja.Linea(lineas[Titulos.size() + i]);
+            hoja.Linea(lineas[TitulosPerdidas.size() + i]);
         }
     };
     titulo(0);
@@ -255,8 +265,6 @@ void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 enum FijoPagina : std::size_t {
     TituloEsfuerzos,
     CabeceraEsfuerzos,
-    FilaMomentos,
-    FilaAxiles,
     TituloOvalizacion,
     FilasOvalizacion, // five rows from here
     TituloPresion = FilasOvalizacion + 5,
@@ -273,103 +281,121 @@ enum FijoPagina : std::size_t {
 constexpr std::array<std::int32_t, 5> TextosFilasTension = {858, 859, 860, 861, 862};
 
 // What the language and the units system alone decide of a hypothesis page, printed again on
-// the page of every hypothesis: built once and kept.
-const TextosFijos &FijosPagina(Hoja &hoja)
-{
-    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
-    TextosFijos &fijos = hoja.contexto().memoria.paginaHipotesisPostesado;
-    FirmaTextos firma;
-    firma.Con(ejecucion.DesplazamientoIdioma).Con(EsSI(ejecucion));
-    if (!fijos.Renueva(firma, CuantosFijos)) {
+// the page of every hypothesis.
+struct EntradasPagina {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    bool enSI = false;
+    bool operator==(const EntradasPagina &) const = default;
+
+    std::array<std::string, CuantosFijos> Construye() const
+    {
+        std::array<std::string, CuantosFijos> fijos;
+        const UnidadesInforme unidades = Unidades(enSI);
+        const auto linea = [&](std::size_t i, int blancos, std::int32_t texto) {
+            LineaImpresa l;
+            fijos[i].assign(l.Blancos(blancos).Texto(Texto(idioma, texto)).Escrita());
+        };
+        linea(TituloEsfuerzos, 14, 821);
+        linea(CabeceraEsfuerzos, 33, 822);
+        {
+            LineaImpresa l;
+            fijos[TituloOvalizacion].assign(l.Blancos(14)
+                                                .Texto(Texto(idioma, 811))
+                                                .Blancos(2)
+                                                .TextoFijo(unidades.tensiones, 8)
+                                                .Escrita());
+        }
+        for (std::size_t i = 0; i < 5; ++i) {
+            linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(850 + i));
+        }
+        {
+            LineaImpresa l;
+            fijos[TituloPresion].assign(l.Blancos(24)
+                                            .Texto(Texto(idioma, 855))
+                                            .Blancos(6)
+                                            .Texto("(")
+                                            .Texto(unidades.tensiones)
+                                            .Texto(")")
+                                            .Escrita());
+        }
+        linea(CabeceraPresion, 33, 856);
+        linea(Secciones, 46, 857);
+        constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
+        constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
+        for (std::size_t i = 0; i < 5; ++i) {
+            LineaImpresa l;
+            fijos[FilasPresion + i].assign(l.Blancos(8)
+                                               .Texto(Texto(idioma, TextosFilasTension[i]))
+                                               .Blancos(AntesPresion[i])
+                                               .Escrita());
+        }
+        linea(TituloTotales, 54, 863);
+        for (std::size_t i = 0; i < 5; ++i) {
+            LineaImpresa l;
+            fijos[FilasTotales + i].assign(l.Blancos(8)
+                                               .Texto(Texto(idioma, TextosFilasTension[i]))
+                                               .Blancos(AntesTotal[i])
+                                               .Escrita());
+        }
         return fijos;
     }
-    const UnidadesInforme unidades = Unidades(ejecucion);
-    const auto guarda = [&fijos](std::size_t i, LineaImpresa &linea) {
-        fijos[i].assign(linea.Escrita());
-    };
-    const auto linea = [&hoja, &guarda](std::size_t i, int blancos, std::int32_t texto) {
-        LineaImpresa l = hoja.L();
-        guarda(i, l.Blancos(blancos).Texto(hoja.T(texto)));
-    };
-    linea(TituloEsfuerzos, 14, 821);
-    linea(CabeceraEsfuerzos, 33, 822);
-    {
-        LineaImpresa l = hoja.L();
-        guarda(FilaMomentos, l.Blancos(8).Texto("M").Blancos(1).TextoFijo(unidades.momentos, 13));
-    }
-    {
-        LineaImpresa l = hoja.L();
-        guarda(FilaAxiles, l.Blancos(8).Texto("N").Blancos(1).TextoFijo(unidades.axiles, 13));
-    }
-    {
-        LineaImpresa l = hoja.L();
-        guarda(TituloOvalizacion,
-               l.Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8));
-    }
-    for (std::size_t i = 0; i < 5; ++i) {
-        linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(850 + i));
-    }
-    {
-        LineaImpresa l = hoja.L();
-        guarda(TituloPresion, l.Blancos(24)
-                                  .Texto(hoja.T(855))
-                                  .Blancos(6)
-                                  .Texto("(")
-                                  .Texto(unidades.tensiones)
-                                  .Texto(")"));
-    }
-    linea(CabeceraPresion, 33, 856);
-    linea(Secciones, 46, 857);
-    constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
-    constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
-    for (std::size_t i = 0; i < 5; ++i) {
-        LineaImpresa l = hoja.L();
-        guarda(FilasPresion + i,
-               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesPresion[i]));
-    }
-    linea(TituloTotales, 54, 863);
-    for (std::size_t i = 0; i < 5; ++i) {
-        LineaImpresa l = hoja.L();
-        guarda(FilasTotales + i,
-               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesTotal[i]));
-    }
-    return fijos;
+};
+
+using FijosHipotesis = std::array<std::string, CuantosFijos>;
+
+const FijosHipotesis &FijosPagina(Hoja &hoja)
+{
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
+    return hoja.contexto().memoria.paginaHipotesisPostesado.Para(
+        EntradasPagina{ejecucion.DesplazamientoIdioma, EsSI(ejecucion)});
 }
 
-void ListaEsfuerzosOvalizacion(Hoja &hoja, const TextosFijos &fijos)
+// The two rows of a hypothesis' forces: its moments and axial forces at the three sections. A
+// hypothesis' forces are those of the fill height, the same for every pressure of it.
+struct EntradasEsfuerzos {
+    FormaTextos forma;
+    std::array<double, NumeroSecciones> momentos{}; // kp.cm/cm
+    std::array<double, NumeroSecciones> axiles{};   // kp/cm
+    bool operator==(const EntradasEsfuerzos &) const = default;
+
+    std::array<std::string, 2> Construye() const
+    {
+        const UnidadesInforme unidades = Unidades(forma.enSI);
+        const auto fila = [](std::string_view nombre, const std::string &unidad,
+                             const ClaveNumero &clave,
+                             const std::array<double, NumeroSecciones> &x) {
+            LineaImpresa linea;
+            linea.Blancos(8).Texto(nombre).Blancos(1).TextoFijo(unidad, 13);
+            for (const double v : x) {
+                linea.Numero(clave, v, 15, 2);
+            }
+            return std::string(linea.Escrita());
+        };
+        return {fila("M", unidades.momentos, forma.Clave(ClaveMomentos), momentos),
+                fila("N", unidades.axiles, forma.Clave(ClaveAxiles), axiles)};
+    }
+};
+
+void ListaEsfuerzosOvalizacion(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const EstadoPostesado &p = hoja.estado().postesado;
-    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
     hoja.Salta(1);
     hoja.Titulo(fijos[TituloEsfuerzos]);
     hoja.Salta(1);
     hoja.Linea(fijos[CabeceraEsfuerzos]);
 
-    // A hypothesis' forces are those of the fill height, the same for every pressure of it:
-    // the two rows of each hypothesis are kept from its last page, under the forces and the
-    // units they were written in.
+    // The two rows of each hypothesis are kept from its last page.
     const bool conNumero = p.NumeroHipotesis >= 1 && p.NumeroHipotesis <= NumeroHipotesisPostesado;
-    TextosFijos &filas =
-        hoja.contexto().memoria.esfuerzosHipotesisPostesado[static_cast<std::size_t>(
-            conNumero ? p.NumeroHipotesis : 0)];
-    FirmaTextos firma;
-    firma.Con(EsSI(ejecucion)).Con(std::string_view(ejecucion.SeparadorDecimalLocal));
+    EntradasEsfuerzos entradas{FormaTextos::De(hoja.estado().ejecucion), {}, {}};
     for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-        firma.Con(p.MomentoHipotesis[s]).Con(p.AxilHipotesis[s]);
+        entradas.momentos[s - 1] = p.MomentoHipotesis[s];
+        entradas.axiles[s - 1] = p.AxilHipotesis[s];
     }
-    if (filas.Renueva(firma, 2)) {
-        const auto fila = [&hoja](std::string &destino, const std::string &cabeza,
-                                  const ClaveNumero &clave, const ValoresSeccion &x) {
-            LineaImpresa linea = hoja.L();
-            linea.Texto(cabeza);
-            for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-                linea.Numero(clave, x[s], 15, 2);
-            }
-            destino.assign(linea.Escrita());
-        };
-        fila(filas[0], fijos[FilaMomentos], hoja.Momentos(), p.MomentoHipotesis);
-        fila(filas[1], fijos[FilaAxiles], hoja.Axiles(), p.AxilHipotesis);
-    }
+    const auto &filas = hoja.contexto()
+                            .memoria
+                            .esfuerzosHipotesisPostesado[static_cast<std::size_t>(
+                                conNumero ? p.NumeroHipotesis : 0)]
+                            .Para(entradas);
     hoja.Linea(filas[0]);
     hoja.Linea(filas[1]);
 }
@@ -431,7 +457,7 @@ void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
 }
 
 // Ring stresses of the hypothesis' forces at the three sections.
-void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
+void ListaTensionesOvalizacion(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
     hoja.Salta(1);
@@ -454,7 +480,7 @@ void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 }
 
 // Pressure stress beside the final prestress plus the ring stress, per section.
-void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
+void ListaTensionesPresion(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
@@ -480,7 +506,7 @@ void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
     linea(4, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
 }
 
-void ListaTensionesTotales(Hoja &hoja, const TextosFijos &fijos)
+void ListaTensionesTotales(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
@@ -544,50 +570,104 @@ void CabeceraMateriales(Hoja &hoja)
     hoja.salida().CabeceraTablaPostesado(hoja.estado());
 }
 
-// The two lines that head every page of a case in the report, into cabeza.
-void CabezaHipotesis(Hoja &hoja, TextosFijos &cabeza)
-{
-    EstadoObra &estado = hoja.estado();
-    // Text 550 is "STP" and "=" among blanks in every language: the label without them is
-    // made once for the language.
-    TextosFijos &etiquetas = hoja.contexto().memoria.etiquetaSTP;
-    FirmaTextos firma;
-    firma.Con(estado.ejecucion.DesplazamientoIdioma);
-    if (etiquetas.Renueva(firma, 1)) {
-        std::string etiquetaSTP(hoja.T(550));
-        std::erase(etiquetaSTP, '=');
-        etiquetas[0] = Recorta(etiquetaSTP);
-    }
+// The two lines that head every page of a case in the report (a dozen): its test pressure or
+// the reason it has none, its STP, its wire and turns per metre.
+struct EntradasCabeza {
+    FormaTextos forma;
+    double PP = 0;       // at
+    double STP = 0;      // at
+    double FIPR = 0;     // cm
+    double NESP = 0;     // turns per metre
+    std::string falloPP; // why the test pressure could not be set; empty when it was
+    bool operator==(const EntradasCabeza &) const = default;
 
+    std::array<std::string, 2> Construye() const
     {
-        LineaImpresa linea = hoja.L();
-        linea.Blancos(8).Texto(hoja.T(896)).Blancos(1);
-        // A test pressure that could not be set shows its failure text, never a number.
-        const std::string &falloPP = estado.postesado.FalloPP;
-        if (falloPP.empty()) {
-            linea.NumeroRecortado(hoja.Presiones(), estado.caso.PP, 7, 1, true);
-        } else {
-            linea.Texto(falloPP);
+        // Text 550 is "STP" and "=" among blanks in every language: the label goes without them.
+        std::string etiquetaSTP(forma.T(550));
+        std::erase(etiquetaSTP, '=');
+        const ClaveNumero presiones = forma.Clave(ClavePresiones);
+        const ClaveNumero sinUnidad = forma.Clave(SinClave);
+        std::array<std::string, 2> cabeza;
+        {
+            LineaImpresa linea;
+            linea.Blancos(8).Texto(forma.T(896)).Blancos(1);
+            // A test pressure that could not be set shows its failure text, never a number.
+            if (falloPP.empty()) {
+                linea.NumeroRecortado(presiones, PP, 7, 1, true);
+            } else {
+                linea.Texto(falloPP);
+            }
+            linea.Blancos(5)
+                .Texto(Recorta(etiquetaSTP))
+                .Texto(":")
+                .Blancos(1)
+                .NumeroRecortado(presiones, STP, 7, 1, true);
+            cabeza[0].assign(linea.Escrita());
         }
-        linea.Blancos(5)
-            .Texto(etiquetas[0])
-            .Texto(":")
+        LineaImpresa linea;
+        linea.Blancos(8)
+            .Texto(forma.T(894))
             .Blancos(1)
-            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true);
-        cabeza[0].assign(linea.Escrita());
+            .Numero(sinUnidad, FIPR * 10, 10, 1)
+            .Texto(" mm")
+            .Blancos(6)
+            .Texto(forma.T(895))
+            .Blancos(1)
+            .Numero(sinUnidad, NESP, 4, 0);
+        cabeza[1].assign(linea.Escrita());
+        return cabeza;
     }
-    LineaImpresa linea = hoja.L();
-    linea.Blancos(8)
-        .Texto(hoja.T(894))
-        .Blancos(1)
-        .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 10, 1)
-        .Texto(" mm")
-        .Blancos(6)
-        .Texto(hoja.T(895))
-        .Blancos(1)
-        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0);
-    cabeza[1].assign(linea.Escrita());
+};
+
+// The line naming hypothesis n.
+LineaImpresa &NombraHipotesis(LineaImpresa &linea, std::int32_t idioma, std::int16_t n)
+{
+    return linea.Blancos(12)
+        .Texto(Texto(idioma, 897))
+        .Blancos(2)
+        .Entero(n, 1)
+        .Texto(".- ")
+        .Texto(NombreHipotesis(idioma, n));
 }
+
+// The lines naming each hypothesis, which only the language decides.
+struct EntradasNombres {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    bool operator==(const EntradasNombres &) const = default;
+
+    std::array<std::string, NumeroHipotesisPostesado> Construye() const
+    {
+        std::array<std::string, NumeroHipotesisPostesado> nombres;
+        for (std::int16_t n = 1; n <= NumeroHipotesisPostesado; ++n) {
+            LineaImpresa linea;
+            nombres[static_cast<std::size_t>(n - 1)].assign(
+                NombraHipotesis(linea, idioma, n).Escrita());
+        }
+        return nombres;
+    }
+};
+
+// The headings of the forces of each hypothesis on the screen (entry 0: none named), which
+// the language and the units system decide.
+struct EntradasCabecerasEsfuerzos {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    bool enSI = false;
+    bool operator==(const EntradasCabecerasEsfuerzos &) const = default;
+
+    std::array<std::string, NumeroHipotesisPostesado + 1> Construye() const
+    {
+        std::array<std::string, NumeroHipotesisPostesado + 1> cabeceras;
+        for (std::int16_t k = 0; k <= NumeroHipotesisPostesado; ++k) {
+            cabeceras[static_cast<std::size_t>(k)] =
+                "\n" + Texto(idioma, 629) + NombreHipotesis(idioma, k) + "\n" +
+                Texto(idioma, 630) + "\n" + Texto(idioma, 631) + "\n" +
+                Texto(idioma, enSI ? 632 : 633) + "\n" + Blancos(1) + Guiones(17) + Blancos(1) +
+                Guiones(17) + Blancos(1) + Guiones(17) + "\n";
+        }
+        return cabeceras;
+    }
+};
 
 } // namespace
 
@@ -604,48 +684,19 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
 
     impresora.PonNegrita(true);
     impresora.PonTamanoFuente(10);
-    // The pressures and the wire of the case head every page of it (a dozen): their two lines
-    // are built on its first page and kept, under everything they are built from.
-    TextosFijos &cabeza = contexto.memoria.cabezaHipotesisPostesado;
-    FirmaTextos firmaCabeza;
-    firmaCabeza.Con(ejecucion.DesplazamientoIdioma)
-        .Con(std::string_view(ejecucion.SistemaUnidades))
-        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
-        .Con(estado.caso.PP)
-        .Con(estado.caso.STP)
-        .Con(p.FIPR)
-        .Con(p.NESP)
-        .Con(std::string_view(p.FalloPP));
-    if (cabeza.Renueva(firmaCabeza, 2)) {
-        CabezaHipotesis(hoja, cabeza);
-    }
+    const auto &cabeza = contexto.memoria.cabezaHipotesisPostesado.Para(EntradasCabeza{
+        FormaTextos::De(ejecucion), estado.caso.PP, estado.caso.STP, p.FIPR, p.NESP, p.FalloPP});
     hoja.Linea(cabeza[0]);
     hoja.Linea(cabeza[1]);
     if (h > 0) {
         hoja.Salta(1);
-        // The line naming each hypothesis is made once for the language.
-        TextosFijos &nombres = contexto.memoria.nombresHipotesisPostesado;
-        FirmaTextos firmaNombres;
-        firmaNombres.Con(ejecucion.DesplazamientoIdioma);
-        const auto escribe = [&hoja](LineaImpresa &l, std::int16_t n) -> LineaImpresa & {
-            return l.Blancos(12)
-                .Texto(hoja.T(897))
-                .Blancos(2)
-                .Entero(n, 1)
-                .Texto(".- ")
-                .Texto(hoja.Nombre(n));
-        };
-        if (nombres.Renueva(firmaNombres, NumeroHipotesisPostesado)) {
-            for (std::int16_t n = 1; n <= NumeroHipotesisPostesado; ++n) {
-                LineaImpresa l = hoja.L();
-                nombres[static_cast<std::size_t>(n - 1)].assign(escribe(l, n).Escrita());
-            }
-        }
         if (h <= NumeroHipotesisPostesado) {
+            const auto &nombres = contexto.memoria.nombresHipotesisPostesado.Para(
+                EntradasNombres{ejecucion.DesplazamientoIdioma});
             hoja.Linea(nombres[static_cast<std::size_t>(h - 1)]);
         } else {
-            LineaImpresa l = hoja.L();
-            escribe(l, h).Imprime(hoja.salida());
+            LineaImpresa linea;
+            NombraHipotesis(linea, ejecucion.DesplazamientoIdioma, h).Imprime(hoja.salida());
         }
     }
     impresora.PonNegrita(false);
@@ -672,7 +723,7 @@ void ListaInformeHipotesis(ContextoCalculo &contexto, std::int32_t numeroCaso)
     hoja.NuevaPaginaNormal(numeroCaso);
     ListaHipotesis(contexto, estado.postesado.NumeroHipotesis);
     ListaPerdidasTensiones(hoja, LimiteCompresionInicial);
-    const TextosFijos &fijos = FijosPagina(hoja);
+    const FijosHipotesis &fijos = FijosPagina(hoja);
     ListaEsfuerzosOvalizacion(hoja, fijos);
     if (listado.ListadoLame) {
         PaginaLame(hoja, numeroCaso);
@@ -691,19 +742,10 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
     const bool si = EsSI(estado.ejecucion);
 
     if (!estado.listado.Imprimiendo) {
-        // The heading of each hypothesis is built once for the language and the units system;
-        // the row is written straight into the screen text.
-        TextosFijos &cabeceras = contexto.memoria.esfuerzosPostesado;
-        FirmaTextos firma;
-        firma.Con(estado.ejecucion.DesplazamientoIdioma).Con(si);
-        if (cabeceras.Renueva(firma, NumeroHipotesisPostesado + 1)) {
-            for (std::int16_t k = 0; k <= NumeroHipotesisPostesado; ++k) {
-                cabeceras[static_cast<std::size_t>(k)] =
-                    "\n" + hoja.T(629) + hoja.Nombre(k) + "\n" + hoja.T(630) + "\n" + hoja.T(631) +
-                    "\n" + hoja.T(si ? 632 : 633) + "\n" + Blancos(1) + Guiones(17) + Blancos(1) +
-                    Guiones(17) + Blancos(1) + Guiones(17) + "\n";
-            }
-        }
+        // The heading of each hypothesis is kept for the language and the units system; the
+        // row is written straight into the screen text.
+        const auto &cabeceras = contexto.memoria.esfuerzosPostesado.Para(
+            EntradasCabecerasEsfuerzos{estado.ejecucion.DesplazamientoIdioma, si});
         // Outside 1 to 6 the heading names no hypothesis, as entry 0.
         const bool conNombre = h >= 1 && h <= NumeroHipotesisPostesado;
         const std::string &cabecera = cabeceras[conNombre ? static_cast<std::size_t>(h) : 0];
