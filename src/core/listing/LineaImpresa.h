@@ -1,5 +1,14 @@
 #pragma once
 
+// How a listing writes its text goes by what the text is, never by what is quicker:
+// - a line of a printed listing (Normal, Tabular, Pantalla): a LineaImpresa, built here and
+//   printed with Imprime, or kept as its Escrita() when it is a kept text (TextosGuardados.h);
+// - the screen listing: written straight into the sink's screen text (SalidaListado::Pantalla)
+//   through an EscrituraTexto, a block of lines and their line ends at a time, or handed whole
+//   to SalidaListado::EscribePantalla;
+// - a kept text is built by its entradas' Construye the same way, by what it is.
+// Strings joined with + and sNumeroDob are for texts that are neither: messages, file names.
+//
 // A printed line of a listing, built in memory of its own: its blanks, texts and numbers in
 // place, then handed to the printer or kept. The usual line is written on the stack, a longer
 // one grows into a string of its own; no line shares its memory, so two lines built at once
@@ -72,6 +81,17 @@ public:
     LineaImpresa &Texto(std::string_view texto)
     {
         m_texto.Anade(texto);
+        return *this;
+    }
+    // n times c (a rule of dashes).
+    LineaImpresa &Repite(char c, int n)
+    {
+        if (n > 0) {
+            const auto cuantos = static_cast<std::size_t>(n);
+            char *p = m_texto.Sitio(cuantos);
+            std::memset(p, c, cuantos);
+            m_texto.Avanza(p + cuantos);
+        }
         return *this;
     }
     // sTextoFijo(texto, ancho).

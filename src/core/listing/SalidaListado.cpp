@@ -248,12 +248,21 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
         std::string linea;
         do {
             PartirVista(resto, linea, 72);
-            ImprimeLinea(Blancos(10) + sTextoFijo(linea, 72));
+            LineaImpresa().Blancos(10).TextoFijo(linea, 72).Imprime(*this);
         } while (!resto.empty());
         SaltaLineas(estado, 1);
-        ImprimeLinea(Blancos(10) + Texto(d, 163) + " " + sTextoFijo(estado.obra.Cliente, 40) +
-                     Blancos(3) + Texto(d, 250) + ": " + m_reloj.FechaCorta() + " " +
-                     m_reloj.HoraCorta());
+        LineaImpresa()
+            .Blancos(10)
+            .Texto(Texto(d, 163))
+            .Texto(" ")
+            .TextoFijo(estado.obra.Cliente, 40)
+            .Blancos(3)
+            .Texto(Texto(d, 250))
+            .Texto(": ")
+            .Texto(m_reloj.FechaCorta())
+            .Texto(" ")
+            .Texto(m_reloj.HoraCorta())
+            .Imprime(*this);
         m_impresora.PonNegrita(false);
         m_impresora.PonGrosorLapiz(5);
         const double y = m_impresora.PosicionVertical() + 3;
@@ -295,9 +304,12 @@ void SalidaListado::CabeceraTabular(EstadoObra &estado)
     SaltaLineas(estado, 4);
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(12);
-    ImprimeLinea(Blancos(4) + Blancos(32) + Blancos(64) +
-                 Texto(estado.ejecucion.DesplazamientoIdioma, 251) + ":" +
-                 sNumeroEnt(estado.listado.NumeroPagina, 5));
+    LineaImpresa()
+        .Blancos(4 + 32 + 64)
+        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, 251))
+        .Texto(":")
+        .Entero(estado.listado.NumeroPagina, 5)
+        .Imprime(*this);
     SaltaLineas(estado, 1);
     m_impresora.PonNegrita(false);
     m_impresora.PonTamanoFuente(10);
@@ -314,11 +326,19 @@ void SalidaListado::CabeceraCaso(EstadoObra &estado, std::int32_t lineas)
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     m_impresora.NuevaPagina();
     LineasEnBlanco(2);
-    ImprimeLinea(Blancos(9) + Texto(d, 247) + ": " +
-                 Recorta(sNumeroEnt(estado.caso.NumeroCaso, 5)) + "/" +
-                 sNumeroEnt(estado.tramo.TramoActual, 4) + " : " +
-                 sTextoFijo(estado.tramo.ITIT, 40) + Blancos(7) + Texto(d, 166) +
-                 sNumeroDob(estado.ejecucion, estado.caso.DP, 6, 2, "at->MPa", true));
+    LineaImpresa()
+        .Blancos(9)
+        .Texto(Texto(d, 247))
+        .Texto(": ")
+        .Entero(estado.caso.NumeroCaso, 0)
+        .Texto("/")
+        .Entero(estado.tramo.TramoActual, 4)
+        .Texto(" : ")
+        .TextoFijo(estado.tramo.ITIT, 40)
+        .Blancos(7)
+        .Texto(Texto(d, 166))
+        .Numero(ClaveNumero(estado.ejecucion, "at->MPa"), estado.caso.DP, 6, 2, true)
+        .Imprime(*this);
     // The header lines are not counted, as the page budget always was.
     listado.LineasImpresas = lineas;
 }
@@ -330,7 +350,7 @@ void SalidaListado::CabeceraTablaArmado(EstadoObra &estado)
     m_impresora.PonTamanoFuente(10);
     const std::int32_t unidades = estado.ejecucion.SistemaUnidades == "SI" ? 259 : 260;
     for (const std::int32_t texto : {256, 257, 258, unidades, 261}) {
-        ImprimeLinea(Blancos(5) + Texto(d, texto));
+        LineaImpresa().Blancos(5).Texto(Texto(d, texto)).Imprime(*this);
     }
     m_impresora.PonNegrita(false);
     estado.listado.LineasRestantes -= 5;
@@ -340,14 +360,14 @@ void SalidaListado::CabeceraTablaArmado(EstadoObra &estado)
 void SalidaListado::CabeceraTablaPostesado(EstadoObra &estado)
 {
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-    const std::string unidades = estado.ejecucion.SistemaUnidades == "SI"
-                                     ? "   (m)     (MPa)     (mm)                   (MPa)"
-                                     : "   (m)     (at)      (mm)                   (at)";
-    const std::string sangria = Blancos(5) + Blancos(26);
-    ImprimeLinea(sangria + Texto(d, 252));
-    ImprimeLinea(sangria + Texto(d, 253));
-    ImprimeLinea(sangria + unidades);
-    ImprimeLinea(sangria + Texto(d, 255));
+    const std::string_view unidades = estado.ejecucion.SistemaUnidades == "SI"
+                                          ? "   (m)     (MPa)     (mm)                   (MPa)"
+                                          : "   (m)     (at)      (mm)                   (at)";
+    constexpr int Sangria = 5 + 26;
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 252)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 253)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(unidades).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 255)).Imprime(*this);
     m_impresora.PonNegrita(false);
     estado.listado.LineasRestantes -= 4;
     ListaAlturaBajoCabecera(estado);

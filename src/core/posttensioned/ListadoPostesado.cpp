@@ -24,6 +24,104 @@ constexpr std::string_view ClaveMomentos = "kp.cm/cm->N.m/cm";
 constexpr std::string_view ClaveAxiles = "kp/cm->N/cm";
 constexpr std::string_view SinClave = "";
 
+// The report's texts, by their numbers in the text table.
+// "STP" and "=" among blanks.
+constexpr std::int32_t TextoEtiquetaSTP = 550;
+// Heading of a hypothesis' forces on the screen.
+constexpr std::int32_t TextoHipotesisEsfuerzos = 629;
+constexpr std::int32_t TextoSeccionesEsfuerzos = 630;
+constexpr std::int32_t TextoColumnasEsfuerzos = 631;
+constexpr std::int32_t TextoUnidadesEsfuerzosSI = 632;
+constexpr std::int32_t TextoUnidadesEsfuerzosMKS = 633;
+// Heading of the forces on the Pantalla listing.
+constexpr std::int32_t TextoSeccionesEsfuerzosImpresos = 634;
+constexpr std::int32_t TextoColumnasEsfuerzosImpresos = 635;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosSI = 636;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosMKS = 637;
+// Materials header of the Tabular listing.
+constexpr std::int32_t TextoMaterialesPrimeraLinea = 805;
+constexpr std::int32_t TextoMaterialesSegundaLinea = 806;
+// Losses and prestress of a hypothesis page.
+constexpr std::int32_t TextoPerdidas = 807;
+constexpr std::int32_t TextoAcortamientoElastico = 808;
+constexpr std::int32_t TextoRelajacion = 809;
+constexpr std::int32_t TextoFluenciaRetraccion = 810;
+constexpr std::int32_t TextoTensiones = 811;
+constexpr std::int32_t TextoResidualAcero = 812;
+constexpr std::int32_t TextoTensionesIniciales = 813;
+constexpr std::int32_t TextoCaraInterior = 814;
+constexpr std::int32_t TextoCaraExterior = 815;
+constexpr std::int32_t TextoTensionesFinales = 816;
+constexpr std::int32_t TextoNucleoInterior = 817;
+constexpr std::int32_t TextoNucleoExterior = 818;
+constexpr std::int32_t TextoRevestimientoInterior = 819;
+constexpr std::int32_t TextoRevestimientoExterior = 820;
+// Ring bending forces and stresses.
+constexpr std::int32_t TextoEsfuerzosAnillo = 821;
+constexpr std::int32_t TextoSeccionesOvalizacion = 822;
+// The Lamé page.
+constexpr std::int32_t TextoCoeficientesEquivalencia = 823;
+constexpr std::int32_t TextoEquivalenciaInicial = 824;
+constexpr std::int32_t TextoEquivalenciaNucleo = 825;
+constexpr std::int32_t TextoEquivalenciaRevestimiento = 826;
+constexpr std::int32_t TextoEquivalenciaHormigones = 827;
+constexpr std::int32_t TextoCoeficientesLame = 828;
+constexpr std::int32_t TextoLameA = 829;
+constexpr std::int32_t TextoLameB = 830;
+constexpr std::int32_t TextoLameC = 831;
+constexpr std::int32_t TextoLameAr = 832;
+constexpr std::int32_t TextoLameBr = 833;
+constexpr std::int32_t TextoLameCrAntes = 834;
+constexpr std::int32_t TextoLameCr = 835;
+constexpr std::int32_t TextoLameKAntes = 836;
+constexpr std::int32_t TextoLameK = 837;
+constexpr std::int32_t TextoLameDAntes = 838;
+constexpr std::int32_t TextoLameD = 839;
+constexpr std::int32_t TextoPropiedadesGeometricas = 840;
+constexpr std::int32_t TextoEspesorHomogeneizado = 841;
+constexpr std::int32_t TextoDistanciaInterior = 842;
+constexpr std::int32_t TextoDistanciaNucleo = 843;
+constexpr std::int32_t TextoDistanciaRevestimiento = 844;
+constexpr std::int32_t TextoInercia = 845;
+constexpr std::int32_t TextoRadioNucleo = 846;
+constexpr std::int32_t TextoRadioTotalAntes = 847;
+constexpr std::int32_t TextoRadioTotal = 848;
+// Five rows from here.
+constexpr std::int32_t TextoFilasOvalizacion = 850;
+constexpr std::int32_t TextoTituloTensiones = 855;
+constexpr std::int32_t TextoCabeceraPresion = 856;
+constexpr std::int32_t TextoSeccionesTensiones = 857;
+constexpr std::int32_t TextoTotales = 863;
+// The summary of a case.
+constexpr std::int32_t TextoDiametroAlambre = 865;
+constexpr std::int32_t TextoEspirasPorMetro = 866;
+// The characteristics page.
+constexpr std::int32_t TextoCaracteristicas = 869;
+constexpr std::int32_t TextoRadioInterior = 870;
+constexpr std::int32_t TextoEspesorNucleo = 871;
+constexpr std::int32_t TextoRecubrimientoCamisa = 872;
+constexpr std::int32_t TextoEspesorCamisa = 873;
+constexpr std::int32_t TextoModuloCamisa = 874;
+constexpr std::int32_t TextoEspesorRevestimiento = 875;
+constexpr std::int32_t TextoFckNucleoZunchado = 876;
+constexpr std::int32_t TextoFckNucleoFinal = 877;
+constexpr std::int32_t TextoFckRevestimiento = 878;
+constexpr std::int32_t TextoFctRevestimiento = 879;
+constexpr std::int32_t TextoFluenciaNucleoListado = 880;
+constexpr std::int32_t TextoFluenciaRevestimientoListado = 881;
+constexpr std::int32_t TextoRetraccionNucleoListado = 882;
+constexpr std::int32_t TextoRetraccionRevestimientoListado = 883;
+constexpr std::int32_t TextoRoturaAlambre = 884;
+constexpr std::int32_t TextoModuloAlambre = 885;
+constexpr std::int32_t TextoRelajacionFinalListado = 886;
+constexpr std::int32_t TextoTensionZunchado = 887;
+constexpr std::int32_t TextoFctNucleoFinal = 1081;
+// The head lines of a case's pages.
+constexpr std::int32_t TextoAlambreCabeza = 894;
+constexpr std::int32_t TextoEspirasCabeza = 895;
+constexpr std::int32_t TextoPresionPrueba = 896;
+constexpr std::int32_t TextoHipotesisDiseno = 897;
+
 // The initial core stresses may reach 55% of the core strength at wrapping (compression).
 constexpr double FraccionCompresionInicial = 0.55;
 
@@ -93,24 +191,8 @@ public:
     SalidaListado &salida() { return m_contexto.salida; }
     Impresora &impresora() { return m_contexto.salida.impresora(); }
 
+    std::int32_t d() const { return m_d; }
     TextoTabla T(std::int32_t n) const { return Texto(m_d, n); }
-    std::string Campo(const CampoTextos &campo, int n) const
-    {
-        return TextoEnCampo(m_d, campo, n);
-    }
-
-    TextoTabla Nombre(std::int16_t h) const { return NombreHipotesis(m_d, h); }
-
-    std::string F(double valor, int ancho, int decimales, std::string_view clave = SinClave,
-                  bool conUnidad = false) const
-    {
-        return sNumeroDob(m_contexto.estado.ejecucion, valor, ancho, decimales, clave, conUnidad);
-    }
-    // The same with the unit appended.
-    std::string FU(double valor, int ancho, int decimales, std::string_view clave) const
-    {
-        return F(valor, ancho, decimales, clave, true);
-    }
 
     // The keys of the report's numbers, each looked up at its first number.
     const ClaveNumero &Tensiones() { return Clave(m_tensiones, ClaveTensiones); }
@@ -119,14 +201,12 @@ public:
     const ClaveNumero &Axiles() { return Clave(m_axiles, ClaveAxiles); }
     const ClaveNumero &SinUnidad() { return Clave(m_sinUnidad, SinClave); }
 
-    // A line of the printed listing, written in place.
+    // A line of the printed listing, built in place; printed by Imprime.
     LineaImpresa L() { return {}; }
-    void Linea(const std::string &linea) { salida().ImprimeLinea(linea); }
+    void Imprime(const LineaImpresa &linea) { linea.Imprime(salida()); }
+    // A kept line.
+    void Linea(std::string_view linea) { salida().ImprimeLinea(linea); }
     void Salta(int n) { salida().SaltaLineas(estado(), n); }
-    void Pantalla(int antes, const std::string &texto, int despues)
-    {
-        salida().EscribePantalla(antes, texto, despues);
-    }
 
     // A heading: bold at 10 points, then back to normal weight at 10 points.
     void EmpiezaTitulo()
@@ -139,17 +219,10 @@ public:
         impresora().PonNegrita(false);
         impresora().PonTamanoFuente(10);
     }
-    void Titulo(const std::string &linea)
+    void Titulo(std::string_view linea)
     {
         EmpiezaTitulo();
         Linea(linea);
-        AcabaTitulo();
-    }
-    // The heading of text n after that many blanks.
-    void Titulo(int blancos, std::int32_t n)
-    {
-        EmpiezaTitulo();
-        L().Blancos(blancos).Texto(T(n)).Imprime(salida());
         AcabaTitulo();
     }
 
@@ -186,18 +259,19 @@ struct FilaPerdidas {
     std::int32_t texto;
     int blancos;
 };
-constexpr std::array<FilaPerdidas, 11> FilasPerdidas = {{{808, 6},
-                                                         {809, 6},
-                                                         {810, 6},
-                                                         {812, 6},
-                                                         {814, 6},
-                                                         {815, 6},
+constexpr std::array<FilaPerdidas, 11> FilasPerdidas = {{{TextoAcortamientoElastico, 6},
+                                                         {TextoRelajacion, 6},
+                                                         {TextoFluenciaRetraccion, 6},
+                                                         {TextoResidualAcero, 6},
+                                                         {TextoCaraInterior, 6},
+                                                         {TextoCaraExterior, 6},
                                                          {0, 41},
-                                                         {817, 33},
-                                                         {818, 33},
-                                                         {819, 28},
-                                                         {820, 28}}};
-constexpr std::array<std::int32_t, 4> TitulosPerdidas = {807, 811, 813, 816};
+                                                         {TextoNucleoInterior, 33},
+                                                         {TextoNucleoExterior, 33},
+                                                         {TextoRevestimientoInterior, 28},
+                                                         {TextoRevestimientoExterior, 28}}};
+constexpr std::array<std::int32_t, 4> TitulosPerdidas = {
+    TextoPerdidas, TextoTensiones, TextoTensionesIniciales, TextoTensionesFinales};
 
 // The losses and the prestress of a case, the same on the page of each of its hypotheses: the
 // titles first, then the values of FilasPerdidas.
@@ -295,31 +369,31 @@ struct EntradasPagina {
             LineaImpresa l;
             fijos[i].assign(l.Blancos(blancos).Texto(Texto(idioma, texto)).Escrita());
         };
-        linea(TituloEsfuerzos, 14, 821);
-        linea(CabeceraEsfuerzos, 33, 822);
+        linea(TituloEsfuerzos, 14, TextoEsfuerzosAnillo);
+        linea(CabeceraEsfuerzos, 33, TextoSeccionesOvalizacion);
         {
             LineaImpresa l;
             fijos[TituloOvalizacion].assign(l.Blancos(14)
-                                                .Texto(Texto(idioma, 811))
+                                                .Texto(Texto(idioma, TextoTensiones))
                                                 .Blancos(2)
                                                 .TextoFijo(unidades.tensiones, 8)
                                                 .Escrita());
         }
         for (std::size_t i = 0; i < 5; ++i) {
-            linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(850 + i));
+            linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(TextoFilasOvalizacion + i));
         }
         {
             LineaImpresa l;
             fijos[TituloPresion].assign(l.Blancos(24)
-                                            .Texto(Texto(idioma, 855))
+                                            .Texto(Texto(idioma, TextoTituloTensiones))
                                             .Blancos(6)
                                             .Texto("(")
                                             .Texto(unidades.tensiones)
                                             .Texto(")")
                                             .Escrita());
         }
-        linea(CabeceraPresion, 33, 856);
-        linea(Secciones, 46, 857);
+        linea(CabeceraPresion, 33, TextoCabeceraPresion);
+        linea(Secciones, 46, TextoSeccionesTensiones);
         constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
         constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
         for (std::size_t i = 0; i < 5; ++i) {
@@ -329,7 +403,7 @@ struct EntradasPagina {
                                                .Blancos(AntesPresion[i])
                                                .Escrita());
         }
-        linea(TituloTotales, 54, 863);
+        linea(TituloTotales, 54, TextoTotales);
         for (std::size_t i = 0; i < 5; ++i) {
             LineaImpresa l;
             fijos[FilasTotales + i].assign(l.Blancos(8)
@@ -415,45 +489,51 @@ void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
     // The font size stays as the head lines left it.
     const auto grupo = [&hoja](std::int32_t texto) {
         hoja.impresora().PonNegrita(true);
-        hoja.Linea(Blancos(14) + hoja.T(texto));
+        hoja.Imprime(hoja.L().Blancos(14).Texto(hoja.T(texto)));
         hoja.impresora().PonNegrita(false);
         hoja.Salta(1);
     };
     const auto valor = [&hoja](std::int32_t texto, int blancos, double x) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(blancos) + hoja.F(x, 10, 3));
+        hoja.Imprime(hoja.L()
+                         .Blancos(8)
+                         .Texto(hoja.T(texto))
+                         .Blancos(blancos)
+                         .Numero(hoja.SinUnidad(), x, 10, 3));
     };
-    const auto texto = [&hoja](std::int32_t n) { hoja.Linea(Blancos(8) + hoja.T(n)); };
+    const auto texto = [&hoja](std::int32_t n) {
+        hoja.Imprime(hoja.L().Blancos(8).Texto(hoja.T(n)));
+    };
 
-    grupo(823);
-    valor(824, 3, dt.ni);
-    valor(825, 3, dt.n);
-    valor(826, 3, dt.n1);
-    valor(827, 3, dt.n2);
+    grupo(TextoCoeficientesEquivalencia);
+    valor(TextoEquivalenciaInicial, 3, dt.ni);
+    valor(TextoEquivalenciaNucleo, 3, dt.n);
+    valor(TextoEquivalenciaRevestimiento, 3, dt.n1);
+    valor(TextoEquivalenciaHormigones, 3, dt.n2);
     hoja.Salta(2);
 
-    grupo(828);
-    valor(829, 3, sc.A);
-    valor(830, 3, sc.B);
-    valor(831, 3, sc.C);
-    valor(832, 3, sc.Ar);
-    valor(833, 3, sc.Br);
-    texto(834);
-    valor(835, 3, sc.Cr);
-    texto(836);
-    valor(837, 3, sc.k);
-    texto(838);
-    valor(839, 3, sc.D);
+    grupo(TextoCoeficientesLame);
+    valor(TextoLameA, 3, sc.A);
+    valor(TextoLameB, 3, sc.B);
+    valor(TextoLameC, 3, sc.C);
+    valor(TextoLameAr, 3, sc.Ar);
+    valor(TextoLameBr, 3, sc.Br);
+    texto(TextoLameCrAntes);
+    valor(TextoLameCr, 3, sc.Cr);
+    texto(TextoLameKAntes);
+    valor(TextoLameK, 3, sc.k);
+    texto(TextoLameDAntes);
+    valor(TextoLameD, 3, sc.D);
     hoja.Salta(2);
 
-    grupo(840);
-    valor(841, 2, sc.sro);
-    valor(842, 2, sc.yi);
-    valor(843, 2, sc.ye);
-    valor(844, 2, sc.yr);
-    valor(845, 2, sc.Io);
-    valor(846, 2, rco);
-    texto(847);
-    valor(848, 2, rro);
+    grupo(TextoPropiedadesGeometricas);
+    valor(TextoEspesorHomogeneizado, 2, sc.sro);
+    valor(TextoDistanciaInterior, 2, sc.yi);
+    valor(TextoDistanciaNucleo, 2, sc.ye);
+    valor(TextoDistanciaRevestimiento, 2, sc.yr);
+    valor(TextoInercia, 2, sc.Io);
+    valor(TextoRadioNucleo, 2, rco);
+    texto(TextoRadioTotalAntes);
+    valor(TextoRadioTotal, 2, rro);
 }
 
 // Ring stresses of the hypothesis' forces at the three sections.
@@ -538,31 +618,44 @@ void CabeceraMateriales(Hoja &hoja)
 
     impresora.PonNegrita(true);
     impresora.PonTamanoFuente(10);
-    hoja.Linea(Blancos(12) + hoja.T(805));
-    hoja.Linea(Blancos(12) + hoja.T(806));
+    hoja.Imprime(hoja.L().Blancos(12).Texto(hoja.T(TextoMaterialesPrimeraLinea)));
+    hoja.Imprime(hoja.L().Blancos(12).Texto(hoja.T(TextoMaterialesSegundaLinea)));
     if (EsSI(estado.ejecucion)) {
-        hoja.Linea(Blancos(12) + Blancos(3) +
-                   "(MPa)      (MPa)     (MPa)     (MPa)        (MPa)      (MPa)       (MPa)    "
-                   "(mm)" +
-                   Blancos(13));
+        hoja.Imprime(hoja.L()
+                         .Blancos(12 + 3)
+                         .Texto("(MPa)      (MPa)     (MPa)     (MPa)        (MPa)      (MPa)  "
+                                "     (MPa)    (mm)")
+                         .Blancos(13));
     } else {
-        hoja.Linea(Blancos(12) + Blancos(1) +
-                   "(kp/cm2)   (kp/cm2)  (kp/cm2)  (kp/cm2)     (kp/cm2)    (kp/cm2)    (kp/cm2)  "
-                   "(mm)" +
-                   Blancos(13));
+        hoja.Imprime(hoja.L()
+                         .Blancos(12 + 1)
+                         .Texto("(kp/cm2)   (kp/cm2)  (kp/cm2)  (kp/cm2)     (kp/cm2)    (kp/cm2)"
+                                "    (kp/cm2)  (mm)")
+                         .Blancos(13));
     }
-    hoja.Linea(Blancos(12) + Guiones(96));
+    hoja.Imprime(hoja.L().Blancos(12).Repite('-', 96));
     impresora.PonNegrita(false);
 
     // The column is headed as the cylinder steel's modulus, so it shows Es; the wire's modulus
     // has its own line on the characteristics page.
-    hoja.Linea(Blancos(9) + hoja.F(dt.Fck0, 10, 0, ClaveTensiones) + Blancos(1) +
-               hoja.F(dt.Fckn, 10, 0, ClaveTensiones) + hoja.F(dt.Fckr, 10, 0, ClaveTensiones) +
-               Blancos(1) + hoja.F(dt.FctkRevestimiento, 10, 2, ClaveTensiones) + Blancos(3) +
-               hoja.F(estado.tramo.Es, 10, 0, ClaveTensiones) + Blancos(1) +
-               hoja.F(dt.SFck, 10, 0, ClaveTensiones) + Blancos(2) +
-               hoja.F(dt.Sf, 10, 0, ClaveTensiones) + hoja.F(dt.Delca * 10, 9, 2) + Blancos(2) +
-               sTextoFijo(estado.caso.TextoTipoCamisa, CampoTipoCamisa.ancho));
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    hoja.Imprime(hoja.L()
+                     .Blancos(9)
+                     .Numero(tensiones, dt.Fck0, 10, 0)
+                     .Blancos(1)
+                     .Numero(tensiones, dt.Fckn, 10, 0)
+                     .Numero(tensiones, dt.Fckr, 10, 0)
+                     .Blancos(1)
+                     .Numero(tensiones, dt.FctkRevestimiento, 10, 2)
+                     .Blancos(3)
+                     .Numero(tensiones, estado.tramo.Es, 10, 0)
+                     .Blancos(1)
+                     .Numero(tensiones, dt.SFck, 10, 0)
+                     .Blancos(2)
+                     .Numero(tensiones, dt.Sf, 10, 0)
+                     .Numero(hoja.SinUnidad(), dt.Delca * 10, 9, 2)
+                     .Blancos(2)
+                     .TextoFijo(estado.caso.TextoTipoCamisa, CampoTipoCamisa.ancho));
 
     impresora.PonNegrita(true);
     hoja.Salta(1);
@@ -584,14 +677,14 @@ struct EntradasCabeza {
     std::array<std::string, 2> Construye() const
     {
         // Text 550 is "STP" and "=" among blanks in every language: the label goes without them.
-        std::string etiquetaSTP(forma.T(550));
+        std::string etiquetaSTP(forma.T(TextoEtiquetaSTP));
         std::erase(etiquetaSTP, '=');
         const ClaveNumero presiones = forma.Clave(ClavePresiones);
         const ClaveNumero sinUnidad = forma.Clave(SinClave);
         std::array<std::string, 2> cabeza;
         {
             LineaImpresa linea;
-            linea.Blancos(8).Texto(forma.T(896)).Blancos(1);
+            linea.Blancos(8).Texto(forma.T(TextoPresionPrueba)).Blancos(1);
             // A test pressure that could not be set shows its failure text, never a number.
             if (falloPP.empty()) {
                 linea.NumeroRecortado(presiones, PP, 7, 1, true);
@@ -607,12 +700,12 @@ struct EntradasCabeza {
         }
         LineaImpresa linea;
         linea.Blancos(8)
-            .Texto(forma.T(894))
+            .Texto(forma.T(TextoAlambreCabeza))
             .Blancos(1)
             .Numero(sinUnidad, FIPR * 10, 10, 1)
             .Texto(" mm")
             .Blancos(6)
-            .Texto(forma.T(895))
+            .Texto(forma.T(TextoEspirasCabeza))
             .Blancos(1)
             .Numero(sinUnidad, NESP, 4, 0);
         cabeza[1].assign(linea.Escrita());
@@ -624,7 +717,7 @@ struct EntradasCabeza {
 LineaImpresa &NombraHipotesis(LineaImpresa &linea, std::int32_t idioma, std::int16_t n)
 {
     return linea.Blancos(12)
-        .Texto(Texto(idioma, 897))
+        .Texto(Texto(idioma, TextoHipotesisDiseno))
         .Blancos(2)
         .Entero(n, 1)
         .Texto(".- ")
@@ -660,10 +753,12 @@ struct EntradasCabecerasEsfuerzos {
         std::array<std::string, NumeroHipotesisPostesado + 1> cabeceras;
         for (std::int16_t k = 0; k <= NumeroHipotesisPostesado; ++k) {
             cabeceras[static_cast<std::size_t>(k)] =
-                "\n" + Texto(idioma, 629) + NombreHipotesis(idioma, k) + "\n" +
-                Texto(idioma, 630) + "\n" + Texto(idioma, 631) + "\n" +
-                Texto(idioma, enSI ? 632 : 633) + "\n" + Blancos(1) + Guiones(17) + Blancos(1) +
-                Guiones(17) + Blancos(1) + Guiones(17) + "\n";
+                "\n" + Texto(idioma, TextoHipotesisEsfuerzos) + NombreHipotesis(idioma, k) + "\n" +
+                Texto(idioma, TextoSeccionesEsfuerzos) + "\n" +
+                Texto(idioma, TextoColumnasEsfuerzos) + "\n" +
+                Texto(idioma, enSI ? TextoUnidadesEsfuerzosSI : TextoUnidadesEsfuerzosMKS) + "\n" +
+                Blancos(1) + Guiones(17) + Blancos(1) + Guiones(17) + Blancos(1) + Guiones(17) +
+                "\n";
         }
         return cabeceras;
     }
@@ -769,18 +864,29 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
     }
     // The six rows of a case stand under one heading; they are not counted on the page.
     if (h == 1) {
-        hoja.Linea(Blancos(47) + hoja.T(634));
-        hoja.Linea(Blancos(44) + hoja.T(635));
-        hoja.Linea(Blancos(16) + hoja.T(si ? 636 : 637));
-        hoja.Linea(Blancos(11) + Guiones(26) + Blancos(2) + Guiones(18) + Blancos(2) +
-                   Guiones(18) + Blancos(2) + Guiones(18));
+        hoja.Imprime(hoja.L().Blancos(47).Texto(hoja.T(TextoSeccionesEsfuerzosImpresos)));
+        hoja.Imprime(hoja.L().Blancos(44).Texto(hoja.T(TextoColumnasEsfuerzosImpresos)));
+        hoja.Imprime(hoja.L().Blancos(16).Texto(
+            hoja.T(si ? TextoUnidadesEsfuerzosImpresosSI : TextoUnidadesEsfuerzosImpresosMKS)));
+        hoja.Imprime(hoja.L()
+                         .Blancos(11)
+                         .Repite('-', 26)
+                         .Blancos(2)
+                         .Repite('-', 18)
+                         .Blancos(2)
+                         .Repite('-', 18)
+                         .Blancos(2)
+                         .Repite('-', 18));
     }
-    std::string fila = Blancos(11) + hoja.Campo(CampoHipotesisPostesado, h);
+    LineaImpresa fila;
+    fila.Blancos(11).Campo(hoja.d(), CampoHipotesisPostesado, h);
     for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-        fila += Blancos(1) + hoja.F(p.MomentoHipotesis[s], 9, 2, ClaveMomentos) + Blancos(1) +
-                hoja.F(p.AxilHipotesis[s], 9, 2, ClaveAxiles);
+        fila.Blancos(1)
+            .Numero(hoja.Momentos(), p.MomentoHipotesis[s], 9, 2)
+            .Blancos(1)
+            .Numero(hoja.Axiles(), p.AxilHipotesis[s], 9, 2);
     }
-    hoja.Linea(fila);
+    hoja.Imprime(fila);
 }
 
 void ListaResumenPostesado(ContextoCalculo &contexto)
@@ -791,9 +897,9 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
 
     if (!estado.listado.Imprimiendo) {
         // Every case: written straight into the screen text.
-        const TextoTabla alambre = hoja.T(865);
-        const TextoTabla espiras = hoja.T(866);
-        const TextoTabla presion = hoja.T(896);
+        const TextoTabla alambre = hoja.T(TextoDiametroAlambre);
+        const TextoTabla espiras = hoja.T(TextoEspirasPorMetro);
+        const TextoTabla presion = hoja.T(TextoPresionPrueba);
         EscrituraTexto pantalla(hoja.salida().Pantalla(), alambre.size() + espiras.size() +
                                                               presion.size() + falloPP.size() +
                                                               3 * campo_numero::BytesCampo + 64);
@@ -819,15 +925,27 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
         return;
     }
-    const std::string alambre = hoja.F(estado.postesado.FIPR * 10, 5, 1) + "  mm";
-    const std::string espiras = hoja.F(estado.postesado.NESP, 5, 0);
-    const std::string presion =
-        falloPP.empty() ? hoja.FU(estado.caso.PP, 7, 2, ClaveTensiones) : falloPP;
     hoja.salida().CabeceraCaso(estado, LineasResumenPantalla);
     hoja.Salta(1);
-    hoja.Linea(Blancos(14) + hoja.T(865) + Blancos(5) + alambre);
-    hoja.Linea(Blancos(14) + hoja.T(866) + Blancos(5) + espiras);
-    hoja.Linea(Blancos(14) + hoja.T(896) + Blancos(10) + presion);
+    hoja.Imprime(hoja.L()
+                     .Blancos(14)
+                     .Texto(hoja.T(TextoDiametroAlambre))
+                     .Blancos(5)
+                     .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 5, 1)
+                     .Texto("  mm"));
+    hoja.Imprime(hoja.L()
+                     .Blancos(14)
+                     .Texto(hoja.T(TextoEspirasPorMetro))
+                     .Blancos(5)
+                     .Numero(hoja.SinUnidad(), estado.postesado.NESP, 5, 0));
+    LineaImpresa presion;
+    presion.Blancos(14).Texto(hoja.T(TextoPresionPrueba)).Blancos(10);
+    if (falloPP.empty()) {
+        presion.Numero(hoja.Tensiones(), estado.caso.PP, 7, 2, true);
+    } else {
+        presion.Texto(falloPP);
+    }
+    hoja.Imprime(presion);
 }
 
 void ListaFilaTabularPostesado(ContextoCalculo &contexto, std::int32_t numeroCaso)
@@ -856,19 +974,29 @@ void ListaFilaTabularPostesado(ContextoCalculo &contexto, std::int32_t numeroCas
         hoja.salida().CabeceraTablaPostesado(hoja.estado());
     }
 
+    LineaImpresa fila;
+    fila.Blancos(32);
     // Rows of one fill height show it on their first row only.
-    std::string altura = Blancos(6);
     if (caso.AlturaActual != listado.UltimaAlturaListada) {
-        altura = hoja.F(caso.AlturaActual, 6, 2);
+        fila.Numero(hoja.SinUnidad(), caso.AlturaActual, 6, 2);
         listado.UltimaAlturaListada = caso.AlturaActual;
+    } else {
+        fila.Blancos(6);
     }
+    fila.Blancos(3)
+        .Numero(hoja.Presiones(), caso.DP, 6, 2)
+        .Blancos(5)
+        .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 5, 1)
+        .Blancos(4)
+        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 5, 0)
+        .Blancos(8);
     // A failed test pressure leaves its column blank; the row's failure text says why.
-    const std::string presion =
-        estado.postesado.FalloPP.empty() ? hoja.F(caso.PP, 6, 2, ClavePresiones) : Blancos(6);
-    hoja.Linea(Blancos(32) + altura + Blancos(3) + hoja.F(caso.DP, 6, 2, ClavePresiones) +
-               Blancos(5) + hoja.F(estado.postesado.FIPR * 10, 5, 1) + Blancos(4) +
-               hoja.F(estado.postesado.NESP, 5, 0) + Blancos(8) + presion + Blancos(4) +
-               estado.resultados.MensajeFallo);
+    if (estado.postesado.FalloPP.empty()) {
+        fila.Numero(hoja.Presiones(), caso.PP, 6, 2);
+    } else {
+        fila.Blancos(6);
+    }
+    hoja.Imprime(fila.Blancos(4).Texto(estado.resultados.MensajeFallo));
 }
 
 void ListaCaracteristicasPostesado(ContextoCalculo &contexto)
@@ -888,42 +1016,54 @@ void ListaCaracteristicasPostesado(ContextoCalculo &contexto)
     // The design works these out again for every case.
     const double FctkPrimario = ResistenciaTraccionHormigon(tramo.Fckn);
     const double FctkRevestimiento = ResistenciaTraccionHormigon(tramo.Fckr);
-    const std::string mm = sTextoFijo(" mm" + Blancos(5), 8);
 
     hoja.NuevaPaginaNormal(CasoCaracteristicas);
     hoja.Salta(3);
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(869));
+    hoja.Titulo(hoja.L().Blancos(14).Texto(hoja.T(TextoCaracteristicas)).Escrita());
     hoja.Salta(1);
 
-    const auto linea = [&hoja](std::int32_t texto, const std::string &valor) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(5) + valor);
+    // A value in the units of tras ("mm" among blanks, "%"), or none, then a stress with its
+    // unit.
+    const auto valor = [&hoja](std::int32_t texto, double x, int decimales,
+                               std::string_view tras = {}) {
+        hoja.Imprime(hoja.L()
+                         .Blancos(8)
+                         .Texto(hoja.T(texto))
+                         .Blancos(5)
+                         .Numero(hoja.SinUnidad(), x, 10, decimales)
+                         .Texto(tras));
     };
-    const auto tension = [&hoja](double valor, int decimales) {
-        return hoja.FU(valor, 10, decimales, ClaveTensiones);
+    const auto tension = [&hoja](std::int32_t texto, double x, int decimales) {
+        hoja.Imprime(hoja.L()
+                         .Blancos(8)
+                         .Texto(hoja.T(texto))
+                         .Blancos(5)
+                         .Numero(hoja.Tensiones(), x, 10, decimales, true));
     };
+    constexpr std::string_view Milimetros = " mm     ";
     const bool conCamisa = tramo.TipoPostesado == 1;
-    linea(870, hoja.F(10 * RadioInterior, 10, 1) + mm);
-    linea(871, hoja.F(10 * (RadioNucleo - RadioInterior), 10, 1) + mm);
+    valor(TextoRadioInterior, 10 * RadioInterior, 1, Milimetros);
+    valor(TextoEspesorNucleo, 10 * (RadioNucleo - RadioInterior), 1, Milimetros);
     if (conCamisa) {
-        linea(872, hoja.F(10 * (RadioCamisa - RadioInterior), 10, 1) + mm);
-        linea(873, hoja.F(10 * tramo.Delca, 10, 2) + mm);
-        linea(874, tension(tramo.Es, 0));
+        valor(TextoRecubrimientoCamisa, 10 * (RadioCamisa - RadioInterior), 1, Milimetros);
+        valor(TextoEspesorCamisa, 10 * tramo.Delca, 2, Milimetros);
+        tension(TextoModuloCamisa, tramo.Es, 0);
     }
-    linea(875, hoja.F(10 * (RadioExterior - RadioNucleo), 10, 1) + mm);
-    linea(876, tension(tramo.Fckno, 0));
-    linea(877, tension(tramo.Fckn, 0));
-    linea(1081, tension(FctkPrimario, 0));
-    linea(878, tension(tramo.Fckr, 0));
-    linea(879, tension(FctkRevestimiento, 2));
-    linea(880, hoja.F(tramo.Fic, 10, 2));
-    linea(881, hoja.F(tramo.Fir, 10, 2));
-    linea(882, hoja.F(tramo.Epsc, 10, 5));
-    linea(883, hoja.F(tramo.Epsr, 10, 5));
-    linea(884, tension(tramo.SFck, 0));
-    linea(885, tension(tramo.Ep, 0));
-    linea(886, hoja.F(tramo.Rel, 10, 2) + Blancos(1) + "%");
-    linea(887, tension(tramo.Sf, 2));
+    valor(TextoEspesorRevestimiento, 10 * (RadioExterior - RadioNucleo), 1, Milimetros);
+    tension(TextoFckNucleoZunchado, tramo.Fckno, 0);
+    tension(TextoFckNucleoFinal, tramo.Fckn, 0);
+    tension(TextoFctNucleoFinal, FctkPrimario, 0);
+    tension(TextoFckRevestimiento, tramo.Fckr, 0);
+    tension(TextoFctRevestimiento, FctkRevestimiento, 2);
+    valor(TextoFluenciaNucleoListado, tramo.Fic, 2);
+    valor(TextoFluenciaRevestimientoListado, tramo.Fir, 2);
+    valor(TextoRetraccionNucleoListado, tramo.Epsc, 5);
+    valor(TextoRetraccionRevestimientoListado, tramo.Epsr, 5);
+    tension(TextoRoturaAlambre, tramo.SFck, 0);
+    tension(TextoModuloAlambre, tramo.Ep, 0);
+    valor(TextoRelajacionFinalListado, tramo.Rel, 2, " %");
+    tension(TextoTensionZunchado, tramo.Sf, 2);
 }
 
 } // namespace dravek
