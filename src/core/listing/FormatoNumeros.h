@@ -311,13 +311,13 @@ public:
         AnadeGeneral(destino, valor, ancho, decimales, conUnidad);
     }
 
-private:
-    // A value converted for display, its unit being m_unidad.
+    // A value converted for display by the key, and the decimals it is shown with; its unit is
+    // Unidad(). The one place the keys' arithmetic is done: sNumeroDob and ConvierteUnidad
+    // convert through it too.
     struct Convertido {
         double valor;
         int decimales;
     };
-
     Convertido Convierte(double valor, int decimales) const
     {
         if (m_desconocida) {
@@ -331,7 +331,9 @@ private:
         }
         return {m_multiplica ? valor * m_factor : valor, decimales};
     }
+    std::string_view Unidad() const { return m_unidad; }
 
+private:
     // Any field of Anade: the usual one written from the rounded whole number after its digits
     // are counted, the others the long way.
     [[gnu::noinline]] void AnadeGeneral(Escritura &destino, double valor, int ancho, int decimales,
