@@ -18,4 +18,17 @@ function(dravek_test nombre)
     gtest_discover_tests(${nombre} DISCOVERY_TIMEOUT 60 PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         ENVIRONMENT_MODIFICATION "TMPDIR=set:${CMAKE_BINARY_DIR}/tmp")
+    # Each test runs with the check of kept listing texts (DRAVEK_COMPRUEBA_TEXTOS), which the
+    # programs it starts inherit. Set by ctest after the discovered tests are added, from the
+    # list of their names: a second variable passed through gtest_discover_tests would be split
+    # off as a property of its own.
+    if(DRAVEK_COMPRUEBA_TEXTOS)
+        set(comprueba "${CMAKE_CURRENT_BINARY_DIR}/${nombre}_comprueba_textos.cmake")
+        file(WRITE "${comprueba}"
+            "foreach(prueba IN LISTS ${nombre}_TESTS)\n"
+            "    set_tests_properties(\"\${prueba}\" PROPERTIES ENVIRONMENT\n"
+            "        \"QT_QPA_PLATFORM=offscreen;DRAVEK_COMPRUEBA_TEXTOS=1\")\n"
+            "endforeach()\n")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${comprueba}")
+    endif()
 endfunction()

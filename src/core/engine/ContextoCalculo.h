@@ -9,6 +9,7 @@
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/SalidaListado.h"
 #include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/EstadoObra.h"
 
 #include <array>
@@ -68,19 +69,18 @@ struct MemoriaCasos {
     TextosFijos cabeceraCaso; // the fixed lines of the case heading on the screen
     // Its forces, M and N of each section in each hypothesis, as last written.
     std::array<CampoGuardado, 2 * NumeroSecciones * NumeroHipotesisArmado> esfuerzosCabecera;
-    TextosFijos esfuerzosPostesado; // the headings of the post-tensioned hypothesis forces
-    TextosFijos etiquetaSTP;        // the STP label of the post-tensioned printed report
-    // The pressures and the wire that head the post-tensioned report's pages of a case.
-    TextosFijos cabezaHipotesisPostesado;
-    // The line naming each post-tensioned hypothesis on its pages.
-    TextosFijos nombresHipotesisPostesado;
-    // The losses and the prestress of the post-tensioned report, the same on each of a case's
-    // pages.
-    TextosFijos perdidasPostesado;
-    // What the language and the units system decide of the report's page of a hypothesis.
-    TextosFijos paginaHipotesisPostesado;
-    // The rows of the forces of each post-tensioned hypothesis (0: none named), as last printed.
-    std::array<TextosFijos, NumeroHipotesisPostesado + 1> esfuerzosHipotesisPostesado;
+    // The post-tensioned listings' kept texts (posttensioned/ListadoPostesado.cpp): the
+    // headings of the hypothesis forces on the screen; the pressures and the wire that head the
+    // printed report's pages of a case; the line naming each hypothesis on its pages; the
+    // losses and the prestress, the same on each of a case's pages; what the language and the
+    // units system decide of a hypothesis page; the rows of the forces of each hypothesis (0:
+    // none named), as last printed.
+    TextosGuardados esfuerzosPostesado;
+    TextosGuardados cabezaHipotesisPostesado;
+    TextosGuardados nombresHipotesisPostesado;
+    TextosGuardados perdidasPostesado;
+    TextosGuardados paginaHipotesisPostesado;
+    std::array<TextosGuardados, NumeroHipotesisPostesado + 1> esfuerzosHipotesisPostesado;
     TextosFijos depuracionAnillo; // the debug lines of the ring analysis that the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
     // number: what comes before that number, and after it; and the characters before it.

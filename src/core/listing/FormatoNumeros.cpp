@@ -176,32 +176,6 @@ constexpr std::array<ClaveUnidad, 9> ClavesConversion{{
      "kp.cm/cm", AjusteDecimales::Iguales},
 }};
 
-int AjustaDecimales(int decimales, AjusteDecimales ajuste)
-{
-    switch (ajuste) {
-    case AjusteDecimales::UnoMas:
-        return decimales + 1;
-    case AjusteDecimales::DosMas:
-        return decimales + 2;
-    case AjusteDecimales::UnoMenosSiHay:
-        return decimales > 0 ? decimales - 1 : decimales;
-    case AjusteDecimales::UnoMasSiHay:
-        return decimales > 0 ? decimales + 1 : decimales;
-    case AjusteDecimales::Iguales:
-        break;
-    }
-    return decimales;
-}
-
-constexpr double ValorClaveDesconocida = -999999999.0;
-
-// What a conversion key gives, the unit text left in the table.
-struct Conversion {
-    double valor = 0;
-    std::string_view unidad;
-    int decimales = 0;
-};
-
 // The row of a key in ClavesConversion; -1 when the key is unknown.
 int BuscaClave(std::string_view ClaveConversion)
 {
@@ -211,31 +185,6 @@ int BuscaClave(std::string_view ClaveConversion)
         }
     }
     return -1;
-}
-
-Conversion ConvierteConFila(int numeroFila, bool enSI, double valor, int decimales)
-{
-    if (numeroFila < 0) {
-        return {ValorClaveDesconocida, {}, decimales};
-    }
-    const ClaveUnidad &fila = ClavesConversion[static_cast<std::size_t>(numeroFila)];
-    if (!enSI) {
-        return {valor, fila.unidadMKS, AjustaDecimales(decimales, fila.decimalesMKS)};
-    }
-    Conversion convertida{valor, fila.unidadSI, AjustaDecimales(decimales, fila.decimalesSI)};
-    if (fila.operacion == Operacion::Divide) {
-        convertida.valor = valor / fila.factor;
-    } else if (fila.operacion == Operacion::Multiplica) {
-        convertida.valor = valor * fila.factor;
-    }
-    return convertida;
-}
-
-Conversion Convierte(const EstadoEjecucion &ejecucion, double valor,
-                     std::string_view ClaveConversion, int decimales)
-{
-    return ConvierteConFila(BuscaClave(ClaveConversion), ejecucion.SistemaUnidades == "SI", valor,
-                            decimales);
 }
 
 // Bytes of the separator beyond its characters: none for the usual "." or ",".
@@ -251,12 +200,12 @@ std::size_t BytesDeMasSeparador(std::string_view separador)
 // rounded whole number: the direct way, or through the 15 digits for a value on or next to a
 // half. False, nothing written, when the field is of another kind (a value not finite or too
 // large, too many decimals, too wide a field); the long way then writes it.
-bool AnadeCampo(std::string &destino, const Conversion &convertida, int ancho,
-                std::string_view separador, bool conUnidad)
+bool AnadeCampo(std::string &destino, const ClaveNumero::Convertido &convertida,
+                std::string_view unidad, int ancho, std::string_view separador, bool conUnidad)
 {
     const int d = std::max(convertida.decimales, 0);
     if (ancho > campo_numero::AnchoMaximo || separador.size() > campo_numero::PiezaMaxima ||
-        convertida.unidad.size() > campo_numero::PiezaMaxima) {
+        unidad.size() > campo_numero::PiezaMaxima) {
         return false;
     }
     const double magnitud = std::fabs(convertida.valor);
@@ -269,21 +218,22 @@ bool AnadeCampo(std::string &destino, const Conversion &convertida, int ancho,
     std::array<char, campo_numero::BytesCampo> campo;
     const char *fin = campo_numero::EscribeCampo(
         campo.data(), n, std::signbit(convertida.valor) && n != 0, d, ancho, separador,
-        BytesDeMasSeparador(separador), convertida.unidad, conUnidad);
+        BytesDeMasSeparador(separador), unidad, conUnidad);
     destino.append(campo.data(), static_cast<std::size_t>(fin - campo.data()));
     return true;
 }
 
 // sNumeroDob of a value already converted, appended to destino in place, the long way.
-void AnadeConvertido(std::string &destino, const Conversion &convertida, int ancho,
-                     std::string_view separador, bool conUnidad)
+void AnadeConvertido(std::string &destino, const ClaveNumero::Convertido &convertida,
+                     std::string_view unidad, int ancho, std::string_view separador,
+                     bool conUnidad)
 {
     // Straight from the width and the decimals: the number takes at least one integer digit and
     // is right-aligned to the width, as the mask of ancho - decimales - 2 "#", a "0", the point
     // and the decimals would lay it out.
     const int d = std::max(convertida.decimales, 0);
     const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
-    const std::size_t unidad = conUnidad ? 1 + convertida.unidad.size() : 0;
+    const std::size_t bytesUnidad = conUnidad ? 1 + unidad.size() : 0;
     const std::size_t inicio = destino.size();
 
     if (!std::isfinite(convertida.valor)) {
@@ -294,14 +244,14 @@ void AnadeConvertido(std::string &destino, const Conversion &convertida, int anc
         const std::size_t estrellas =
             almohadillas + 1 + (d > 0 ? 1 + static_cast<std::size_t>(d) : 0);
         const std::size_t blancos = estrellas < columnas ? columnas - estrellas : 0;
-        destino.append(blancos + estrellas + unidad, ' ');
+        destino.append(blancos + estrellas + bytesUnidad, ' ');
         std::fill_n(destino.begin() + static_cast<std::ptrdiff_t>(inicio + blancos), estrellas,
                     '*');
     } else {
         const NumeroFijo numero(convertida.valor, d, 1, separador);
         const std::size_t caracteres = numero.Caracteres();
         const std::size_t blancos = caracteres < columnas ? columnas - caracteres : 0;
-        const std::size_t total = blancos + numero.Bytes() + unidad;
+        const std::size_t total = blancos + numero.Bytes() + bytesUnidad;
         std::array<char, 64> campo;
         if (total <= campo.size()) {
             // The usual field, laid out beside and appended in one go: a listing writes some
@@ -310,7 +260,7 @@ void AnadeConvertido(std::string &destino, const Conversion &convertida, int anc
             p = numero.Escribe(p);
             if (conUnidad) {
                 *p++ = ' ';
-                p = std::copy(convertida.unidad.begin(), convertida.unidad.end(), p);
+                p = std::copy(unidad.begin(), unidad.end(), p);
             }
             destino.append(campo.data(), total);
             return;
@@ -320,8 +270,8 @@ void AnadeConvertido(std::string &destino, const Conversion &convertida, int anc
     }
     if (conUnidad) {
         // After the blank left for it at the end.
-        std::copy(convertida.unidad.begin(), convertida.unidad.end(),
-                  destino.end() - static_cast<std::ptrdiff_t>(convertida.unidad.size()));
+        std::copy(unidad.begin(), unidad.end(),
+                  destino.end() - static_cast<std::ptrdiff_t>(unidad.size()));
     }
 }
 
@@ -400,7 +350,7 @@ void AnadeTextoFijo(std::string &destino, std::string_view texto, int ancho)
     destino.append(columnas - caracteres, ' ');
 }
 
-void AnadeTextoFijo(EscrituraTexto &destino, std::string_view texto, int ancho)
+void AnadeTextoFijo(Escritura &destino, std::string_view texto, int ancho)
 {
     const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
     const auto [bytes, caracteres] = PrimerosCaracteres(texto, columnas);
@@ -441,18 +391,16 @@ std::string FormateaMascara(double valor, std::string_view mascara, std::string_
 UnidadConvertida ConvierteUnidad(const EstadoEjecucion &ejecucion, double valor,
                                  std::string_view ClaveConversion, int decimales)
 {
-    const Conversion convertida = Convierte(ejecucion, valor, ClaveConversion, decimales);
-    return {convertida.valor, std::string(convertida.unidad), convertida.decimales};
+    const ClaveNumero clave(ejecucion, ClaveConversion);
+    const ClaveNumero::Convertido convertida = clave.Convierte(valor, decimales);
+    return {convertida.valor, std::string(clave.Unidad()), convertida.decimales};
 }
 
 std::string sNumeroDob(const EstadoEjecucion &ejecucion, double valor, int ancho, int decimales,
                        std::string_view ClaveConversion, bool conUnidad)
 {
     std::string resultado;
-    const Conversion convertida = Convierte(ejecucion, valor, ClaveConversion, decimales);
-    if (!AnadeCampo(resultado, convertida, ancho, ejecucion.SeparadorDecimalLocal, conUnidad)) {
-        AnadeConvertido(resultado, convertida, ancho, ejecucion.SeparadorDecimalLocal, conUnidad);
-    }
+    ClaveNumero(ejecucion, ClaveConversion).Anade(resultado, valor, ancho, decimales, conUnidad);
     return resultado;
 }
 
@@ -493,10 +441,15 @@ bool RedondeoQuinceDigitos(double magnitud, int decimales, std::uint64_t &redond
 } // namespace campo_numero
 
 ClaveNumero::ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view ClaveConversion)
-    : m_separador(ejecucion.SeparadorDecimalLocal),
-      m_bytesDeMasSeparador(BytesDeMasSeparador(ejecucion.SeparadorDecimalLocal)),
-      m_separadorCorto(ejecucion.SeparadorDecimalLocal.size() <= campo_numero::PiezaMaxima),
-      m_separadorSimple(ejecucion.SeparadorDecimalLocal.size() == 1 && m_bytesDeMasSeparador == 0)
+    : ClaveNumero(ejecucion.SistemaUnidades == "SI", ejecucion.SeparadorDecimalLocal,
+                  ClaveConversion)
+{
+}
+
+ClaveNumero::ClaveNumero(bool enSI, std::string_view separador, std::string_view ClaveConversion)
+    : m_separador(separador), m_bytesDeMasSeparador(BytesDeMasSeparador(separador)),
+      m_separadorCorto(separador.size() <= campo_numero::PiezaMaxima),
+      m_separadorSimple(separador.size() == 1 && m_bytesDeMasSeparador == 0)
 {
     const int numeroFila = BuscaClave(ClaveConversion);
     if (numeroFila < 0) {
@@ -504,7 +457,6 @@ ClaveNumero::ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view Clav
         return;
     }
     const ClaveUnidad &fila = ClavesConversion[static_cast<std::size_t>(numeroFila)];
-    const bool enSI = ejecucion.SistemaUnidades == "SI";
     m_unidad = enSI ? fila.unidadSI : fila.unidadMKS;
     switch (enSI ? fila.decimalesSI : fila.decimalesMKS) {
     case AjusteDecimales::Iguales:
@@ -536,13 +488,12 @@ void ClaveNumero::Anade(std::string &destino, double valor, int ancho, int decim
                         bool conUnidad) const
 {
     const Convertido c = Convierte(valor, decimales);
-    const Conversion convertida{c.valor, m_unidad, c.decimales};
-    if (!AnadeCampo(destino, convertida, ancho, m_separador, conUnidad)) {
-        AnadeConvertido(destino, convertida, ancho, m_separador, conUnidad);
+    if (!AnadeCampo(destino, c, m_unidad, ancho, m_separador, conUnidad)) {
+        AnadeConvertido(destino, c, m_unidad, ancho, m_separador, conUnidad);
     }
 }
 
-void ClaveNumero::AnadeGeneral(EscrituraTexto &destino, double valor, int ancho, int decimales,
+void ClaveNumero::AnadeGeneral(Escritura &destino, double valor, int ancho, int decimales,
                                bool conUnidad) const
 {
     const Convertido c = Convierte(valor, decimales);
@@ -558,13 +509,12 @@ void ClaveNumero::AnadeGeneral(EscrituraTexto &destino, double valor, int ancho,
     AnadeLargo(destino, c, ancho, conUnidad);
 }
 
-void ClaveNumero::AnadeLargo(EscrituraTexto &destino, const Convertido &c, int ancho,
+void ClaveNumero::AnadeLargo(Escritura &destino, const Convertido &c, int ancho,
                              bool conUnidad) const
 {
     std::string texto;
-    const Conversion convertida{c.valor, m_unidad, c.decimales};
-    if (!AnadeCampo(texto, convertida, ancho, m_separador, conUnidad)) {
-        AnadeConvertido(texto, convertida, ancho, m_separador, conUnidad);
+    if (!AnadeCampo(texto, c, m_unidad, ancho, m_separador, conUnidad)) {
+        AnadeConvertido(texto, c, m_unidad, ancho, m_separador, conUnidad);
     }
     destino.Anade(texto);
 }

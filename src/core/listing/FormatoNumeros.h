@@ -33,7 +33,7 @@ std::string sTextoFijo(std::string_view texto, int ancho);
 
 // The same appended to destino.
 void AnadeTextoFijo(std::string &destino, std::string_view texto, int ancho);
-void AnadeTextoFijo(EscrituraTexto &destino, std::string_view texto, int ancho);
+void AnadeTextoFijo(Escritura &destino, std::string_view texto, int ancho);
 
 // n blanks, none when n is 0 or less: the indents and gaps of the listing lines.
 std::string Blancos(int n);
@@ -276,6 +276,9 @@ inline char *EscribeCampoAjustado(char *p, Entero n, bool menos, int decimales, 
 class ClaveNumero {
 public:
     ClaveNumero(const EstadoEjecucion &ejecucion, std::string_view ClaveConversion);
+    // The same for the units system (enSI: SistemaUnidades exactly "SI") and a separator,
+    // which must outlive it.
+    ClaveNumero(bool enSI, std::string_view separador, std::string_view ClaveConversion);
 
     // What sNumeroDob gives for the same arguments, appended to destino.
     void Anade(std::string &destino, double valor, int ancho, int decimales,
@@ -284,7 +287,7 @@ public:
     // The same written straight into the text. The usual field (no unit, a one-byte separator,
     // the number within its width) is written here from its end, with no call; any other goes
     // through AnadeGeneral.
-    void Anade(EscrituraTexto &destino, double valor, int ancho, int decimales,
+    void Anade(Escritura &destino, double valor, int ancho, int decimales,
                bool conUnidad = false) const
     {
         if (!conUnidad && m_separadorSimple && ancho <= campo_numero::AnchoMaximo) {
@@ -308,13 +311,13 @@ public:
         AnadeGeneral(destino, valor, ancho, decimales, conUnidad);
     }
 
-private:
-    // A value converted for display, its unit being m_unidad.
+    // A value converted for display by the key, and the decimals it is shown with; its unit is
+    // Unidad(). The one place the keys' arithmetic is done: sNumeroDob and ConvierteUnidad
+    // convert through it too.
     struct Convertido {
         double valor;
         int decimales;
     };
-
     Convertido Convierte(double valor, int decimales) const
     {
         if (m_desconocida) {
@@ -328,12 +331,14 @@ private:
         }
         return {m_multiplica ? valor * m_factor : valor, decimales};
     }
+    std::string_view Unidad() const { return m_unidad; }
 
+private:
     // Any field of Anade: the usual one written from the rounded whole number after its digits
     // are counted, the others the long way.
-    [[gnu::noinline]] void AnadeGeneral(EscrituraTexto &destino, double valor, int ancho,
-                                        int decimales, bool conUnidad) const;
-    void AnadeLargo(EscrituraTexto &destino, const Convertido &c, int ancho, bool conUnidad) const;
+    [[gnu::noinline]] void AnadeGeneral(Escritura &destino, double valor, int ancho, int decimales,
+                                        bool conUnidad) const;
+    void AnadeLargo(Escritura &destino, const Convertido &c, int ancho, bool conUnidad) const;
 
     // What an unknown key shows.
     static constexpr double ValorClaveDesconocida = -999999999.0;
@@ -361,7 +366,7 @@ private:
 // and decimals every time, and forgets them when the units or the separator change.
 class CampoGuardado {
 public:
-    void Anade(EscrituraTexto &destino, const ClaveNumero &clave, double valor, int ancho,
+    void Anade(Escritura &destino, const ClaveNumero &clave, double valor, int ancho,
                int decimales)
     {
         // Compared bit for bit: the same bits are written the same.

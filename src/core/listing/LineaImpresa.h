@@ -1,9 +1,20 @@
 #pragma once
 
-// A printed line of a listing written straight into the sink's line, whose memory is kept from
-// line to line: its blanks, texts and numbers in place, then handed to the printer. A printed
-// listing of a long run prints hundreds of lines a case; built by joining strings, each line
-// asked for memory for each of its fields and gave it back once printed.
+// How a listing writes its text goes by what the text is, never by what is quicker:
+// - a line of a printed listing (Normal, Tabular, Pantalla): a LineaImpresa, built here and
+//   printed with Imprime, or kept as its Escrita() when it is a kept text (TextosGuardados.h);
+// - the screen listing: written straight into the sink's screen text (SalidaListado::Pantalla)
+//   through an EscrituraTexto, a block of lines and their line ends at a time, or handed whole
+//   to SalidaListado::EscribePantalla;
+// - a kept text is built by its entradas' Construye the same way, by what it is.
+// Strings joined with + and sNumeroDob are for texts that are neither: messages, file names.
+//
+// A printed line of a listing, built in memory of its own: its blanks, texts and numbers in
+// place, then handed to the printer or kept. The usual line is written on the stack, a longer
+// one grows into a string of its own; no line shares its memory, so two lines built at once
+// cannot write over each other, and a line may be given a view of itself. A printed listing of
+// a long run prints hundreds of lines a case: built by joining strings, each line asked for
+// memory for each of its fields and gave it back once printed.
 
 #include "core/listing/CamposTexto.h"
 #include "core/listing/EscrituraTexto.h"
@@ -22,14 +33,43 @@
 
 namespace dravek {
 
-// One line at a time: a line is printed before the next is started.
+// The memory of one line: room on the stack for the widest line of a listing, a string of its
+// own past that.
+class MemoriaLinea final : public Escritura {
+public:
+    MemoriaLinea() { Apunta(m_corta.data(), m_corta.data(), m_corta.data() + m_corta.size()); }
+    ~MemoriaLinea() = default;
+    MemoriaLinea(const MemoriaLinea &) = delete;
+    MemoriaLinea &operator=(const MemoriaLinea &) = delete;
+    MemoriaLinea(MemoriaLinea &&) = delete;
+    MemoriaLinea &operator=(MemoriaLinea &&) = delete;
+
+private:
+    static constexpr std::size_t Holgura = 256;
+
+    void Crece(std::size_t n) override
+    {
+        const std::size_t escrito = Escrito();
+        // Out of the room on the stack, the written text moves into the string.
+        if (Inicio() == m_corta.data()) {
+            m_larga.assign(Escrita());
+        }
+        m_larga.resize(escrito + n + Holgura);
+        Apunta(m_larga.data(), m_larga.data() + escrito, m_larga.data() + m_larga.size());
+    }
+
+    // Only the bytes written are ever read: the rest is left as it is.
+    std::array<char, Holgura> m_corta;
+    std::string m_larga;
+};
+
 class LineaImpresa {
 public:
-    explicit LineaImpresa(SalidaListado &salida)
-        : m_salida(salida),
-          m_texto(salida.SitioLinea(), Holgura, EscrituraTexto::EncimaDelAnterior{})
-    {
-    }
+    LineaImpresa() = default;
+    LineaImpresa(const LineaImpresa &) = delete;
+    LineaImpresa &operator=(const LineaImpresa &) = delete;
+    LineaImpresa(LineaImpresa &&) = delete;
+    LineaImpresa &operator=(LineaImpresa &&) = delete;
 
     LineaImpresa &Blancos(int n)
     {
@@ -41,6 +81,17 @@ public:
     LineaImpresa &Texto(std::string_view texto)
     {
         m_texto.Anade(texto);
+        return *this;
+    }
+    // n times c (a rule of dashes).
+    LineaImpresa &Repite(char c, int n)
+    {
+        if (n > 0) {
+            const auto cuantos = static_cast<std::size_t>(n);
+            char *p = m_texto.Sitio(cuantos);
+            std::memset(p, c, cuantos);
+            m_texto.Avanza(p + cuantos);
+        }
         return *this;
     }
     // sTextoFijo(texto, ancho).
@@ -73,15 +124,11 @@ public:
     // What is written so far.
     std::string_view Escrita() const { return m_texto.Escrita(); }
 
-    // Prints the line; nothing more is written to it.
-    void Imprime() { m_salida.ImprimeLinea(m_texto.Escrita()); }
+    // Prints the line on salida.
+    void Imprime(SalidaListado &salida) const { salida.ImprimeLinea(m_texto.Escrita()); }
 
 private:
-    // Room made at once: the widest line of a listing.
-    static constexpr std::size_t Holgura = 256;
-
-    SalidaListado &m_salida;
-    EscrituraTexto m_texto;
+    MemoriaLinea m_texto;
 };
 
 inline LineaImpresa &LineaImpresa::NumeroRecortado(const ClaveNumero &clave, double valor,

@@ -9,13 +9,15 @@
 
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,6 +88,80 @@ void PartirVista(std::string_view &resto, std::string &linea, int ancho)
     resto = SinBlancos(s.substr(siguiente));
 }
 
+// The lines of the case under the Normal page header: its description alone; with the fill
+// height; those and the case with its pressures; the case and the description on one line.
+enum class LineasCaso : std::int8_t { Descripcion, Altura, AlturaYCaso, Caso };
+
+// Those lines, the second empty when there is one.
+struct EntradasLineasCaso {
+    LineasCaso lineas = LineasCaso::Caso;
+    FormaTextos forma;
+    std::int32_t numeroCaso = 0;
+    std::int16_t TramoActual = 0;
+    double DP = 0;           // at
+    double MDP = 0;          // at
+    double AlturaActual = 0; // m
+    std::string ITIT;        // the run's description
+    bool operator==(const EntradasLineasCaso &) const = default;
+
+    std::array<std::string, 2> Construye() const
+    {
+        const ClaveNumero presion = forma.Clave("at->MPa");
+        const auto descripcion = [this](LineaImpresa &linea) -> LineaImpresa & {
+            return linea.Blancos(8).TextoFijo(ITIT, 40);
+        };
+        const auto caso = [this](LineaImpresa &linea) -> LineaImpresa & {
+            return linea.Blancos(8)
+                .Texto(forma.T(247))
+                .Texto(" ")
+                .Entero(numeroCaso, 0)
+                .Texto("/")
+                .Entero(TramoActual, 4);
+        };
+        const auto presiones = [&](LineaImpresa &linea) -> LineaImpresa & {
+            return linea.Texto(forma.T(166))
+                .Texto(" ")
+                .NumeroRecortado(presion, DP, 6, 1, true)
+                .Blancos(5)
+                .Texto(forma.T(165))
+                .Texto(" ")
+                .NumeroRecortado(presion, MDP, 7, 1, true);
+        };
+        std::array<std::string, 2> textos;
+        switch (lineas) {
+        case LineasCaso::Descripcion: {
+            LineaImpresa linea;
+            textos[0].assign(descripcion(linea).Escrita());
+            break;
+        }
+        case LineasCaso::Altura:
+        case LineasCaso::AlturaYCaso: {
+            {
+                LineaImpresa linea;
+                textos[0].assign(descripcion(linea)
+                                     .Blancos(24)
+                                     .Texto("HR=")
+                                     .Numero(forma.Clave(""), AlturaActual, 6, 3)
+                                     .Texto(" m")
+                                     .Escrita());
+            }
+            if (lineas == LineasCaso::AlturaYCaso) {
+                LineaImpresa linea;
+                textos[1].assign(presiones(caso(linea).Texto(" :      ")).Escrita());
+            }
+            break;
+        }
+        case LineasCaso::Caso: {
+            LineaImpresa linea;
+            textos[0].assign(
+                presiones(caso(linea).Texto(" : ").TextoFijo(ITIT, 40).Blancos(6)).Escrita());
+            break;
+        }
+        }
+        return textos;
+    }
+};
+
 } // namespace
 
 void PartirTexto(std::string &resto, std::string &linea, int ancho)
@@ -155,12 +231,12 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(14);
     // The page label of the language, as the Tabular listing prints it: "Pag.:" in Spanish.
-    LineaImpresa(*this)
+    LineaImpresa()
         .Blancos(6 + 32 + 11)
         .Texto(Texto(d, 251))
         .Texto(":")
         .Entero(estado.listado.NumeroPagina, 5)
-        .Imprime();
+        .Imprime(*this);
     m_impresora.PonNegrita(false);
     m_impresora.PonTamanoFuente(10);
 
@@ -172,12 +248,21 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
         std::string linea;
         do {
             PartirVista(resto, linea, 72);
-            ImprimeLinea(Blancos(10) + sTextoFijo(linea, 72));
+            LineaImpresa().Blancos(10).TextoFijo(linea, 72).Imprime(*this);
         } while (!resto.empty());
         SaltaLineas(estado, 1);
-        ImprimeLinea(Blancos(10) + Texto(d, 163) + " " + sTextoFijo(estado.obra.Cliente, 40) +
-                     Blancos(3) + Texto(d, 250) + ": " + m_reloj.FechaCorta() + " " +
-                     m_reloj.HoraCorta());
+        LineaImpresa()
+            .Blancos(10)
+            .Texto(Texto(d, 163))
+            .Texto(" ")
+            .TextoFijo(estado.obra.Cliente, 40)
+            .Blancos(3)
+            .Texto(Texto(d, 250))
+            .Texto(": ")
+            .Texto(m_reloj.FechaCorta())
+            .Texto(" ")
+            .Texto(m_reloj.HoraCorta())
+            .Imprime(*this);
         m_impresora.PonNegrita(false);
         m_impresora.PonGrosorLapiz(5);
         const double y = m_impresora.PosicionVertical() + 3;
@@ -199,25 +284,13 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     } else if (estado.caso.NuevaAltura) {
         lineas = LineasCaso::Descripcion;
     }
-    // The same on every page of a case (a post-tensioned case prints a dozen): built on its
-    // first page and kept, under everything they are built from.
-    FirmaTextos firma;
-    firma.Con(lineas)
-        .Con(d)
-        .Con(std::string_view(ejecucion.SistemaUnidades))
-        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
-        .Con(numeroCaso)
-        .Con(estado.tramo.TramoActual)
-        .Con(estado.caso.DP)
-        .Con(estado.caso.MDP)
-        .Con(estado.caso.AlturaActual)
-        .Con(std::string_view(estado.tramo.ITIT));
-    if (m_lineasCaso.Renueva(firma, 2)) {
-        LineasDelCaso(estado, numeroCaso, lineas);
-    }
-    ImprimeLinea(m_lineasCaso[0]);
-    if (!m_lineasCaso[1].empty()) {
-        ImprimeLinea(m_lineasCaso[1]);
+    // The same on every page of a case (a post-tensioned case prints a dozen): kept.
+    const auto &lineasCaso = m_lineasCaso.Para(EntradasLineasCaso{
+        lineas, FormaTextos::De(ejecucion), numeroCaso, estado.tramo.TramoActual, estado.caso.DP,
+        estado.caso.MDP, estado.caso.AlturaActual, estado.tramo.ITIT});
+    ImprimeLinea(lineasCaso[0]);
+    if (!lineasCaso[1].empty()) {
+        ImprimeLinea(lineasCaso[1]);
     }
 
     m_impresora.PonNegrita(false);
@@ -226,74 +299,17 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     }
 }
 
-void SalidaListado::LineasDelCaso(const EstadoObra &estado, std::int32_t numeroCaso,
-                                  LineasCaso lineas)
-{
-    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-    const EstadoEjecucion &ejecucion = estado.ejecucion;
-    const ClaveNumero presion(ejecucion, "at->MPa");
-    const auto descripcion = [&estado](LineaImpresa &linea) -> LineaImpresa & {
-        return linea.Blancos(8).TextoFijo(estado.tramo.ITIT, 40);
-    };
-    const auto caso = [&](LineaImpresa &linea) -> LineaImpresa & {
-        return linea.Blancos(8)
-            .Texto(Texto(d, 247))
-            .Texto(" ")
-            .Entero(numeroCaso, 0)
-            .Texto("/")
-            .Entero(estado.tramo.TramoActual, 4);
-    };
-    const auto presiones = [&](LineaImpresa &linea) -> LineaImpresa & {
-        return linea.Texto(Texto(d, 166))
-            .Texto(" ")
-            .NumeroRecortado(presion, estado.caso.DP, 6, 1, true)
-            .Blancos(5)
-            .Texto(Texto(d, 165))
-            .Texto(" ")
-            .NumeroRecortado(presion, estado.caso.MDP, 7, 1, true);
-    };
-    // Each line written in place, then kept.
-    const auto guarda = [this](std::size_t i, LineaImpresa &linea) {
-        m_lineasCaso[i].assign(linea.Escrita());
-    };
-    switch (lineas) {
-    case LineasCaso::Descripcion: {
-        LineaImpresa linea(*this);
-        guarda(0, descripcion(linea));
-        break;
-    }
-    case LineasCaso::Altura:
-    case LineasCaso::AlturaYCaso: {
-        {
-            LineaImpresa linea(*this);
-            guarda(0, descripcion(linea)
-                          .Blancos(24)
-                          .Texto("HR=")
-                          .Numero(ClaveNumero(ejecucion, ""), estado.caso.AlturaActual, 6, 3)
-                          .Texto(" m"));
-        }
-        if (lineas == LineasCaso::AlturaYCaso) {
-            LineaImpresa linea(*this);
-            guarda(1, presiones(caso(linea).Texto(" :      ")));
-        }
-        break;
-    }
-    case LineasCaso::Caso: {
-        LineaImpresa linea(*this);
-        guarda(0, presiones(caso(linea).Texto(" : ").TextoFijo(estado.tramo.ITIT, 40).Blancos(6)));
-        break;
-    }
-    }
-}
-
 void SalidaListado::CabeceraTabular(EstadoObra &estado)
 {
     SaltaLineas(estado, 4);
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(12);
-    ImprimeLinea(Blancos(4) + Blancos(32) + Blancos(64) +
-                 Texto(estado.ejecucion.DesplazamientoIdioma, 251) + ":" +
-                 sNumeroEnt(estado.listado.NumeroPagina, 5));
+    LineaImpresa()
+        .Blancos(4 + 32 + 64)
+        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, 251))
+        .Texto(":")
+        .Entero(estado.listado.NumeroPagina, 5)
+        .Imprime(*this);
     SaltaLineas(estado, 1);
     m_impresora.PonNegrita(false);
     m_impresora.PonTamanoFuente(10);
@@ -310,11 +326,19 @@ void SalidaListado::CabeceraCaso(EstadoObra &estado, std::int32_t lineas)
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     m_impresora.NuevaPagina();
     LineasEnBlanco(2);
-    ImprimeLinea(Blancos(9) + Texto(d, 247) + ": " +
-                 Recorta(sNumeroEnt(estado.caso.NumeroCaso, 5)) + "/" +
-                 sNumeroEnt(estado.tramo.TramoActual, 4) + " : " +
-                 sTextoFijo(estado.tramo.ITIT, 40) + Blancos(7) + Texto(d, 166) +
-                 sNumeroDob(estado.ejecucion, estado.caso.DP, 6, 2, "at->MPa", true));
+    LineaImpresa()
+        .Blancos(9)
+        .Texto(Texto(d, 247))
+        .Texto(": ")
+        .Entero(estado.caso.NumeroCaso, 0)
+        .Texto("/")
+        .Entero(estado.tramo.TramoActual, 4)
+        .Texto(" : ")
+        .TextoFijo(estado.tramo.ITIT, 40)
+        .Blancos(7)
+        .Texto(Texto(d, 166))
+        .Numero(ClaveNumero(estado.ejecucion, "at->MPa"), estado.caso.DP, 6, 2, true)
+        .Imprime(*this);
     // The header lines are not counted, as the page budget always was.
     listado.LineasImpresas = lineas;
 }
@@ -326,7 +350,7 @@ void SalidaListado::CabeceraTablaArmado(EstadoObra &estado)
     m_impresora.PonTamanoFuente(10);
     const std::int32_t unidades = estado.ejecucion.SistemaUnidades == "SI" ? 259 : 260;
     for (const std::int32_t texto : {256, 257, 258, unidades, 261}) {
-        ImprimeLinea(Blancos(5) + Texto(d, texto));
+        LineaImpresa().Blancos(5).Texto(Texto(d, texto)).Imprime(*this);
     }
     m_impresora.PonNegrita(false);
     estado.listado.LineasRestantes -= 5;
@@ -336,14 +360,14 @@ void SalidaListado::CabeceraTablaArmado(EstadoObra &estado)
 void SalidaListado::CabeceraTablaPostesado(EstadoObra &estado)
 {
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-    const std::string unidades = estado.ejecucion.SistemaUnidades == "SI"
-                                     ? "   (m)     (MPa)     (mm)                   (MPa)"
-                                     : "   (m)     (at)      (mm)                   (at)";
-    const std::string sangria = Blancos(5) + Blancos(26);
-    ImprimeLinea(sangria + Texto(d, 252));
-    ImprimeLinea(sangria + Texto(d, 253));
-    ImprimeLinea(sangria + unidades);
-    ImprimeLinea(sangria + Texto(d, 255));
+    const std::string_view unidades = estado.ejecucion.SistemaUnidades == "SI"
+                                          ? "   (m)     (MPa)     (mm)                   (MPa)"
+                                          : "   (m)     (at)      (mm)                   (at)";
+    constexpr int Sangria = 5 + 26;
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 252)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 253)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(unidades).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 255)).Imprime(*this);
     m_impresora.PonNegrita(false);
     estado.listado.LineasRestantes -= 4;
     ListaAlturaBajoCabecera(estado);

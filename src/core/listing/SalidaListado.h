@@ -4,7 +4,7 @@
 // printer in one of the three printed kinds (Normal, Tabular, Pantalla), with the page layout
 // they share. The selection and the page counters are in EstadoObra::listado.
 
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/Impresora.h"
 #include "core/plataforma/Reloj.h"
@@ -45,10 +45,6 @@ public:
     // Appends to the screen text, whatever Imprimiendo says: a line feed per blank line before,
     // the text, a line feed per line end after.
     void EscribePantalla(int lineasAntes, std::string_view texto, int finesDespues);
-
-    // The line a listing builds in place (LineaImpresa), written over from its start: its
-    // memory and its size are kept from line to line.
-    std::string &SitioLinea() { return m_linea; }
 
     // Prints one line, first starting a new page when the line would run past the bottom: the
     // old printer did that by itself, without a page header and without counting a page number,
@@ -96,18 +92,12 @@ private:
     }
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
     void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
-    // The lines of the case under the Normal page header: its description alone; with the
-    // fill height; those and the case with its pressures; the case and the description on one
-    // line. Built into m_lineasCaso.
-    enum class LineasCaso : std::int8_t { Descripcion, Altura, AlturaYCaso, Caso };
-    void LineasDelCaso(const EstadoObra &estado, std::int32_t numeroCaso, LineasCaso lineas);
     void CabeceraTabular(EstadoObra &estado);
 
     const Reloj &m_reloj;
     Impresora &m_impresora;
     std::string m_pantalla;
-    std::string m_linea;
-    TextosFijos m_lineasCaso; // of the last Normal page header, and what they were built from
+    TextosGuardados m_lineasCaso; // the lines of the case under the last Normal page header
 };
 
 } // namespace dravek

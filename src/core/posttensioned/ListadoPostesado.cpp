@@ -3,7 +3,7 @@
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/posttensioned/mdPreten.h"
@@ -23,6 +23,104 @@ constexpr std::string_view ClavePresiones = "at->MPa";
 constexpr std::string_view ClaveMomentos = "kp.cm/cm->N.m/cm";
 constexpr std::string_view ClaveAxiles = "kp/cm->N/cm";
 constexpr std::string_view SinClave = "";
+
+// The report's texts, by their numbers in the text table.
+// "STP" and "=" among blanks.
+constexpr std::int32_t TextoEtiquetaSTP = 550;
+// Heading of a hypothesis' forces on the screen.
+constexpr std::int32_t TextoHipotesisEsfuerzos = 629;
+constexpr std::int32_t TextoSeccionesEsfuerzos = 630;
+constexpr std::int32_t TextoColumnasEsfuerzos = 631;
+constexpr std::int32_t TextoUnidadesEsfuerzosSI = 632;
+constexpr std::int32_t TextoUnidadesEsfuerzosMKS = 633;
+// Heading of the forces on the Pantalla listing.
+constexpr std::int32_t TextoSeccionesEsfuerzosImpresos = 634;
+constexpr std::int32_t TextoColumnasEsfuerzosImpresos = 635;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosSI = 636;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosMKS = 637;
+// Materials header of the Tabular listing.
+constexpr std::int32_t TextoMaterialesPrimeraLinea = 805;
+constexpr std::int32_t TextoMaterialesSegundaLinea = 806;
+// Losses and prestress of a hypothesis page.
+constexpr std::int32_t TextoPerdidas = 807;
+constexpr std::int32_t TextoAcortamientoElastico = 808;
+constexpr std::int32_t TextoRelajacion = 809;
+constexpr std::int32_t TextoFluenciaRetraccion = 810;
+constexpr std::int32_t TextoTensiones = 811;
+constexpr std::int32_t TextoResidualAcero = 812;
+constexpr std::int32_t TextoTensionesIniciales = 813;
+constexpr std::int32_t TextoCaraInterior = 814;
+constexpr std::int32_t TextoCaraExterior = 815;
+constexpr std::int32_t TextoTensionesFinales = 816;
+constexpr std::int32_t TextoNucleoInterior = 817;
+constexpr std::int32_t TextoNucleoExterior = 818;
+constexpr std::int32_t TextoRevestimientoInterior = 819;
+constexpr std::int32_t TextoRevestimientoExterior = 820;
+// Ring bending forces and stresses.
+constexpr std::int32_t TextoEsfuerzosAnillo = 821;
+constexpr std::int32_t TextoSeccionesOvalizacion = 822;
+// The Lamé page.
+constexpr std::int32_t TextoCoeficientesEquivalencia = 823;
+constexpr std::int32_t TextoEquivalenciaInicial = 824;
+constexpr std::int32_t TextoEquivalenciaNucleo = 825;
+constexpr std::int32_t TextoEquivalenciaRevestimiento = 826;
+constexpr std::int32_t TextoEquivalenciaHormigones = 827;
+constexpr std::int32_t TextoCoeficientesLame = 828;
+constexpr std::int32_t TextoLameA = 829;
+constexpr std::int32_t TextoLameB = 830;
+constexpr std::int32_t TextoLameC = 831;
+constexpr std::int32_t TextoLameAr = 832;
+constexpr std::int32_t TextoLameBr = 833;
+constexpr std::int32_t TextoLameCrAntes = 834;
+constexpr std::int32_t TextoLameCr = 835;
+constexpr std::int32_t TextoLameKAntes = 836;
+constexpr std::int32_t TextoLameK = 837;
+constexpr std::int32_t TextoLameDAntes = 838;
+constexpr std::int32_t TextoLameD = 839;
+constexpr std::int32_t TextoPropiedadesGeometricas = 840;
+constexpr std::int32_t TextoEspesorHomogeneizado = 841;
+constexpr std::int32_t TextoDistanciaInterior = 842;
+constexpr std::int32_t TextoDistanciaNucleo = 843;
+constexpr std::int32_t TextoDistanciaRevestimiento = 844;
+constexpr std::int32_t TextoInercia = 845;
+constexpr std::int32_t TextoRadioNucleo = 846;
+constexpr std::int32_t TextoRadioTotalAntes = 847;
+constexpr std::int32_t TextoRadioTotal = 848;
+// Five rows from here.
+constexpr std::int32_t TextoFilasOvalizacion = 850;
+constexpr std::int32_t TextoTituloTensiones = 855;
+constexpr std::int32_t TextoCabeceraPresion = 856;
+constexpr std::int32_t TextoSeccionesTensiones = 857;
+constexpr std::int32_t TextoTotales = 863;
+// The summary of a case.
+constexpr std::int32_t TextoDiametroAlambre = 865;
+constexpr std::int32_t TextoEspirasPorMetro = 866;
+// The characteristics page.
+constexpr std::int32_t TextoCaracteristicas = 869;
+constexpr std::int32_t TextoRadioInterior = 870;
+constexpr std::int32_t TextoEspesorNucleo = 871;
+constexpr std::int32_t TextoRecubrimientoCamisa = 872;
+constexpr std::int32_t TextoEspesorCamisa = 873;
+constexpr std::int32_t TextoModuloCamisa = 874;
+constexpr std::int32_t TextoEspesorRevestimiento = 875;
+constexpr std::int32_t TextoFckNucleoZunchado = 876;
+constexpr std::int32_t TextoFckNucleoFinal = 877;
+constexpr std::int32_t TextoFckRevestimiento = 878;
+constexpr std::int32_t TextoFctRevestimiento = 879;
+constexpr std::int32_t TextoFluenciaNucleoListado = 880;
+constexpr std::int32_t TextoFluenciaRevestimientoListado = 881;
+constexpr std::int32_t TextoRetraccionNucleoListado = 882;
+constexpr std::int32_t TextoRetraccionRevestimientoListado = 883;
+constexpr std::int32_t TextoRoturaAlambre = 884;
+constexpr std::int32_t TextoModuloAlambre = 885;
+constexpr std::int32_t TextoRelajacionFinalListado = 886;
+constexpr std::int32_t TextoTensionZunchado = 887;
+constexpr std::int32_t TextoFctNucleoFinal = 1081;
+// The head lines of a case's pages.
+constexpr std::int32_t TextoAlambreCabeza = 894;
+constexpr std::int32_t TextoEspirasCabeza = 895;
+constexpr std::int32_t TextoPresionPrueba = 896;
+constexpr std::int32_t TextoHipotesisDiseno = 897;
 
 // The initial core stresses may reach 55% of the core strength at wrapping (compression).
 constexpr double FraccionCompresionInicial = 0.55;
@@ -58,12 +156,21 @@ struct UnidadesInforme {
     std::string axiles;
 };
 
-UnidadesInforme Unidades(const EstadoEjecucion &ejecucion)
+UnidadesInforme Unidades(bool enSI)
 {
-    if (EsSI(ejecucion)) {
+    if (enSI) {
         return {"MPa", "N.m/cm", "N/cm"};
     }
     return {"kp/cm2", "kp.cm/cm", "kp/cm"};
+}
+
+// Name of hypothesis h (texts 888 to 893); empty outside 1 to 6.
+TextoTabla NombreHipotesis(std::int32_t idioma, std::int16_t h)
+{
+    if (h < 1 || h > NumeroHipotesisPostesado) {
+        return TextoTabla(std::string_view());
+    }
+    return Texto(idioma, TextoHipotesisPostesado(static_cast<HipotesisPostesado>(h)));
 }
 
 bool ImprimiendoClase(const EstadoListado &listado, ClaseListado clase)
@@ -84,31 +191,8 @@ public:
     SalidaListado &salida() { return m_contexto.salida; }
     Impresora &impresora() { return m_contexto.salida.impresora(); }
 
+    std::int32_t d() const { return m_d; }
     TextoTabla T(std::int32_t n) const { return Texto(m_d, n); }
-    std::string Campo(const CampoTextos &campo, int n) const
-    {
-        return TextoEnCampo(m_d, campo, n);
-    }
-
-    // Name of hypothesis h (texts 888 to 893); empty outside 1 to 6.
-    TextoTabla Nombre(std::int16_t h) const
-    {
-        if (h < 1 || h > NumeroHipotesisPostesado) {
-            return TextoTabla(std::string_view());
-        }
-        return T(TextoHipotesisPostesado(static_cast<HipotesisPostesado>(h)));
-    }
-
-    std::string F(double valor, int ancho, int decimales, std::string_view clave = SinClave,
-                  bool conUnidad = false) const
-    {
-        return sNumeroDob(m_contexto.estado.ejecucion, valor, ancho, decimales, clave, conUnidad);
-    }
-    // The same with the unit appended.
-    std::string FU(double valor, int ancho, int decimales, std::string_view clave) const
-    {
-        return F(valor, ancho, decimales, clave, true);
-    }
 
     // The keys of the report's numbers, each looked up at its first number.
     const ClaveNumero &Tensiones() { return Clave(m_tensiones, ClaveTensiones); }
@@ -117,14 +201,12 @@ public:
     const ClaveNumero &Axiles() { return Clave(m_axiles, ClaveAxiles); }
     const ClaveNumero &SinUnidad() { return Clave(m_sinUnidad, SinClave); }
 
-    // A line of the printed listing, written in place.
-    LineaImpresa L() { return LineaImpresa(salida()); }
-    void Linea(const std::string &linea) { salida().ImprimeLinea(linea); }
+    // A line of the printed listing, built in place; printed by Imprime.
+    LineaImpresa L() { return {}; }
+    void Imprime(const LineaImpresa &linea) { linea.Imprime(salida()); }
+    // A kept line.
+    void Linea(std::string_view linea) { salida().ImprimeLinea(linea); }
     void Salta(int n) { salida().SaltaLineas(estado(), n); }
-    void Pantalla(int antes, const std::string &texto, int despues)
-    {
-        salida().EscribePantalla(antes, texto, despues);
-    }
 
     // A heading: bold at 10 points, then back to normal weight at 10 points.
     void EmpiezaTitulo()
@@ -137,17 +219,10 @@ public:
         impresora().PonNegrita(false);
         impresora().PonTamanoFuente(10);
     }
-    void Titulo(const std::string &linea)
+    void Titulo(std::string_view linea)
     {
         EmpiezaTitulo();
         Linea(linea);
-        AcabaTitulo();
-    }
-    // The heading of text n after that many blanks.
-    void Titulo(int blancos, std::int32_t n)
-    {
-        EmpiezaTitulo();
-        L().Blancos(blancos).Texto(T(n)).Imprime();
         AcabaTitulo();
     }
 
@@ -177,59 +252,68 @@ private:
     std::optional<ClaveNumero> m_sinUnidad;
 };
 
+// The lines of the losses and the prestress values, in the order printed, with their text and
+// the blanks before the value; the 0.55*FCK0 line has no text. The titles go before the groups
+// of values (losses, residual stress, initial stresses, final stresses).
+struct FilaPerdidas {
+    std::int32_t texto;
+    int blancos;
+};
+constexpr std::array<FilaPerdidas, 11> FilasPerdidas = {{{TextoAcortamientoElastico, 6},
+                                                         {TextoRelajacion, 6},
+                                                         {TextoFluenciaRetraccion, 6},
+                                                         {TextoResidualAcero, 6},
+                                                         {TextoCaraInterior, 6},
+                                                         {TextoCaraExterior, 6},
+                                                         {0, 41},
+                                                         {TextoNucleoInterior, 33},
+                                                         {TextoNucleoExterior, 33},
+                                                         {TextoRevestimientoInterior, 28},
+                                                         {TextoRevestimientoExterior, 28}}};
+constexpr std::array<std::int32_t, 4> TitulosPerdidas = {
+    TextoPerdidas, TextoTensiones, TextoTensionesIniciales, TextoTensionesFinales};
+
+// The losses and the prestress of a case, the same on the page of each of its hypotheses: the
+// titles first, then the values of FilasPerdidas.
+struct EntradasPerdidas {
+    FormaTextos forma;
+    std::array<double, FilasPerdidas.size()> valores{}; // kp/cm2
+    bool operator==(const EntradasPerdidas &) const = default;
+
+    std::array<std::string, TitulosPerdidas.size() + FilasPerdidas.size()> Construye() const
+    {
+        std::array<std::string, TitulosPerdidas.size() + FilasPerdidas.size()> lineas;
+        for (std::size_t i = 0; i < TitulosPerdidas.size(); ++i) {
+            LineaImpresa linea;
+            lineas[i].assign(linea.Blancos(14).Texto(forma.T(TitulosPerdidas[i])).Escrita());
+        }
+        const ClaveNumero tensiones = forma.Clave(ClaveTensiones);
+        for (std::size_t i = 0; i < FilasPerdidas.size(); ++i) {
+            LineaImpresa linea;
+            linea.Blancos(8);
+            if (FilasPerdidas[i].texto == 0) {
+                linea.Texto("0.55*FCK0");
+            } else {
+                linea.Texto(forma.T(FilasPerdidas[i].texto));
+            }
+            linea.Blancos(FilasPerdidas[i].blancos).Numero(tensiones, valores[i], 10, 2, true);
+            lineas[TitulosPerdidas.size() + i].assign(linea.Escrita());
+        }
+        return lineas;
+    }
+};
+
 // Losses, residual wire stress, initial core stresses with their limit and final stresses.
 void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
-    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
-    // The lines of the values, in the order printed, with their text and the blanks before the
-    // value; the 0.55*FCK0 line has no text.
-    struct Fila {
-        std::int32_t texto;
-        int blancos;
-        double valor;
-    };
-    const std::array<Fila, 11> filas = {{{808, 6, sc.PerdidaAcortamientoElastico},
-                                         {809, 6, sc.PerdidaRelajacion},
-                                         {810, 6, sc.PerdidaFluenciaRetraccion},
-                                         {812, 6, sc.TensionResidualAcero},
-                                         {814, 6, sc.TensionInicialIntPrimario},
-                                         {815, 6, sc.TensionInicialExtPrimario},
-                                         {0, 41, LimiteCompresionInicial},
-                                         {817, 33, sc.TensionFinalIntPrimario},
-                                         {818, 33, sc.TensionFinalExtPrimario},
-                                         {819, 28, sc.TensionFinalIntRevestimiento},
-                                         {820, 28, sc.TensionFinalExtRevestimiento}}};
-    constexpr std::array<std::int32_t, 4> Titulos = {807, 811, 813, 816};
-
-    // The same on the page of every hypothesis of a case: built on its first page and kept,
-    // under everything they are built from. The titles first, then the values.
-    TextosFijos &lineas = hoja.contexto().memoria.perdidasPostesado;
-    FirmaTextos firma;
-    firma.Con(ejecucion.DesplazamientoIdioma)
-        .Con(std::string_view(ejecucion.SistemaUnidades))
-        .Con(std::string_view(ejecucion.SeparadorDecimalLocal));
-    for (const Fila &fila : filas) {
-        firma.Con(fila.valor);
-    }
-    if (lineas.Renueva(firma, Titulos.size() + filas.size())) {
-        for (std::size_t i = 0; i < Titulos.size(); ++i) {
-            LineaImpresa linea = hoja.L();
-            linea.Blancos(14).Texto(hoja.T(Titulos[i]));
-            lineas[i].assign(linea.Escrita());
-        }
-        for (std::size_t i = 0; i < filas.size(); ++i) {
-            LineaImpresa linea = hoja.L();
-            linea.Blancos(8);
-            if (filas[i].texto == 0) {
-                linea.Texto("0.55*FCK0");
-            } else {
-                linea.Texto(hoja.T(filas[i].texto));
-            }
-            linea.Blancos(filas[i].blancos).Numero(hoja.Tensiones(), filas[i].valor, 10, 2, true);
-            lineas[Titulos.size() + i].assign(linea.Escrita());
-        }
-    }
+    const EntradasPerdidas entradas{
+        FormaTextos::De(hoja.estado().ejecucion),
+        {sc.PerdidaAcortamientoElastico, sc.PerdidaRelajacion, sc.PerdidaFluenciaRetraccion,
+         sc.TensionResidualAcero, sc.TensionInicialIntPrimario, sc.TensionInicialExtPrimario,
+         LimiteCompresionInicial, sc.TensionFinalIntPrimario, sc.TensionFinalExtPrimario,
+         sc.TensionFinalIntRevestimiento, sc.TensionFinalExtRevestimiento}};
+    const auto &lineas = hoja.contexto().memoria.perdidasPostesado.Para(entradas);
     const auto titulo = [&](std::size_t i) {
         hoja.Salta(1);
         hoja.Titulo(lineas[i]);
@@ -237,7 +321,7 @@ void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
     };
     const auto valores = [&](std::size_t desde, std::size_t hasta) {
         for (std::size_t i = desde; i < hasta; ++i) {
-            hoja.Linea(lineas[Titulos.size() + i]);
+            hoja.Linea(lineas[TitulosPerdidas.size() + i]);
         }
     };
     titulo(0);
@@ -255,8 +339,6 @@ void ListaPerdidasTensiones(Hoja &hoja, double LimiteCompresionInicial)
 enum FijoPagina : std::size_t {
     TituloEsfuerzos,
     CabeceraEsfuerzos,
-    FilaMomentos,
-    FilaAxiles,
     TituloOvalizacion,
     FilasOvalizacion, // five rows from here
     TituloPresion = FilasOvalizacion + 5,
@@ -273,103 +355,121 @@ enum FijoPagina : std::size_t {
 constexpr std::array<std::int32_t, 5> TextosFilasTension = {858, 859, 860, 861, 862};
 
 // What the language and the units system alone decide of a hypothesis page, printed again on
-// the page of every hypothesis: built once and kept.
-const TextosFijos &FijosPagina(Hoja &hoja)
-{
-    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
-    TextosFijos &fijos = hoja.contexto().memoria.paginaHipotesisPostesado;
-    FirmaTextos firma;
-    firma.Con(ejecucion.DesplazamientoIdioma).Con(EsSI(ejecucion));
-    if (!fijos.Renueva(firma, CuantosFijos)) {
+// the page of every hypothesis.
+struct EntradasPagina {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    bool enSI = false;
+    bool operator==(const EntradasPagina &) const = default;
+
+    std::array<std::string, CuantosFijos> Construye() const
+    {
+        std::array<std::string, CuantosFijos> fijos;
+        const UnidadesInforme unidades = Unidades(enSI);
+        const auto linea = [&](std::size_t i, int blancos, std::int32_t texto) {
+            LineaImpresa l;
+            fijos[i].assign(l.Blancos(blancos).Texto(Texto(idioma, texto)).Escrita());
+        };
+        linea(TituloEsfuerzos, 14, TextoEsfuerzosAnillo);
+        linea(CabeceraEsfuerzos, 33, TextoSeccionesOvalizacion);
+        {
+            LineaImpresa l;
+            fijos[TituloOvalizacion].assign(l.Blancos(14)
+                                                .Texto(Texto(idioma, TextoTensiones))
+                                                .Blancos(2)
+                                                .TextoFijo(unidades.tensiones, 8)
+                                                .Escrita());
+        }
+        for (std::size_t i = 0; i < 5; ++i) {
+            linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(TextoFilasOvalizacion + i));
+        }
+        {
+            LineaImpresa l;
+            fijos[TituloPresion].assign(l.Blancos(24)
+                                            .Texto(Texto(idioma, TextoTituloTensiones))
+                                            .Blancos(6)
+                                            .Texto("(")
+                                            .Texto(unidades.tensiones)
+                                            .Texto(")")
+                                            .Escrita());
+        }
+        linea(CabeceraPresion, 33, TextoCabeceraPresion);
+        linea(Secciones, 46, TextoSeccionesTensiones);
+        constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
+        constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
+        for (std::size_t i = 0; i < 5; ++i) {
+            LineaImpresa l;
+            fijos[FilasPresion + i].assign(l.Blancos(8)
+                                               .Texto(Texto(idioma, TextosFilasTension[i]))
+                                               .Blancos(AntesPresion[i])
+                                               .Escrita());
+        }
+        linea(TituloTotales, 54, TextoTotales);
+        for (std::size_t i = 0; i < 5; ++i) {
+            LineaImpresa l;
+            fijos[FilasTotales + i].assign(l.Blancos(8)
+                                               .Texto(Texto(idioma, TextosFilasTension[i]))
+                                               .Blancos(AntesTotal[i])
+                                               .Escrita());
+        }
         return fijos;
     }
-    const UnidadesInforme unidades = Unidades(ejecucion);
-    const auto guarda = [&fijos](std::size_t i, LineaImpresa &linea) {
-        fijos[i].assign(linea.Escrita());
-    };
-    const auto linea = [&hoja, &guarda](std::size_t i, int blancos, std::int32_t texto) {
-        LineaImpresa l = hoja.L();
-        guarda(i, l.Blancos(blancos).Texto(hoja.T(texto)));
-    };
-    linea(TituloEsfuerzos, 14, 821);
-    linea(CabeceraEsfuerzos, 33, 822);
-    {
-        LineaImpresa l = hoja.L();
-        guarda(FilaMomentos, l.Blancos(8).Texto("M").Blancos(1).TextoFijo(unidades.momentos, 13));
-    }
-    {
-        LineaImpresa l = hoja.L();
-        guarda(FilaAxiles, l.Blancos(8).Texto("N").Blancos(1).TextoFijo(unidades.axiles, 13));
-    }
-    {
-        LineaImpresa l = hoja.L();
-        guarda(TituloOvalizacion,
-               l.Blancos(14).Texto(hoja.T(811)).Blancos(2).TextoFijo(unidades.tensiones, 8));
-    }
-    for (std::size_t i = 0; i < 5; ++i) {
-        linea(FilasOvalizacion + i, 8, static_cast<std::int32_t>(850 + i));
-    }
-    {
-        LineaImpresa l = hoja.L();
-        guarda(TituloPresion, l.Blancos(24)
-                                  .Texto(hoja.T(855))
-                                  .Blancos(6)
-                                  .Texto("(")
-                                  .Texto(unidades.tensiones)
-                                  .Texto(")"));
-    }
-    linea(CabeceraPresion, 33, 856);
-    linea(Secciones, 46, 857);
-    constexpr std::array<int, 5> AntesPresion = {2, 2, 0, 0, 0};
-    constexpr std::array<int, 5> AntesTotal = {14, 14, 9, 9, 12};
-    for (std::size_t i = 0; i < 5; ++i) {
-        LineaImpresa l = hoja.L();
-        guarda(FilasPresion + i,
-               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesPresion[i]));
-    }
-    linea(TituloTotales, 54, 863);
-    for (std::size_t i = 0; i < 5; ++i) {
-        LineaImpresa l = hoja.L();
-        guarda(FilasTotales + i,
-               l.Blancos(8).Texto(hoja.T(TextosFilasTension[i])).Blancos(AntesTotal[i]));
-    }
-    return fijos;
+};
+
+using FijosHipotesis = std::array<std::string, CuantosFijos>;
+
+const FijosHipotesis &FijosPagina(Hoja &hoja)
+{
+    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
+    return hoja.contexto().memoria.paginaHipotesisPostesado.Para(
+        EntradasPagina{ejecucion.DesplazamientoIdioma, EsSI(ejecucion)});
 }
 
-void ListaEsfuerzosOvalizacion(Hoja &hoja, const TextosFijos &fijos)
+// The two rows of a hypothesis' forces: its moments and axial forces at the three sections. A
+// hypothesis' forces are those of the fill height, the same for every pressure of it.
+struct EntradasEsfuerzos {
+    FormaTextos forma;
+    std::array<double, NumeroSecciones> momentos{}; // kp.cm/cm
+    std::array<double, NumeroSecciones> axiles{};   // kp/cm
+    bool operator==(const EntradasEsfuerzos &) const = default;
+
+    std::array<std::string, 2> Construye() const
+    {
+        const UnidadesInforme unidades = Unidades(forma.enSI);
+        const auto fila = [](std::string_view nombre, const std::string &unidad,
+                             const ClaveNumero &clave,
+                             const std::array<double, NumeroSecciones> &x) {
+            LineaImpresa linea;
+            linea.Blancos(8).Texto(nombre).Blancos(1).TextoFijo(unidad, 13);
+            for (const double v : x) {
+                linea.Numero(clave, v, 15, 2);
+            }
+            return std::string(linea.Escrita());
+        };
+        return {fila("M", unidades.momentos, forma.Clave(ClaveMomentos), momentos),
+                fila("N", unidades.axiles, forma.Clave(ClaveAxiles), axiles)};
+    }
+};
+
+void ListaEsfuerzosOvalizacion(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const EstadoPostesado &p = hoja.estado().postesado;
-    const EstadoEjecucion &ejecucion = hoja.estado().ejecucion;
     hoja.Salta(1);
     hoja.Titulo(fijos[TituloEsfuerzos]);
     hoja.Salta(1);
     hoja.Linea(fijos[CabeceraEsfuerzos]);
 
-    // A hypothesis' forces are those of the fill height, the same for every pressure of it:
-    // the two rows of each hypothesis are kept from its last page, under the forces and the
-    // units they were written in.
+    // The two rows of each hypothesis are kept from its last page.
     const bool conNumero = p.NumeroHipotesis >= 1 && p.NumeroHipotesis <= NumeroHipotesisPostesado;
-    TextosFijos &filas =
-        hoja.contexto().memoria.esfuerzosHipotesisPostesado[static_cast<std::size_t>(
-            conNumero ? p.NumeroHipotesis : 0)];
-    FirmaTextos firma;
-    firma.Con(EsSI(ejecucion)).Con(std::string_view(ejecucion.SeparadorDecimalLocal));
+    EntradasEsfuerzos entradas{FormaTextos::De(hoja.estado().ejecucion), {}, {}};
     for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-        firma.Con(p.MomentoHipotesis[s]).Con(p.AxilHipotesis[s]);
+        entradas.momentos[s - 1] = p.MomentoHipotesis[s];
+        entradas.axiles[s - 1] = p.AxilHipotesis[s];
     }
-    if (filas.Renueva(firma, 2)) {
-        const auto fila = [&hoja](std::string &destino, const std::string &cabeza,
-                                  const ClaveNumero &clave, const ValoresSeccion &x) {
-            LineaImpresa linea = hoja.L();
-            linea.Texto(cabeza);
-            for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-                linea.Numero(clave, x[s], 15, 2);
-            }
-            destino.assign(linea.Escrita());
-        };
-        fila(filas[0], fijos[FilaMomentos], hoja.Momentos(), p.MomentoHipotesis);
-        fila(filas[1], fijos[FilaAxiles], hoja.Axiles(), p.AxilHipotesis);
-    }
+    const auto &filas = hoja.contexto()
+                            .memoria
+                            .esfuerzosHipotesisPostesado[static_cast<std::size_t>(
+                                conNumero ? p.NumeroHipotesis : 0)]
+                            .Para(entradas);
     hoja.Linea(filas[0]);
     hoja.Linea(filas[1]);
 }
@@ -389,49 +489,55 @@ void PaginaLame(Hoja &hoja, std::int32_t numeroCaso)
     // The font size stays as the head lines left it.
     const auto grupo = [&hoja](std::int32_t texto) {
         hoja.impresora().PonNegrita(true);
-        hoja.Linea(Blancos(14) + hoja.T(texto));
+        hoja.Imprime(hoja.L().Blancos(14).Texto(hoja.T(texto)));
         hoja.impresora().PonNegrita(false);
         hoja.Salta(1);
     };
     const auto valor = [&hoja](std::int32_t texto, int blancos, double x) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(blancos) + hoja.F(x, 10, 3));
+        hoja.Imprime(hoja.L()
+                         .Blancos(8)
+                         .Texto(hoja.T(texto))
+                         .Blancos(blancos)
+                         .Numero(hoja.SinUnidad(), x, 10, 3));
     };
-    const auto texto = [&hoja](std::int32_t n) { hoja.Linea(Blancos(8) + hoja.T(n)); };
+    const auto texto = [&hoja](std::int32_t n) {
+        hoja.Imprime(hoja.L().Blancos(8).Texto(hoja.T(n)));
+    };
 
-    grupo(823);
-    valor(824, 3, dt.ni);
-    valor(825, 3, dt.n);
-    valor(826, 3, dt.n1);
-    valor(827, 3, dt.n2);
+    grupo(TextoCoeficientesEquivalencia);
+    valor(TextoEquivalenciaInicial, 3, dt.ni);
+    valor(TextoEquivalenciaNucleo, 3, dt.n);
+    valor(TextoEquivalenciaRevestimiento, 3, dt.n1);
+    valor(TextoEquivalenciaHormigones, 3, dt.n2);
     hoja.Salta(2);
 
-    grupo(828);
-    valor(829, 3, sc.A);
-    valor(830, 3, sc.B);
-    valor(831, 3, sc.C);
-    valor(832, 3, sc.Ar);
-    valor(833, 3, sc.Br);
-    texto(834);
-    valor(835, 3, sc.Cr);
-    texto(836);
-    valor(837, 3, sc.k);
-    texto(838);
-    valor(839, 3, sc.D);
+    grupo(TextoCoeficientesLame);
+    valor(TextoLameA, 3, sc.A);
+    valor(TextoLameB, 3, sc.B);
+    valor(TextoLameC, 3, sc.C);
+    valor(TextoLameAr, 3, sc.Ar);
+    valor(TextoLameBr, 3, sc.Br);
+    texto(TextoLameCrAntes);
+    valor(TextoLameCr, 3, sc.Cr);
+    texto(TextoLameKAntes);
+    valor(TextoLameK, 3, sc.k);
+    texto(TextoLameDAntes);
+    valor(TextoLameD, 3, sc.D);
     hoja.Salta(2);
 
-    grupo(840);
-    valor(841, 2, sc.sro);
-    valor(842, 2, sc.yi);
-    valor(843, 2, sc.ye);
-    valor(844, 2, sc.yr);
-    valor(845, 2, sc.Io);
-    valor(846, 2, rco);
-    texto(847);
-    valor(848, 2, rro);
+    grupo(TextoPropiedadesGeometricas);
+    valor(TextoEspesorHomogeneizado, 2, sc.sro);
+    valor(TextoDistanciaInterior, 2, sc.yi);
+    valor(TextoDistanciaNucleo, 2, sc.ye);
+    valor(TextoDistanciaRevestimiento, 2, sc.yr);
+    valor(TextoInercia, 2, sc.Io);
+    valor(TextoRadioNucleo, 2, rco);
+    texto(TextoRadioTotalAntes);
+    valor(TextoRadioTotal, 2, rro);
 }
 
 // Ring stresses of the hypothesis' forces at the three sections.
-void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
+void ListaTensionesOvalizacion(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const SeccionPostesado &sc = hoja.estado().postesado.seccion;
     hoja.Salta(1);
@@ -444,7 +550,7 @@ void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
             .Numero(tensiones, x[1], ancho, 2)
             .Numero(tensiones, x[2], 15, 2)
             .Numero(tensiones, x[3], 15, 2)
-            .Imprime();
+            .Imprime(hoja.salida());
     };
     linea(0, sc.TensionOvalIntPrimario, 13);
     linea(1, sc.TensionOvalExtPrimario, 13);
@@ -454,7 +560,7 @@ void ListaTensionesOvalizacion(Hoja &hoja, const TextosFijos &fijos)
 }
 
 // Pressure stress beside the final prestress plus the ring stress, per section.
-void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
+void ListaTensionesPresion(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
@@ -471,7 +577,7 @@ void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
             .Blancos(2)
             .Numero(tensiones, S[2], 12, 2)
             .Numero(tensiones, S[3], 12, 2)
-            .Imprime();
+            .Imprime(hoja.salida());
     };
     linea(0, 12, t.TensionPresionIntPrimario, t.TensionOvalPostesadoIntPrimario);
     linea(1, 12, t.TensionPresionExtPrimario, t.TensionOvalPostesadoExtPrimario);
@@ -480,7 +586,7 @@ void ListaTensionesPresion(Hoja &hoja, const TextosFijos &fijos)
     linea(4, 12, t.TensionPresionAcero, t.TensionOvalPostesadoAcero);
 }
 
-void ListaTensionesTotales(Hoja &hoja, const TextosFijos &fijos)
+void ListaTensionesTotales(Hoja &hoja, const FijosHipotesis &fijos)
 {
     const TensionesHipotesisPostesado &t = hoja.estado().postesado.aceptada;
     hoja.Salta(2);
@@ -494,7 +600,7 @@ void ListaTensionesTotales(Hoja &hoja, const TextosFijos &fijos)
             .Blancos(1)
             .Numero(tensiones, x[2], 13, 2)
             .Numero(tensiones, x[3], 12, 2)
-            .Imprime();
+            .Imprime(hoja.salida());
     };
     linea(0, t.TensionTotalIntPrimario);
     linea(1, t.TensionTotalExtPrimario);
@@ -512,31 +618,44 @@ void CabeceraMateriales(Hoja &hoja)
 
     impresora.PonNegrita(true);
     impresora.PonTamanoFuente(10);
-    hoja.Linea(Blancos(12) + hoja.T(805));
-    hoja.Linea(Blancos(12) + hoja.T(806));
+    hoja.Imprime(hoja.L().Blancos(12).Texto(hoja.T(TextoMaterialesPrimeraLinea)));
+    hoja.Imprime(hoja.L().Blancos(12).Texto(hoja.T(TextoMaterialesSegundaLinea)));
     if (EsSI(estado.ejecucion)) {
-        hoja.Linea(Blancos(12) + Blancos(3) +
-                   "(MPa)      (MPa)     (MPa)     (MPa)        (MPa)      (MPa)       (MPa)    "
-                   "(mm)" +
-                   Blancos(13));
+        hoja.Imprime(hoja.L()
+                         .Blancos(12 + 3)
+                         .Texto("(MPa)      (MPa)     (MPa)     (MPa)        (MPa)      (MPa)  "
+                                "     (MPa)    (mm)")
+                         .Blancos(13));
     } else {
-        hoja.Linea(Blancos(12) + Blancos(1) +
-                   "(kp/cm2)   (kp/cm2)  (kp/cm2)  (kp/cm2)     (kp/cm2)    (kp/cm2)    (kp/cm2)  "
-                   "(mm)" +
-                   Blancos(13));
+        hoja.Imprime(hoja.L()
+                         .Blancos(12 + 1)
+                         .Texto("(kp/cm2)   (kp/cm2)  (kp/cm2)  (kp/cm2)     (kp/cm2)    (kp/cm2)"
+                                "    (kp/cm2)  (mm)")
+                         .Blancos(13));
     }
-    hoja.Linea(Blancos(12) + Guiones(96));
+    hoja.Imprime(hoja.L().Blancos(12).Repite('-', 96));
     impresora.PonNegrita(false);
 
     // The column is headed as the cylinder steel's modulus, so it shows Es; the wire's modulus
     // has its own line on the characteristics page.
-    hoja.Linea(Blancos(9) + hoja.F(dt.Fck0, 10, 0, ClaveTensiones) + Blancos(1) +
-               hoja.F(dt.Fckn, 10, 0, ClaveTensiones) + hoja.F(dt.Fckr, 10, 0, ClaveTensiones) +
-               Blancos(1) + hoja.F(dt.FctkRevestimiento, 10, 2, ClaveTensiones) + Blancos(3) +
-               hoja.F(estado.tramo.Es, 10, 0, ClaveTensiones) + Blancos(1) +
-               hoja.F(dt.SFck, 10, 0, ClaveTensiones) + Blancos(2) +
-               hoja.F(dt.Sf, 10, 0, ClaveTensiones) + hoja.F(dt.Delca * 10, 9, 2) + Blancos(2) +
-               sTextoFijo(estado.caso.TextoTipoCamisa, CampoTipoCamisa.ancho));
+    const ClaveNumero &tensiones = hoja.Tensiones();
+    hoja.Imprime(hoja.L()
+                     .Blancos(9)
+                     .Numero(tensiones, dt.Fck0, 10, 0)
+                     .Blancos(1)
+                     .Numero(tensiones, dt.Fckn, 10, 0)
+                     .Numero(tensiones, dt.Fckr, 10, 0)
+                     .Blancos(1)
+                     .Numero(tensiones, dt.FctkRevestimiento, 10, 2)
+                     .Blancos(3)
+                     .Numero(tensiones, estado.tramo.Es, 10, 0)
+                     .Blancos(1)
+                     .Numero(tensiones, dt.SFck, 10, 0)
+                     .Blancos(2)
+                     .Numero(tensiones, dt.Sf, 10, 0)
+                     .Numero(hoja.SinUnidad(), dt.Delca * 10, 9, 2)
+                     .Blancos(2)
+                     .TextoFijo(estado.caso.TextoTipoCamisa, CampoTipoCamisa.ancho));
 
     impresora.PonNegrita(true);
     hoja.Salta(1);
@@ -544,50 +663,106 @@ void CabeceraMateriales(Hoja &hoja)
     hoja.salida().CabeceraTablaPostesado(hoja.estado());
 }
 
-// The two lines that head every page of a case in the report, into cabeza.
-void CabezaHipotesis(Hoja &hoja, TextosFijos &cabeza)
-{
-    EstadoObra &estado = hoja.estado();
-    // Text 550 is "STP" and "=" among blanks in every language: the label without them is
-    // made once for the language.
-    TextosFijos &etiquetas = hoja.contexto().memoria.etiquetaSTP;
-    FirmaTextos firma;
-    firma.Con(estado.ejecucion.DesplazamientoIdioma);
-    if (etiquetas.Renueva(firma, 1)) {
-        std::string etiquetaSTP(hoja.T(550));
-        std::erase(etiquetaSTP, '=');
-        etiquetas[0] = Recorta(etiquetaSTP);
-    }
+// The two lines that head every page of a case in the report (a dozen): its test pressure or
+// the reason it has none, its STP, its wire and turns per metre.
+struct EntradasCabeza {
+    FormaTextos forma;
+    double PP = 0;       // at
+    double STP = 0;      // at
+    double FIPR = 0;     // cm
+    double NESP = 0;     // turns per metre
+    std::string falloPP; // why the test pressure could not be set; empty when it was
+    bool operator==(const EntradasCabeza &) const = default;
 
+    std::array<std::string, 2> Construye() const
     {
-        LineaImpresa linea = hoja.L();
-        linea.Blancos(8).Texto(hoja.T(896)).Blancos(1);
-        // A test pressure that could not be set shows its failure text, never a number.
-        const std::string &falloPP = estado.postesado.FalloPP;
-        if (falloPP.empty()) {
-            linea.NumeroRecortado(hoja.Presiones(), estado.caso.PP, 7, 1, true);
-        } else {
-            linea.Texto(falloPP);
+        // Text 550 is "STP" and "=" among blanks in every language: the label goes without them.
+        std::string etiquetaSTP(forma.T(TextoEtiquetaSTP));
+        std::erase(etiquetaSTP, '=');
+        const ClaveNumero presiones = forma.Clave(ClavePresiones);
+        const ClaveNumero sinUnidad = forma.Clave(SinClave);
+        std::array<std::string, 2> cabeza;
+        {
+            LineaImpresa linea;
+            linea.Blancos(8).Texto(forma.T(TextoPresionPrueba)).Blancos(1);
+            // A test pressure that could not be set shows its failure text, never a number.
+            if (falloPP.empty()) {
+                linea.NumeroRecortado(presiones, PP, 7, 1, true);
+            } else {
+                linea.Texto(falloPP);
+            }
+            linea.Blancos(5)
+                .Texto(Recorta(etiquetaSTP))
+                .Texto(":")
+                .Blancos(1)
+                .NumeroRecortado(presiones, STP, 7, 1, true);
+            cabeza[0].assign(linea.Escrita());
         }
-        linea.Blancos(5)
-            .Texto(etiquetas[0])
-            .Texto(":")
+        LineaImpresa linea;
+        linea.Blancos(8)
+            .Texto(forma.T(TextoAlambreCabeza))
             .Blancos(1)
-            .NumeroRecortado(hoja.Presiones(), estado.caso.STP, 7, 1, true);
-        cabeza[0].assign(linea.Escrita());
+            .Numero(sinUnidad, FIPR * 10, 10, 1)
+            .Texto(" mm")
+            .Blancos(6)
+            .Texto(forma.T(TextoEspirasCabeza))
+            .Blancos(1)
+            .Numero(sinUnidad, NESP, 4, 0);
+        cabeza[1].assign(linea.Escrita());
+        return cabeza;
     }
-    LineaImpresa linea = hoja.L();
-    linea.Blancos(8)
-        .Texto(hoja.T(894))
-        .Blancos(1)
-        .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 10, 1)
-        .Texto(" mm")
-        .Blancos(6)
-        .Texto(hoja.T(895))
-        .Blancos(1)
-        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 4, 0);
-    cabeza[1].assign(linea.Escrita());
+};
+
+// The line naming hypothesis n.
+LineaImpresa &NombraHipotesis(LineaImpresa &linea, std::int32_t idioma, std::int16_t n)
+{
+    return linea.Blancos(12)
+        .Texto(Texto(idioma, TextoHipotesisDiseno))
+        .Blancos(2)
+        .Entero(n, 1)
+        .Texto(".- ")
+        .Texto(NombreHipotesis(idioma, n));
 }
+
+// The lines naming each hypothesis, which only the language decides.
+struct EntradasNombres {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    bool operator==(const EntradasNombres &) const = default;
+
+    std::array<std::string, NumeroHipotesisPostesado> Construye() const
+    {
+        std::array<std::string, NumeroHipotesisPostesado> nombres;
+        for (std::int16_t n = 1; n <= NumeroHipotesisPostesado; ++n) {
+            LineaImpresa linea;
+            nombres[static_cast<std::size_t>(n - 1)].assign(
+                NombraHipotesis(linea, idioma, n).Escrita());
+        }
+        return nombres;
+    }
+};
+
+// The headings of the forces of each hypothesis on the screen (entry 0: none named), which
+// the language and the units system decide.
+struct EntradasCabecerasEsfuerzos {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    bool enSI = false;
+    bool operator==(const EntradasCabecerasEsfuerzos &) const = default;
+
+    std::array<std::string, NumeroHipotesisPostesado + 1> Construye() const
+    {
+        std::array<std::string, NumeroHipotesisPostesado + 1> cabeceras;
+        for (std::int16_t k = 0; k <= NumeroHipotesisPostesado; ++k) {
+            cabeceras[static_cast<std::size_t>(k)] =
+                "\n" + Texto(idioma, TextoHipotesisEsfuerzos) + NombreHipotesis(idioma, k) + "\n" +
+                Texto(idioma, TextoSeccionesEsfuerzos) + "\n" +
+                Texto(idioma, TextoColumnasEsfuerzos) + "\n" +
+                Texto(idioma, enSI ? TextoUnidadesEsfuerzosSI : TextoUnidadesEsfuerzosMKS) + "\n" +
+                Blancos(1) + Guiones(17) + Blancos(1) + Guiones(17) + Blancos(1) + Guiones(17) +
+                "\n";
+        }
+        return cabeceras;
+    }
+};
 
 } // namespace
 
@@ -604,48 +779,19 @@ void ListaHipotesis(ContextoCalculo &contexto, std::int16_t h)
 
     impresora.PonNegrita(true);
     impresora.PonTamanoFuente(10);
-    // The pressures and the wire of the case head every page of it (a dozen): their two lines
-    // are built on its first page and kept, under everything they are built from.
-    TextosFijos &cabeza = contexto.memoria.cabezaHipotesisPostesado;
-    FirmaTextos firmaCabeza;
-    firmaCabeza.Con(ejecucion.DesplazamientoIdioma)
-        .Con(std::string_view(ejecucion.SistemaUnidades))
-        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
-        .Con(estado.caso.PP)
-        .Con(estado.caso.STP)
-        .Con(p.FIPR)
-        .Con(p.NESP)
-        .Con(std::string_view(p.FalloPP));
-    if (cabeza.Renueva(firmaCabeza, 2)) {
-        CabezaHipotesis(hoja, cabeza);
-    }
+    const auto &cabeza = contexto.memoria.cabezaHipotesisPostesado.Para(EntradasCabeza{
+        FormaTextos::De(ejecucion), estado.caso.PP, estado.caso.STP, p.FIPR, p.NESP, p.FalloPP});
     hoja.Linea(cabeza[0]);
     hoja.Linea(cabeza[1]);
     if (h > 0) {
         hoja.Salta(1);
-        // The line naming each hypothesis is made once for the language.
-        TextosFijos &nombres = contexto.memoria.nombresHipotesisPostesado;
-        FirmaTextos firmaNombres;
-        firmaNombres.Con(ejecucion.DesplazamientoIdioma);
-        const auto escribe = [&hoja](LineaImpresa &l, std::int16_t n) -> LineaImpresa & {
-            return l.Blancos(12)
-                .Texto(hoja.T(897))
-                .Blancos(2)
-                .Entero(n, 1)
-                .Texto(".- ")
-                .Texto(hoja.Nombre(n));
-        };
-        if (nombres.Renueva(firmaNombres, NumeroHipotesisPostesado)) {
-            for (std::int16_t n = 1; n <= NumeroHipotesisPostesado; ++n) {
-                LineaImpresa l = hoja.L();
-                nombres[static_cast<std::size_t>(n - 1)].assign(escribe(l, n).Escrita());
-            }
-        }
         if (h <= NumeroHipotesisPostesado) {
+            const auto &nombres = contexto.memoria.nombresHipotesisPostesado.Para(
+                EntradasNombres{ejecucion.DesplazamientoIdioma});
             hoja.Linea(nombres[static_cast<std::size_t>(h - 1)]);
         } else {
-            LineaImpresa l = hoja.L();
-            escribe(l, h).Imprime();
+            LineaImpresa linea;
+            NombraHipotesis(linea, ejecucion.DesplazamientoIdioma, h).Imprime(hoja.salida());
         }
     }
     impresora.PonNegrita(false);
@@ -672,7 +818,7 @@ void ListaInformeHipotesis(ContextoCalculo &contexto, std::int32_t numeroCaso)
     hoja.NuevaPaginaNormal(numeroCaso);
     ListaHipotesis(contexto, estado.postesado.NumeroHipotesis);
     ListaPerdidasTensiones(hoja, LimiteCompresionInicial);
-    const TextosFijos &fijos = FijosPagina(hoja);
+    const FijosHipotesis &fijos = FijosPagina(hoja);
     ListaEsfuerzosOvalizacion(hoja, fijos);
     if (listado.ListadoLame) {
         PaginaLame(hoja, numeroCaso);
@@ -691,19 +837,10 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
     const bool si = EsSI(estado.ejecucion);
 
     if (!estado.listado.Imprimiendo) {
-        // The heading of each hypothesis is built once for the language and the units system;
-        // the row is written straight into the screen text.
-        TextosFijos &cabeceras = contexto.memoria.esfuerzosPostesado;
-        FirmaTextos firma;
-        firma.Con(estado.ejecucion.DesplazamientoIdioma).Con(si);
-        if (cabeceras.Renueva(firma, NumeroHipotesisPostesado + 1)) {
-            for (std::int16_t k = 0; k <= NumeroHipotesisPostesado; ++k) {
-                cabeceras[static_cast<std::size_t>(k)] =
-                    "\n" + hoja.T(629) + hoja.Nombre(k) + "\n" + hoja.T(630) + "\n" + hoja.T(631) +
-                    "\n" + hoja.T(si ? 632 : 633) + "\n" + Blancos(1) + Guiones(17) + Blancos(1) +
-                    Guiones(17) + Blancos(1) + Guiones(17) + "\n";
-            }
-        }
+        // The heading of each hypothesis is kept for the language and the units system; the
+        // row is written straight into the screen text.
+        const auto &cabeceras = contexto.memoria.esfuerzosPostesado.Para(
+            EntradasCabecerasEsfuerzos{estado.ejecucion.DesplazamientoIdioma, si});
         // Outside 1 to 6 the heading names no hypothesis, as entry 0.
         const bool conNombre = h >= 1 && h <= NumeroHipotesisPostesado;
         const std::string &cabecera = cabeceras[conNombre ? static_cast<std::size_t>(h) : 0];
@@ -727,18 +864,29 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
     }
     // The six rows of a case stand under one heading; they are not counted on the page.
     if (h == 1) {
-        hoja.Linea(Blancos(47) + hoja.T(634));
-        hoja.Linea(Blancos(44) + hoja.T(635));
-        hoja.Linea(Blancos(16) + hoja.T(si ? 636 : 637));
-        hoja.Linea(Blancos(11) + Guiones(26) + Blancos(2) + Guiones(18) + Blancos(2) +
-                   Guiones(18) + Blancos(2) + Guiones(18));
+        hoja.Imprime(hoja.L().Blancos(47).Texto(hoja.T(TextoSeccionesEsfuerzosImpresos)));
+        hoja.Imprime(hoja.L().Blancos(44).Texto(hoja.T(TextoColumnasEsfuerzosImpresos)));
+        hoja.Imprime(hoja.L().Blancos(16).Texto(
+            hoja.T(si ? TextoUnidadesEsfuerzosImpresosSI : TextoUnidadesEsfuerzosImpresosMKS)));
+        hoja.Imprime(hoja.L()
+                         .Blancos(11)
+                         .Repite('-', 26)
+                         .Blancos(2)
+                         .Repite('-', 18)
+                         .Blancos(2)
+                         .Repite('-', 18)
+                         .Blancos(2)
+                         .Repite('-', 18));
     }
-    std::string fila = Blancos(11) + hoja.Campo(CampoHipotesisPostesado, h);
+    LineaImpresa fila;
+    fila.Blancos(11).Campo(hoja.d(), CampoHipotesisPostesado, h);
     for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-        fila += Blancos(1) + hoja.F(p.MomentoHipotesis[s], 9, 2, ClaveMomentos) + Blancos(1) +
-                hoja.F(p.AxilHipotesis[s], 9, 2, ClaveAxiles);
+        fila.Blancos(1)
+            .Numero(hoja.Momentos(), p.MomentoHipotesis[s], 9, 2)
+            .Blancos(1)
+            .Numero(hoja.Axiles(), p.AxilHipotesis[s], 9, 2);
     }
-    hoja.Linea(fila);
+    hoja.Imprime(fila);
 }
 
 void ListaResumenPostesado(ContextoCalculo &contexto)
@@ -749,9 +897,9 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
 
     if (!estado.listado.Imprimiendo) {
         // Every case: written straight into the screen text.
-        const TextoTabla alambre = hoja.T(865);
-        const TextoTabla espiras = hoja.T(866);
-        const TextoTabla presion = hoja.T(896);
+        const TextoTabla alambre = hoja.T(TextoDiametroAlambre);
+        const TextoTabla espiras = hoja.T(TextoEspirasPorMetro);
+        const TextoTabla presion = hoja.T(TextoPresionPrueba);
         EscrituraTexto pantalla(hoja.salida().Pantalla(), alambre.size() + espiras.size() +
                                                               presion.size() + falloPP.size() +
                                                               3 * campo_numero::BytesCampo + 64);
@@ -777,15 +925,27 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
         return;
     }
-    const std::string alambre = hoja.F(estado.postesado.FIPR * 10, 5, 1) + "  mm";
-    const std::string espiras = hoja.F(estado.postesado.NESP, 5, 0);
-    const std::string presion =
-        falloPP.empty() ? hoja.FU(estado.caso.PP, 7, 2, ClaveTensiones) : falloPP;
     hoja.salida().CabeceraCaso(estado, LineasResumenPantalla);
     hoja.Salta(1);
-    hoja.Linea(Blancos(14) + hoja.T(865) + Blancos(5) + alambre);
-    hoja.Linea(Blancos(14) + hoja.T(866) + Blancos(5) + espiras);
-    hoja.Linea(Blancos(14) + hoja.T(896) + Blancos(10) + presion);
+    hoja.Imprime(hoja.L()
+                     .Blancos(14)
+                     .Texto(hoja.T(TextoDiametroAlambre))
+                     .Blancos(5)
+                     .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 5, 1)
+                     .Texto("  mm"));
+    hoja.Imprime(hoja.L()
+                     .Blancos(14)
+                     .Texto(hoja.T(TextoEspirasPorMetro))
+                     .Blancos(5)
+                     .Numero(hoja.SinUnidad(), estado.postesado.NESP, 5, 0));
+    LineaImpresa presion;
+    presion.Blancos(14).Texto(hoja.T(TextoPresionPrueba)).Blancos(10);
+    if (falloPP.empty()) {
+        presion.Numero(hoja.Tensiones(), estado.caso.PP, 7, 2, true);
+    } else {
+        presion.Texto(falloPP);
+    }
+    hoja.Imprime(presion);
 }
 
 void ListaFilaTabularPostesado(ContextoCalculo &contexto, std::int32_t numeroCaso)
@@ -814,19 +974,29 @@ void ListaFilaTabularPostesado(ContextoCalculo &contexto, std::int32_t numeroCas
         hoja.salida().CabeceraTablaPostesado(hoja.estado());
     }
 
+    LineaImpresa fila;
+    fila.Blancos(32);
     // Rows of one fill height show it on their first row only.
-    std::string altura = Blancos(6);
     if (caso.AlturaActual != listado.UltimaAlturaListada) {
-        altura = hoja.F(caso.AlturaActual, 6, 2);
+        fila.Numero(hoja.SinUnidad(), caso.AlturaActual, 6, 2);
         listado.UltimaAlturaListada = caso.AlturaActual;
+    } else {
+        fila.Blancos(6);
     }
+    fila.Blancos(3)
+        .Numero(hoja.Presiones(), caso.DP, 6, 2)
+        .Blancos(5)
+        .Numero(hoja.SinUnidad(), estado.postesado.FIPR * 10, 5, 1)
+        .Blancos(4)
+        .Numero(hoja.SinUnidad(), estado.postesado.NESP, 5, 0)
+        .Blancos(8);
     // A failed test pressure leaves its column blank; the row's failure text says why.
-    const std::string presion =
-        estado.postesado.FalloPP.empty() ? hoja.F(caso.PP, 6, 2, ClavePresiones) : Blancos(6);
-    hoja.Linea(Blancos(32) + altura + Blancos(3) + hoja.F(caso.DP, 6, 2, ClavePresiones) +
-               Blancos(5) + hoja.F(estado.postesado.FIPR * 10, 5, 1) + Blancos(4) +
-               hoja.F(estado.postesado.NESP, 5, 0) + Blancos(8) + presion + Blancos(4) +
-               estado.resultados.MensajeFallo);
+    if (estado.postesado.FalloPP.empty()) {
+        fila.Numero(hoja.Presiones(), caso.PP, 6, 2);
+    } else {
+        fila.Blancos(6);
+    }
+    hoja.Imprime(fila.Blancos(4).Texto(estado.resultados.MensajeFallo));
 }
 
 void ListaCaracteristicasPostesado(ContextoCalculo &contexto)
@@ -846,42 +1016,54 @@ void ListaCaracteristicasPostesado(ContextoCalculo &contexto)
     // The design works these out again for every case.
     const double FctkPrimario = ResistenciaTraccionHormigon(tramo.Fckn);
     const double FctkRevestimiento = ResistenciaTraccionHormigon(tramo.Fckr);
-    const std::string mm = sTextoFijo(" mm" + Blancos(5), 8);
 
     hoja.NuevaPaginaNormal(CasoCaracteristicas);
     hoja.Salta(3);
     hoja.Salta(1);
-    hoja.Titulo(Blancos(14) + hoja.T(869));
+    hoja.Titulo(hoja.L().Blancos(14).Texto(hoja.T(TextoCaracteristicas)).Escrita());
     hoja.Salta(1);
 
-    const auto linea = [&hoja](std::int32_t texto, const std::string &valor) {
-        hoja.Linea(Blancos(8) + hoja.T(texto) + Blancos(5) + valor);
+    // A value in the units of tras ("mm" among blanks, "%"), or none, then a stress with its
+    // unit.
+    const auto valor = [&hoja](std::int32_t texto, double x, int decimales,
+                               std::string_view tras = {}) {
+        hoja.Imprime(hoja.L()
+                         .Blancos(8)
+                         .Texto(hoja.T(texto))
+                         .Blancos(5)
+                         .Numero(hoja.SinUnidad(), x, 10, decimales)
+                         .Texto(tras));
     };
-    const auto tension = [&hoja](double valor, int decimales) {
-        return hoja.FU(valor, 10, decimales, ClaveTensiones);
+    const auto tension = [&hoja](std::int32_t texto, double x, int decimales) {
+        hoja.Imprime(hoja.L()
+                         .Blancos(8)
+                         .Texto(hoja.T(texto))
+                         .Blancos(5)
+                         .Numero(hoja.Tensiones(), x, 10, decimales, true));
     };
+    constexpr std::string_view Milimetros = " mm     ";
     const bool conCamisa = tramo.TipoPostesado == 1;
-    linea(870, hoja.F(10 * RadioInterior, 10, 1) + mm);
-    linea(871, hoja.F(10 * (RadioNucleo - RadioInterior), 10, 1) + mm);
+    valor(TextoRadioInterior, 10 * RadioInterior, 1, Milimetros);
+    valor(TextoEspesorNucleo, 10 * (RadioNucleo - RadioInterior), 1, Milimetros);
     if (conCamisa) {
-        linea(872, hoja.F(10 * (RadioCamisa - RadioInterior), 10, 1) + mm);
-        linea(873, hoja.F(10 * tramo.Delca, 10, 2) + mm);
-        linea(874, tension(tramo.Es, 0));
+        valor(TextoRecubrimientoCamisa, 10 * (RadioCamisa - RadioInterior), 1, Milimetros);
+        valor(TextoEspesorCamisa, 10 * tramo.Delca, 2, Milimetros);
+        tension(TextoModuloCamisa, tramo.Es, 0);
     }
-    linea(875, hoja.F(10 * (RadioExterior - RadioNucleo), 10, 1) + mm);
-    linea(876, tension(tramo.Fckno, 0));
-    linea(877, tension(tramo.Fckn, 0));
-    linea(1081, tension(FctkPrimario, 0));
-    linea(878, tension(tramo.Fckr, 0));
-    linea(879, tension(FctkRevestimiento, 2));
-    linea(880, hoja.F(tramo.Fic, 10, 2));
-    linea(881, hoja.F(tramo.Fir, 10, 2));
-    linea(882, hoja.F(tramo.Epsc, 10, 5));
-    linea(883, hoja.F(tramo.Epsr, 10, 5));
-    linea(884, tension(tramo.SFck, 0));
-    linea(885, tension(tramo.Ep, 0));
-    linea(886, hoja.F(tramo.Rel, 10, 2) + Blancos(1) + "%");
-    linea(887, tension(tramo.Sf, 2));
+    valor(TextoEspesorRevestimiento, 10 * (RadioExterior - RadioNucleo), 1, Milimetros);
+    tension(TextoFckNucleoZunchado, tramo.Fckno, 0);
+    tension(TextoFckNucleoFinal, tramo.Fckn, 0);
+    tension(TextoFctNucleoFinal, FctkPrimario, 0);
+    tension(TextoFckRevestimiento, tramo.Fckr, 0);
+    tension(TextoFctRevestimiento, FctkRevestimiento, 2);
+    valor(TextoFluenciaNucleoListado, tramo.Fic, 2);
+    valor(TextoFluenciaRevestimientoListado, tramo.Fir, 2);
+    valor(TextoRetraccionNucleoListado, tramo.Epsc, 5);
+    valor(TextoRetraccionRevestimientoListado, tramo.Epsr, 5);
+    tension(TextoRoturaAlambre, tramo.SFck, 0);
+    tension(TextoModuloAlambre, tramo.Ep, 0);
+    valor(TextoRelajacionFinalListado, tramo.Rel, 2, " %");
+    tension(TextoTensionZunchado, tramo.Sf, 2);
 }
 
 } // namespace dravek

@@ -47,7 +47,7 @@ public:
     }
     void Linea(const std::string &linea) { m_salida.ImprimeLinea(linea); }
     // A line of the printed listing, written in place.
-    LineaImpresa L() { return LineaImpresa(m_salida); }
+    LineaImpresa L() { return {}; }
     void Salta(int n) { m_salida.SaltaLineas(m_estado, n); }
     void Pantalla(int antes, const std::string &texto, int despues)
     {
@@ -89,7 +89,7 @@ void ListaResultadosNormal(Bloque &b, const ResultadoArmado &r)
             .Blancos(2)
             .Numero(sinUnidad, valor, 10, 1)
             .Texto(b.V(unidad))
-            .Imprime();
+            .Imprime(b.salida());
     };
     if (estado.resultados.MomentoTopeSuperado) {
         ListaMomentoTope(b.contexto());
@@ -238,7 +238,7 @@ void ListaCabeceraArmado(ContextoCalculo &contexto, std::int32_t numeroCaso)
     ++estado.listado.NumeroPagina;
     impresora.NuevaPagina();
     contexto.salida.CabeceraPagina(estado, numeroCaso, false);
-    b.L().Blancos(17).Texto(b.V(546)).Imprime();
+    b.L().Blancos(17).Texto(b.V(546)).Imprime(b.salida());
     impresora.PonGrosorLapiz(5);
     const double y = impresora.PosicionVertical() + 2; // mm
     impresora.Linea(32, y, 155, y, 0);
@@ -253,7 +253,7 @@ void ListaCabeceraArmado(ContextoCalculo &contexto, std::int32_t numeroCaso)
         .Numero(sinUnidad, tramo.ESP, 10, 3)
         .Numero(sinUnidad, tramo.RECI, 10, 3)
         .Numero(sinUnidad, tramo.RECE, 10, 3)
-        .Imprime();
+        .Imprime(b.salida());
 }
 
 void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &MomentosPorHipotesis,
@@ -268,7 +268,7 @@ void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &Momen
     b.Salta(2);
     const ClaveNumero presion(estado.ejecucion, "at->MPa");
     const auto presiones = [&](std::int32_t texto, double valor) {
-        b.L().Blancos(9).Texto(b.V(texto)).Numero(presion, valor, 6, 1, true).Imprime();
+        b.L().Blancos(9).Texto(b.V(texto)).Numero(presion, valor, 6, 1, true).Imprime(b.salida());
     };
     presiones(548, caso.DP);
     presiones(549, caso.MDP);
@@ -276,8 +276,8 @@ void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &Momen
     presiones(551, caso.PP);
 
     b.Salta(1);
-    b.L().Blancos(7).Texto(b.V(553)).Imprime();
-    b.L().Blancos(7).Texto(b.V(554)).Imprime();
+    b.L().Blancos(7).Texto(b.V(553)).Imprime(b.salida());
+    b.L().Blancos(7).Texto(b.V(554)).Imprime(b.salida());
     const ClaveNumero momentos(estado.ejecucion, "mT->mkN");
     const ClaveNumero axiles(estado.ejecucion, "T->kN");
     for (std::int16_t h = 1; h <= NumeroHipotesisArmado; ++h) {
@@ -288,7 +288,7 @@ void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &Momen
             fila.Numero(momentos, MomentosPorHipotesis[hh][s], 10, 3)
                 .Numero(axiles, AxilesPorHipotesis[hh][s], 10, 3);
         }
-        fila.Imprime();
+        fila.Imprime(b.salida());
     }
 }
 
@@ -300,7 +300,7 @@ void ListaCabeceraTotales(ContextoCalculo &contexto)
     Bloque b(contexto);
     b.Salta(2);
     for (const std::int32_t texto : {555, 556, 557, 558}) {
-        b.L().Blancos(19).Texto(b.V(texto)).Imprime();
+        b.L().Blancos(19).Texto(b.V(texto)).Imprime(b.salida());
     }
 }
 
@@ -315,7 +315,7 @@ void ListaTotalHipotesis(ContextoCalculo &contexto, std::int16_t NHIPO, double A
         .Campo(b.d(), CampoHipotesisArmado, NHIPO)
         .Blancos(3)
         .Numero(ClaveNumero(contexto.estado.ejecucion, ""), ArmaduraTotal, 6, 1)
-        .Imprime();
+        .Imprime(b.salida());
 }
 
 void ListaFinBarrido(ContextoCalculo &contexto)

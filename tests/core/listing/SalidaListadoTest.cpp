@@ -3,6 +3,7 @@
 #include "apoyo/ImpresoraGrabadora.h"
 #include "apoyo/RelojFijo.h"
 #include "apoyo/TextoPrueba.h"
+#include "core/listing/LineaImpresa.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,35 @@ TEST_F(SalidaListadoTest, PantallaCreceLineaALinea)
 
     salida.VaciaPantalla();
     EXPECT_EQ(salida.TextoPantalla(), "");
+}
+
+// Two printed lines built at once, the second printed before the first is finished, each keep
+// their own text: neither writes over the other.
+TEST_F(SalidaListadoTest, DosLineasALaVezNoSeMezclan)
+{
+    LineaImpresa primera;
+    primera.Blancos(2).Texto("PRIMERA");
+    LineaImpresa segunda;
+    segunda.Texto("SEGUNDA").Entero(42, 5);
+    segunda.Imprime(salida);
+    primera.Texto(" ACABADA").Imprime(salida);
+    EXPECT_EQ(impresora.lineas(), (std::vector<std::string>{"SEGUNDA   42", "  PRIMERA ACABADA"}));
+}
+
+// A line handed a view of its own text writes it whole, also when that makes the line outgrow
+// the room it started with.
+TEST_F(SalidaListadoTest, LineaQueSeCopiaASiMisma)
+{
+    LineaImpresa corta;
+    corta.Texto("abc").Texto(corta.Escrita());
+    EXPECT_EQ(corta.Escrita(), "abcabc");
+
+    const std::string trozo = Repite("0123456789", 20);
+    LineaImpresa larga;
+    larga.Texto(trozo).Texto(larga.Escrita()).Texto(larga.Escrita());
+    EXPECT_EQ(larga.Escrita(), Repite(trozo, 4));
+    larga.Imprime(salida);
+    EXPECT_EQ(impresora.lineas(), std::vector<std::string>{Repite(trozo, 4)});
 }
 
 // A whole project on screen is hundreds of thousands of lines; a sink that rewrote the text for
