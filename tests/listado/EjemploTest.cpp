@@ -2,18 +2,16 @@
 // and checked in, then opened and both its runs calculated by dravek-listado as the print
 // command calculates them, with no message. Set DRAVEK_REGENERA_FIJOS to write it again.
 
+#include "EjecutaListado.h"
 #include "ProyectoEjemplo.h"
 #include "apoyo/CarpetaPrueba.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace dravek {
@@ -21,38 +19,17 @@ namespace {
 
 using pruebas::LeeFicheroPrueba;
 
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-    std::string errores;
-};
+using Resultado = pruebas::ResultadoListado;
 
 // The tool on the sample project under the C locale (a point separator); the listing kind
 // given, or the screen listing.
 Resultado ListaEjemplo(const std::string &clase)
 {
-    const std::filesystem::path errores =
-        pruebas::CarpetaPrueba("dravek_ejemplo_errores") / "errores.txt";
-    std::string orden = "LC_ALL=C '" + std::string(DRAVEK_LISTADO) + "' '" + DRAVEK_EJEMPLO + "'";
+    std::vector<std::string> argumentos{DRAVEK_EJEMPLO};
     if (!clase.empty()) {
-        orden += " --kind " + clase;
+        argumentos.insert(argumentos.end(), {"--kind", clase});
     }
-    orden += " 2>'" + errores.string() + "'";
-    Resultado r;
-    FILE *tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) {
-        ADD_FAILURE() << "cannot run " << orden;
-        return r;
-    }
-    std::array<char, 4096> bloque{};
-    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) {
-        r.salida.append(bloque.data(), n);
-    }
-    const int fin = pclose(tubo);
-    r.estado = WIFEXITED(fin) ? WEXITSTATUS(fin) : -1;
-    r.errores = LeeFicheroPrueba(errores.string());
-    std::filesystem::remove(errores);
-    return r;
+    return pruebas::EjecutaListado("LC_ALL=C", argumentos, "dravek_ejemplo_errores");
 }
 
 int Cuenta(const std::string &texto, const std::string &buscado)

@@ -2,6 +2,7 @@
 // printed kind, held as golden files; its messages and exit status when a project or a run
 // cannot be listed. Set DRAVEK_REGENERA_FIJOS to write the golden listings again.
 
+#include "EjecutaListado.h"
 #include "apoyo/CarpetaPrueba.h"
 #include "apoyo/ObraPrueba.h"
 #include "core/storage/FicheroRegistros.h"
@@ -9,14 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace dravek {
@@ -29,39 +27,14 @@ std::string Fijo(const std::string &nombre)
     return std::string(DRAVEK_DATOS_PRUEBA) + "/" + nombre;
 }
 
-struct Resultado {
-    int estado = -1;
-    std::string salida;
-    std::string errores;
-};
+using Resultado = pruebas::ResultadoListado;
 
 // Runs the tool under the C locale (a point separator) with the page headers dated
 // 05/03/2024 09:41.
 Resultado Lista(const std::vector<std::string> &argumentos)
 {
-    const std::filesystem::path errores =
-        pruebas::CarpetaPrueba("dravek_listado_errores") / "errores.txt";
-    std::string orden =
-        "LC_ALL=C SOURCE_DATE_EPOCH=1709631660 '" + std::string(DRAVEK_LISTADO) + "'";
-    for (const std::string &a : argumentos) {
-        orden += " '" + a + "'";
-    }
-    orden += " 2>'" + errores.string() + "'";
-    Resultado r;
-    FILE *tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) {
-        ADD_FAILURE() << "cannot run " << orden;
-        return r;
-    }
-    std::array<char, 4096> bloque{};
-    for (std::size_t n; (n = std::fread(bloque.data(), 1, bloque.size(), tubo)) > 0;) {
-        r.salida.append(bloque.data(), n);
-    }
-    const int fin = pclose(tubo);
-    r.estado = WIFEXITED(fin) ? WEXITSTATUS(fin) : -1;
-    r.errores = LeeFicheroPrueba(errores.string());
-    std::filesystem::remove(errores);
-    return r;
+    return pruebas::EjecutaListado("LC_ALL=C SOURCE_DATE_EPOCH=1709631660", argumentos,
+                                   "dravek_listado_errores");
 }
 
 struct Caso {

@@ -546,6 +546,14 @@ protected:
         return r;
     }
     std::vector<std::string> SoloElPar() const { return {"Obra1.dpe", "Obra1.dvk"}; }
+    // A writer of the new pair ended before step k of its disk (past the last: never); the
+    // exit status of the writer, as TerminaEnElPaso gives it.
+    int GrabaParHastaElPaso(std::size_t k)
+    {
+        return TerminaEnElPaso(k, [&](SistemaFicherosDisco &escritor) {
+            escritor.EscribePar(par.ruta, par.nuevo, par.companero, par.nuevoCompanero);
+        });
+    }
     // The old pair, and a save over it cut off once the companion took its place (the folder
     // turned read-only): the file's new contents, the copy of the old companion and the record
     // stay beside the old file and the new companion. Returns the names in the folder.
@@ -982,12 +990,7 @@ TEST_F(ParEnDisco, UnRegistroDanadoNoPierdeLosAjustesViejos)
     int deshechos = 0;
     for (std::size_t k = 1; k <= total; ++k) {
         PonParViejo();
-        ASSERT_EQ(TerminaEnElPaso(k,
-                                  [&](SistemaFicherosDisco &escritor) {
-                                      escritor.EscribePar(par.ruta, par.nuevo, par.companero,
-                                                          par.nuevoCompanero);
-                                  }),
-                  3);
+        ASSERT_EQ(GrabaParHastaElPaso(k), 3);
         const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
         const bool mezclado = !colocado && LeeFicheroPrueba(par.companero) != par.viejoCompanero;
         const std::map<std::string, std::string> foto = Foto(m_carpeta);
@@ -1045,12 +1048,7 @@ TEST_F(ParEnDisco, OtroFicheroDelMismoCompaneroNoTocaLoQueDejo)
     for (std::size_t k = 1; k <= total + 1; ++k) {
         SCOPED_TRACE("paso " + std::to_string(k));
         PonParViejo();
-        ASSERT_EQ(TerminaEnElPaso(k,
-                                  [&](SistemaFicherosDisco &escritor) {
-                                      escritor.EscribePar(par.ruta, par.nuevo, par.companero,
-                                                          par.nuevoCompanero);
-                                  }),
-                  k <= total ? 3 : 0);
+        ASSERT_EQ(GrabaParHastaElPaso(k), k <= total ? 3 : 0);
         const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
         ASSERT_EQ(disco.EscribeEntero(otro, "otra obra"), "");
         const std::map<std::string, std::string> antes = Foto(m_carpeta);
@@ -1100,12 +1098,7 @@ TEST_F(ParEnDisco, CarpetaMovidaLejosDelCompaneroEnlazado)
             SCOPED_TRACE(std::string(absoluto ? "enlace absoluto" : "enlace relativo") +
                          ", paso " + std::to_string(k));
             prepara();
-            ASSERT_EQ(TerminaEnElPaso(k,
-                                      [&](SistemaFicherosDisco &escritor) {
-                                          escritor.EscribePar(par.ruta, par.nuevo, par.companero,
-                                                              par.nuevoCompanero);
-                                      }),
-                      k <= total ? 3 : 0);
+            ASSERT_EQ(GrabaParHastaElPaso(k), k <= total ? 3 : 0);
             const bool colocado = LeeFicheroPrueba(par.ruta) == par.nuevo;
             fs::rename(obras, movida);
             const std::map<std::string, std::string> deAjustes = Foto(ajustes);
