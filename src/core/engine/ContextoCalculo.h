@@ -65,10 +65,10 @@ public:
 // Kept from one case to the next of a command: the lines only the run decides, and a line
 // buffer whose memory a case reuses instead of asking for it again.
 struct MemoriaCasos {
-    TextosFijos tituloCaso;   // the texts of the case title on the screen
-    TextosFijos cabeceraCaso; // the fixed lines of the case heading on the screen
-    // Its forces, M and N of each section in each hypothesis, as last written.
-    std::array<CampoGuardado, 2 * NumeroSecciones * NumeroHipotesisArmado> esfuerzosCabecera;
+    TextosGuardados tituloCaso;   // the texts of the case title on the screen
+    TextosGuardados cabeceraCaso; // the fixed lines of the case heading on the screen
+    // Its forces in each hypothesis, the moments then the axial forces, as last written.
+    std::array<std::array<TextosGuardados, 2>, NumeroHipotesisArmado> esfuerzosCabecera;
     // The post-tensioned listings' kept texts (posttensioned/ListadoPostesado.cpp): the
     // headings of the hypothesis forces on the screen; the pressures and the wire that head the
     // printed report's pages of a case; the line naming each hypothesis on its pages; the
