@@ -81,14 +81,13 @@ struct MemoriaCasos {
     TextosGuardados perdidasPostesado;
     TextosGuardados paginaHipotesisPostesado;
     std::array<TextosGuardados, NumeroHipotesisPostesado + 1> esfuerzosHipotesisPostesado;
-    TextosFijos depuracionAnillo; // the debug lines of the ring analysis that the run decides
+    TextosGuardados depuracionAnillo; // the debug lines of the ring analysis the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
-    // number: what comes before that number, and after it; and the characters before it.
-    TextosFijos cargasAnillo;
-    std::size_t caracteresAntesCaso = 0;
+    // number: what comes before that number, and after it.
+    TextosGuardados cargasAnillo;
     // The parts of the layout's debug lines that the run decides: the first pass over the
     // hypotheses, then the final one.
-    std::array<TextosFijos, 2> depuracionDisposicion;
+    std::array<TextosGuardados, 2> depuracionDisposicion;
     std::string linea; // a line being built
 };
 
