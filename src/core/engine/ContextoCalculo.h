@@ -8,7 +8,6 @@
 #include "core/listing/Depuracion.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/SalidaListado.h"
-#include "core/listing/TextosFijos.h"
 #include "core/listing/TextosGuardados.h"
 #include "core/model/EstadoObra.h"
 
