@@ -8,7 +8,7 @@
 #include "core/engine/mdMarston.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/CargaHorizontal.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
@@ -195,6 +195,30 @@ std::string PresionesTitulo(const EstadoObra &estado)
     return linea;
 }
 
+// The texts of the case title on the screen around the case number and the pressures, which
+// only the language and the run decide.
+struct EntradasTituloCaso {
+    std::int32_t idioma = 0;      // DesplazamientoIdioma
+    std::int16_t TramoActual = 0; // the run
+    bool operator==(const EntradasTituloCaso &) const = default;
+
+    std::array<std::string, 3> Construye() const
+    {
+        // Appended piece by piece: joined with +, GCC 12 warns of an overlap (-Wrestrict) that
+        // cannot happen.
+        std::array<std::string, 3> textos;
+        textos[0].append("  ").append(Texto(idioma, 244)).append(" : ");
+        textos[1]
+            .append("/")
+            .append(sNumeroEnt(TramoActual, 4))
+            .append("  ")
+            .append(Texto(idioma, 166))
+            .append(" ");
+        textos[2].append(6, ' ').append(Texto(idioma, 165)).append(" ");
+        return textos;
+    }
+};
+
 // The screen and the Pantalla listing open each case with its title; the Normal and Tabular
 // listings carry the case in the designs' own headings.
 void TituloCaso(ContextoCalculo &contexto, std::int32_t numeroCaso)
@@ -205,14 +229,8 @@ void TituloCaso(ContextoCalculo &contexto, std::int32_t numeroCaso)
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     if (!listado.Imprimiendo) {
         // Every case: written straight into the screen text, its texts kept for the run.
-        TextosFijos &fijas = contexto.memoria.tituloCaso;
-        FirmaTextos firma;
-        firma.Con(d).Con(estado.tramo.TramoActual);
-        if (fijas.Renueva(firma, 3)) {
-            fijas[0] = "  " + Texto(d, 244) + " : ";
-            fijas[1] = "/" + sNumeroEnt(estado.tramo.TramoActual, 4) + "  " + Texto(d, 166) + " ";
-            fijas[2] = std::string(6, ' ') + Texto(d, 165) + " ";
-        }
+        const auto &fijas =
+            contexto.memoria.tituloCaso.Para(EntradasTituloCaso{d, estado.tramo.TramoActual});
         constexpr std::size_t BytesNumeroCaso = 16;
         EscrituraTexto pantalla(salida.Pantalla(), fijas[0].size() + fijas[1].size() +
                                                        fijas[2].size() + BytesNumeroCaso +

@@ -8,7 +8,6 @@
 #include "core/listing/Depuracion.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/SalidaListado.h"
-#include "core/listing/TextosFijos.h"
 #include "core/listing/TextosGuardados.h"
 #include "core/model/EstadoObra.h"
 
@@ -65,10 +64,10 @@ public:
 // Kept from one case to the next of a command: the lines only the run decides, and a line
 // buffer whose memory a case reuses instead of asking for it again.
 struct MemoriaCasos {
-    TextosFijos tituloCaso;   // the texts of the case title on the screen
-    TextosFijos cabeceraCaso; // the fixed lines of the case heading on the screen
-    // Its forces, M and N of each section in each hypothesis, as last written.
-    std::array<CampoGuardado, 2 * NumeroSecciones * NumeroHipotesisArmado> esfuerzosCabecera;
+    TextosGuardados tituloCaso;   // the texts of the case title on the screen
+    TextosGuardados cabeceraCaso; // the fixed lines of the case heading on the screen
+    // Its forces in each hypothesis, the moments then the axial forces, as last written.
+    std::array<std::array<TextosGuardados, 2>, NumeroHipotesisArmado> esfuerzosCabecera;
     // The post-tensioned listings' kept texts (posttensioned/ListadoPostesado.cpp): the
     // headings of the hypothesis forces on the screen; the pressures and the wire that head the
     // printed report's pages of a case; the line naming each hypothesis on its pages; the
@@ -81,14 +80,13 @@ struct MemoriaCasos {
     TextosGuardados perdidasPostesado;
     TextosGuardados paginaHipotesisPostesado;
     std::array<TextosGuardados, NumeroHipotesisPostesado + 1> esfuerzosHipotesisPostesado;
-    TextosFijos depuracionAnillo; // the debug lines of the ring analysis that the run decides
+    TextosGuardados depuracionAnillo; // the debug lines of the ring analysis the run decides
     // The ring analysis's debug line of loads, which the fill height decides but for the case
-    // number: what comes before that number, and after it; and the characters before it.
-    TextosFijos cargasAnillo;
-    std::size_t caracteresAntesCaso = 0;
+    // number: what comes before that number, and after it.
+    TextosGuardados cargasAnillo;
     // The parts of the layout's debug lines that the run decides: the first pass over the
     // hypotheses, then the final one.
-    std::array<TextosFijos, 2> depuracionDisposicion;
+    std::array<TextosGuardados, 2> depuracionDisposicion;
     std::string linea; // a line being built
 };
 

@@ -4,6 +4,8 @@
 #include "core/engine/mdOvaliz.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/CodigosColocacion.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -103,26 +105,31 @@ struct LineasCabecera {
     std::string cargaMovil; // the live load
 };
 
-LineasCabecera LineasFijas(const EstadoObra &estado)
+LineasCabecera LineasFijas(std::int32_t d, std::int16_t Tipologia, std::int16_t vICUNA,
+                           std::int16_t CodigoColocacion, std::int16_t TipoCargaConcentrada)
 {
-    const DatosTramo &tramo = estado.tramo;
-    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     int tipo = 2;
     int camisa = 2;
-    if (tramo.Tipologia == 1210) {
+    if (Tipologia == 1210) {
         tipo = 1;
         camisa = 1;
-    } else if (tramo.Tipologia == 2221) {
+    } else if (Tipologia == 2221) {
         camisa = 3;
     }
     LineasCabecera l;
     l.tipo = Texto(d, 618) + TextoEnCampo(d, CampoTipoTubo, tipo);
     l.camisa = TextoEnCampo(d, CampoCamisa, camisa) + Blancos(6) + Texto(d, 620);
-    l.cuna = Texto(d, 623) + TextoEnCampo(d, CampoCuna, tramo.vICUNA) + Texto(d, 624) +
-             TextoEnCampo(d, CampoColocacion, EntradaColocacion(tramo.CodigoColocacion));
-    l.cargaMovil =
-        Texto(d, 628) + TextoEnCampo(d, CampoCargaMovil, tramo.TipoCargaConcentrada + 1);
+    l.cuna = Texto(d, 623) + TextoEnCampo(d, CampoCuna, vICUNA) + Texto(d, 624) +
+             TextoEnCampo(d, CampoColocacion, EntradaColocacion(CodigoColocacion));
+    l.cargaMovil = Texto(d, 628) + TextoEnCampo(d, CampoCargaMovil, TipoCargaConcentrada + 1);
     return l;
+}
+
+LineasCabecera LineasFijas(const EstadoObra &estado)
+{
+    const DatosTramo &tramo = estado.tramo;
+    return LineasFijas(estado.ejecucion.DesplazamientoIdioma, tramo.Tipologia, tramo.vICUNA,
+                       tramo.CodigoColocacion, tramo.TipoCargaConcentrada);
 }
 
 // Lines of the screen heading that only the run decides, in the order they are written.
@@ -136,54 +143,44 @@ enum FijaPantalla : std::size_t {
     NumeroFijasPantalla = FijaHipotesis + NumeroHipotesisArmado
 };
 
-// The screen heading. Its fixed lines are built at the run's first case and kept; the height,
-// the pressure and the forces are written straight into the screen text.
-ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M,
-                              const TablaHipotesis &N, ErrorCalculo error)
-{
-    const EstadoObra &estado = contexto.estado;
-    const DatosTramo &tramo = estado.tramo;
-    const EstadoEjecucion &ejecucion = estado.ejecucion;
-    const std::int32_t d = ejecucion.DesplazamientoIdioma;
-    const bool esArmado = tramo.EsArmado != Falso;
-    const bool enSI = ejecucion.SistemaUnidades == "SI";
+// The lines of the screen heading that only the run decides.
+struct EntradasCabeceraPantalla {
+    FormaTextos forma;
+    std::int16_t Tipologia = 0;
+    std::int16_t vICUNA = 0;
+    std::int16_t CodigoColocacion = 0;
+    std::int16_t TipoCargaConcentrada = 0;
+    double vDi = 0;  // m
+    double ESP = 0;  // m
+    double RECI = 0; // m
+    double RECE = 0; // m
+    bool operator==(const EntradasCabeceraPantalla &) const = default;
 
-    TextosFijos &fijas = contexto.memoria.cabeceraCaso;
-    FirmaTextos firma;
-    firma.Con(d)
-        .Con(enSI)
-        .Con(std::string_view(ejecucion.SeparadorDecimalLocal))
-        .Con(tramo.Tipologia)
-        .Con(tramo.vICUNA)
-        .Con(tramo.CodigoColocacion)
-        .Con(tramo.TipoCargaConcentrada)
-        .Con(tramo.vDi)
-        .Con(tramo.ESP)
-        .Con(tramo.RECI)
-        .Con(tramo.RECE);
-    if (fijas.Renueva(firma, NumeroFijasPantalla)) {
-        // They were written in other units or with another separator.
-        for (CampoGuardado &campo : contexto.memoria.esfuerzosCabecera) {
-            campo.Olvida();
-        }
-        const LineasCabecera l = LineasFijas(estado);
-        const auto milimetros = [&ejecucion](double metros, int decimales) {
-            return sNumeroDob(ejecucion, metros * MilimetrosPorMetro, 5, decimales, "", false) +
-                   " mm";
+    std::array<std::string, NumeroFijasPantalla> Construye() const
+    {
+        const std::int32_t d = forma.idioma;
+        const LineasCabecera l =
+            LineasFijas(d, Tipologia, vICUNA, CodigoColocacion, TipoCargaConcentrada);
+        const ClaveNumero sinClave = forma.Clave("");
+        const auto milimetros = [&sinClave](double metros, int decimales) {
+            std::string texto;
+            sinClave.Anade(texto, metros * MilimetrosPorMetro, 5, decimales);
+            return texto + " mm";
         };
+        std::array<std::string, NumeroFijasPantalla> fijas;
+        std::string diametro;
+        sinClave.Anade(diametro, vDi * MilimetrosPorMetro, 5, 0);
         fijas[FijaTubo] =
-            "  " + l.tipo + Blancos(3) + Texto(d, 619) +
-            sNumeroDob(ejecucion, tramo.vDi * MilimetrosPorMetro, 5, 0, "", false) + " " +
-            Texto(d, 589) + "\n" +
+            "  " + l.tipo + Blancos(3) + Texto(d, 619) + diametro + " " + Texto(d, 589) + "\n" +
             // The wall thickness keeps a decimal on the screen (none on the printer).
-            Blancos(8) + l.camisa + milimetros(tramo.ESP, 1) + "\n" + Blancos(30) + Texto(d, 621) +
-            milimetros(tramo.RECI, 0) + "\n" + Blancos(30) + Texto(d, 622) +
-            milimetros(tramo.RECE, 0) + "\n\n" + l.cuna + "\n";
+            Blancos(8) + l.camisa + milimetros(ESP, 1) + "\n" + Blancos(30) + Texto(d, 621) +
+            milimetros(RECI, 0) + "\n" + Blancos(30) + Texto(d, 622) + milimetros(RECE, 0) +
+            "\n\n" + l.cuna + "\n";
         fijas[FijaAltura] = Texto(d, 625);
         fijas[FijaTrasAltura] = " " + Texto(d, 626) + "\n";
         fijas[FijaPresion] = Texto(d, 627);
         fijas[FijaCargaMovil] = l.cargaMovil + "\n";
-        const std::string unidades = CorrigeUnidades(Texto(d, enSI ? 632 : 633), enSI);
+        const std::string unidades = CorrigeUnidades(Texto(d, forma.enSI ? 632 : 633), forma.enSI);
         std::string regla;
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
             regla += " " + std::string(17, '-');
@@ -194,7 +191,45 @@ ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M
                 Texto(d, CampoHipotesis.primero + static_cast<std::int32_t>(h) - 1) + "\n" +
                 Texto(d, 630) + "\n" + Texto(d, 631) + "\n" + unidades + "\n" + regla + "\n";
         }
+        return fijas;
     }
+};
+
+// The fields of the moments, or of the axial forces, of one hypothesis at the sections of the
+// screen heading. The moments stay the same along the pressures of a fill height, and so do the
+// axial forces of the hypotheses without pressure: their fields are kept.
+struct EntradasEsfuerzosPantalla {
+    FormaTextos forma;
+    bool axiles = false;                           // else the moments
+    std::array<double, NumeroSecciones> valores{}; // t.m/m or t/m
+    bool operator==(const EntradasEsfuerzosPantalla &) const = default;
+
+    std::array<TextoCorto, NumeroSecciones> Construye() const
+    {
+        const ClaveNumero clave = forma.Clave(axiles ? "T->kN" : "mT->mkN");
+        std::array<TextoCorto, NumeroSecciones> campos;
+        for (std::size_t s = 0; s < NumeroSecciones; ++s) {
+            LineaImpresa campo;
+            campos[s].Asigna(campo.Numero(clave, valores[s], 7, 3).Escrita());
+        }
+        return campos;
+    }
+};
+
+// The screen heading. Its fixed lines are built at the run's first case and kept; the height
+// and the pressure are written straight into the screen text, the forces from their kept fields.
+ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M,
+                              const TablaHipotesis &N, ErrorCalculo error)
+{
+    const EstadoObra &estado = contexto.estado;
+    const DatosTramo &tramo = estado.tramo;
+    const EstadoEjecucion &ejecucion = estado.ejecucion;
+    const bool esArmado = tramo.EsArmado != Falso;
+
+    const FormaTextos forma = FormaTextos::De(ejecucion);
+    const auto &fijas = contexto.memoria.cabeceraCaso.Para(EntradasCabeceraPantalla{
+        forma, tramo.Tipologia, tramo.vICUNA, tramo.CodigoColocacion, tramo.TipoCargaConcentrada,
+        tramo.vDi, tramo.ESP, tramo.RECI, tramo.RECE});
 
     // Written straight into the screen text a block at a time, room being made for a block at
     // once: its texts and its numbers at some twenty bytes each (more is made if need be). A
@@ -216,22 +251,25 @@ ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M
         pantalla.Anade(fijas[FijaCargaMovil]);
     }
     if (!error && esArmado) {
-        const ClaveNumero momentos(ejecucion, "mT->mkN");
-        const ClaveNumero axiles(ejecucion, "T->kN");
+        EntradasEsfuerzosPantalla momentos{forma, false, {}};
+        EntradasEsfuerzosPantalla axiles{forma, true, {}};
         for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
             const std::string &titulo = fijas[FijaHipotesis + h - 1];
             EscrituraTexto pantalla(texto, campo_numero::BytesCampo + titulo.size() +
                                                2 * NumeroSecciones * BytesNumero);
             pantalla.Anade(titulo);
-            // The moments stay the same along the pressures of a fill height, and so do the
-            // axial forces of the hypotheses without pressure.
-            CampoGuardado *campo =
-                &contexto.memoria.esfuerzosCabecera[2 * NumeroSecciones * (h - 1)];
             for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+                momentos.valores[s - 1] = M[h][s];
+                axiles.valores[s - 1] = N[h][s];
+            }
+            auto &campos = contexto.memoria.esfuerzosCabecera[h - 1];
+            const auto &camposM = campos[0].Para(momentos);
+            const auto &camposN = campos[1].Para(axiles);
+            for (std::size_t s = 0; s < NumeroSecciones; ++s) {
                 pantalla.Anade("  ");
-                (campo++)->Anade(pantalla, momentos, M[h][s], 7, 3);
+                pantalla.Anade(camposM[s]);
                 pantalla.Anade("  ");
-                (campo++)->Anade(pantalla, axiles, N[h][s], 7, 3);
+                pantalla.Anade(camposN[s]);
             }
             pantalla.Anade('\n');
         }

@@ -2,7 +2,7 @@
 
 #include "core/listing/Depuracion.h"
 #include "core/listing/FormatoNumeros.h"
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 
@@ -73,22 +73,29 @@ struct LineasArgumentos {
 
 // The third: the loads of the case, which change from case to case, added to linea up to the
 // case number.
-LineaDepuracion &AnadeCargasHastaCaso(LineaDepuracion &linea, const EstadoObra &estado,
-                                      double vLANDA)
+LineaDepuracion &AnadeCargasHastaCaso(LineaDepuracion &linea, std::int32_t d, double vLANDA,
+                                      double vQ, std::int16_t vICUNA, std::string_view TIGEN,
+                                      std::string_view ITIT)
 {
-    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-    const DatosTramo &tramo = estado.tramo;
     return linea.Anade(Texto(d, 640))
         .Anade(vLANDA)
         .SiguienteZona()
-        .Anade(estado.caso.vQ)
+        .Anade(vQ)
         .SiguienteZona()
-        .Anade(tramo.vICUNA)
+        .Anade(vICUNA)
         .SiguienteZona()
-        .Anade(estado.obra.TIGEN)
+        .Anade(TIGEN)
         .SiguienteZona()
-        .Anade(tramo.ITIT)
+        .Anade(ITIT)
         .SiguienteZona();
+}
+
+LineaDepuracion &AnadeCargasHastaCaso(LineaDepuracion &linea, const EstadoObra &estado,
+                                      double vLANDA)
+{
+    return AnadeCargasHastaCaso(linea, estado.ejecucion.DesplazamientoIdioma, vLANDA,
+                                estado.caso.vQ, estado.tramo.vICUNA, estado.obra.TIGEN,
+                                estado.tramo.ITIT);
 }
 
 // The same from the case number on.
@@ -110,6 +117,30 @@ std::string LineaCargas(const EstadoObra &estado, double vLANDA, std::int32_t vI
     return AnadeCargas(linea, estado, vLANDA, vICASO).Linea();
 }
 
+// The first two lines: what the analysis is, and the pipe's diameters and weights.
+std::string LineaCabeceraArgumentos(std::int32_t d, std::string_view sep, int columna)
+{
+    return LineaDepuracion(sep, columna)
+        .Anade(Texto(d, TextoDentroOvaliz))
+        .Anade(std::string(60, '='))
+        .Linea();
+}
+
+std::string LineaDiametros(std::int32_t d, std::string_view sep, int columna, double vDi,
+                           double vDE, double vGAMAB, double vGAMAT)
+{
+    return LineaDepuracion(sep, columna)
+        .Anade(Texto(d, 639))
+        .Anade(vDi)
+        .SiguienteZona()
+        .Anade(vDE)
+        .SiguienteZona()
+        .Anade(vGAMAB)
+        .SiguienteZona()
+        .Anade(vGAMAT)
+        .Linea();
+}
+
 LineasArgumentos Argumentos(const EstadoObra &estado, double vLANDA, std::int32_t vICASO,
                             int columna)
 {
@@ -117,23 +148,63 @@ LineasArgumentos Argumentos(const EstadoObra &estado, double vLANDA, std::int32_
     const std::string &sep = estado.ejecucion.SeparadorDecimalLocal;
     const DatosTramo &tramo = estado.tramo;
     LineasArgumentos lineas;
-    lineas.cabecera = LineaDepuracion(sep, columna)
-                          .Anade(Texto(d, TextoDentroOvaliz))
-                          .Anade(std::string(60, '='))
-                          .Linea();
-    lineas.diametros = LineaDepuracion(sep, columna)
-                           .Anade(Texto(d, 639))
-                           .Anade(tramo.vDi)
-                           .SiguienteZona()
-                           .Anade(tramo.vDE)
-                           .SiguienteZona()
-                           .Anade(tramo.vGAMAB)
-                           .SiguienteZona()
-                           .Anade(tramo.vGAMAT)
-                           .Linea();
+    lineas.cabecera = LineaCabeceraArgumentos(d, sep, columna);
+    lineas.diametros =
+        LineaDiametros(d, sep, columna, tramo.vDi, tramo.vDE, tramo.vGAMAB, tramo.vGAMAT);
     lineas.cargas = LineaCargas(estado, vLANDA, vICASO, columna);
     return lineas;
 }
+
+// The first two debug lines of the analysis, which only the run decides.
+struct EntradasDepuracionAnillo {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    std::string separador;   // SeparadorDecimalLocal
+    double vDi = 0;          // m
+    double vDE = 0;          // m
+    double vGAMAB = 0;       // t/m3
+    double vGAMAT = 0;       // t/m3
+    bool operator==(const EntradasDepuracionAnillo &) const = default;
+
+    std::array<std::string, 2> Construye() const
+    {
+        return {LineaCabeceraArgumentos(idioma, separador, ColumnaDepuracion),
+                LineaDiametros(idioma, separador, ColumnaDepuracion, vDi, vDE, vGAMAB, vGAMAT)};
+    }
+};
+
+// The debug line of loads but its case number, before that number and after it, and the
+// characters before it: the fill height decides it.
+struct PartesCargasAnillo {
+    std::array<std::string, 2> partes;
+    std::size_t caracteresAntesCaso = 0; // those of partes[0]
+
+    // As the kept texts are read and compared: the count follows from the first part.
+    std::size_t size() const { return partes.size(); }
+    const std::string &operator[](std::size_t i) const { return partes[i]; }
+};
+
+struct EntradasCargasAnillo {
+    std::int32_t idioma = 0; // DesplazamientoIdioma
+    std::string separador;   // SeparadorDecimalLocal
+    double vLANDA = 0;       // lateral earth-pressure coefficient
+    double vQ = 0;           // t/m2
+    std::int16_t vICUNA = 0; // analysis code
+    TextoEnSitio<80> TIGEN;  // the project title
+    TextoEnSitio<80> ITIT;   // the run's description
+    double vQH = 0;          // t/m2
+    bool operator==(const EntradasCargasAnillo &) const = default;
+
+    PartesCargasAnillo Construye() const
+    {
+        LineaDepuracion hastaCaso(separador);
+        AnadeCargasHastaCaso(hastaCaso, idioma, vLANDA, vQ, vICUNA, TIGEN, ITIT);
+        PartesCargasAnillo cargas;
+        cargas.partes[0] = hastaCaso.Linea();
+        cargas.caracteresAntesCaso = hastaCaso.Caracteres();
+        cargas.partes[1] = LineaDepuracion(separador, 1).Anade(vQH).Linea();
+        return cargas;
+    }
+};
 
 void ImprimeCabeceraAnillo(ContextoCalculo &contexto, double vLANDA)
 {
@@ -204,44 +275,20 @@ ErrorCalculo Ovaliz(ContextoCalculo &contexto, double vLANDA, std::int32_t vICAS
 
     if (contexto.depuracion.Activa()) {
         // The first two lines are the run's: built at its first case and kept.
-        TextosFijos &fijas = contexto.memoria.depuracionAnillo;
-        FirmaTextos firma;
-        firma.Con(estado.ejecucion.DesplazamientoIdioma)
-            .Con(std::string_view(estado.ejecucion.SeparadorDecimalLocal))
-            .Con(tramo.vDi)
-            .Con(tramo.vDE)
-            .Con(tramo.vGAMAB)
-            .Con(tramo.vGAMAT);
-        if (fijas.Renueva(firma, 2)) {
-            LineasArgumentos lineas = Argumentos(estado, vLANDA, vICASO, ColumnaDepuracion);
-            fijas[0] = std::move(lineas.cabecera);
-            fijas[1] = std::move(lineas.diametros);
-        }
+        const std::string &sep = estado.ejecucion.SeparadorDecimalLocal;
+        const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
+        const auto &fijas = contexto.memoria.depuracionAnillo.Para(
+            EntradasDepuracionAnillo{d, sep, tramo.vDi, tramo.vDE, tramo.vGAMAB, tramo.vGAMAT});
         contexto.depuracion.EscribeLinea(fijas[0]);
         contexto.depuracion.EscribeLinea(fijas[1]);
         // The loads line but its case number is the fill height's: the parts before and after
         // that number are built at the height's first case and kept.
-        const std::string &sep = estado.ejecucion.SeparadorDecimalLocal;
-        TextosFijos &cargas = contexto.memoria.cargasAnillo;
-        FirmaTextos firmaCargas;
-        firmaCargas.Con(estado.ejecucion.DesplazamientoIdioma)
-            .Con(std::string_view(sep))
-            .Con(vLANDA)
-            .Con(caso.vQ)
-            .Con(tramo.vICUNA)
-            .Con(std::string_view(estado.obra.TIGEN))
-            .Con(std::string_view(tramo.ITIT))
-            .Con(caso.vQH);
-        if (cargas.Renueva(firmaCargas, 2)) {
-            LineaDepuracion hastaCaso(sep);
-            AnadeCargasHastaCaso(hastaCaso, estado, vLANDA);
-            cargas[0] = hastaCaso.Linea();
-            contexto.memoria.caracteresAntesCaso = hastaCaso.Caracteres();
-            cargas[1] = LineaDepuracion(sep, 1).Anade(caso.vQH).Linea();
-        }
+        const PartesCargasAnillo &cargas = contexto.memoria.cargasAnillo.Para(EntradasCargasAnillo{
+            d, sep, vLANDA, caso.vQ, tramo.vICUNA, TextoEnSitio<80>(estado.obra.TIGEN),
+            TextoEnSitio<80>(tramo.ITIT), caso.vQH});
         // Built in the context's line buffer, whose memory is kept from case to case.
         LineaDepuracion linea(contexto.memoria.linea, sep, 1);
-        linea.Anade(cargas[0], contexto.memoria.caracteresAntesCaso)
+        linea.Anade(cargas[0], cargas.caracteresAntesCaso)
             .Anade(vICASO)
             .SiguienteZona()
             .Anade(cargas[1]);

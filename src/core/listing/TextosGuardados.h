@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,48 @@ struct FormaTextos {
         return ClaveNumero(enSI, separador, ClaveConversion);
     }
 };
+
+// A text held in place in a kept text or in an entradas value: building or copying one asks
+// for no memory, as a field whose figure changes from case to case, or the value of a block
+// made for every case, is built or copied each time. One longer than its room, which a usual
+// figure or title never is, goes into a string of its own.
+template <std::size_t Sitio> class TextoEnSitio {
+public:
+    TextoEnSitio() = default;
+    explicit TextoEnSitio(std::string_view texto) { Asigna(texto); }
+
+    void Asigna(std::string_view texto)
+    {
+        if (texto.size() <= m_corto.size()) {
+            // An empty view may have no bytes at all, which memcpy may not be given.
+            if (!texto.empty()) {
+                std::memcpy(m_corto.data(), texto.data(), texto.size());
+            }
+            m_largo = texto.size();
+            m_enCadena = false;
+        } else {
+            m_cadena.assign(texto);
+            m_enCadena = true;
+        }
+    }
+    operator std::string_view() const
+    {
+        return m_enCadena ? std::string_view(m_cadena) : std::string_view(m_corto.data(), m_largo);
+    }
+    bool operator==(const TextoEnSitio &otro) const
+    {
+        return std::string_view(*this) == std::string_view(otro);
+    }
+
+private:
+    std::array<char, Sitio> m_corto{};
+    std::size_t m_largo = 0;
+    bool m_enCadena = false;
+    std::string m_cadena; // empty but for a text longer than the room
+};
+
+// A field of a table, kept.
+using TextoCorto = TextoEnSitio<24>;
 
 // The texts an entradas value builds.
 template <typename Entradas>

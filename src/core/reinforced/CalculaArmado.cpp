@@ -3,7 +3,7 @@
 #include "core/engine/HipotesisArmado.h"
 #include "core/engine/ImprimeDatosCaso.h"
 #include "core/listing/Depuracion.h"
-#include "core/listing/TextosFijos.h"
+#include "core/listing/TextosGuardados.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 #include "core/reinforced/AjustesGuardados.h"
@@ -114,7 +114,7 @@ const char *ReglaCuantia(double FCK)
     return "FCK > 600# and ASCR <= 0.33";
 }
 
-// The parts of the layout's debug lines that only the run decides, kept in fijas.
+// The parts of the layout's debug lines that only the run decides, in this order.
 enum FijaDisposicion : std::size_t {
     FijaMuro,         // the first line's text, the wall thickness and the two covers
     FijaHipotesis,    // the third line's text and the count of hypotheses
@@ -122,10 +122,41 @@ enum FijaDisposicion : std::size_t {
     NumeroFijasDisposicion
 };
 
+struct EntradasDisposicion {
+    std::int32_t idioma = 0;      // DesplazamientoIdioma
+    std::string separador;        // SeparadorDecimalLocal
+    std::int32_t primerTexto = 0; // the text of the first line; the third's is two after it
+    double ESP = 0;               // m
+    double RECI = 0;              // m
+    double RECE = 0;              // m
+    double CAMMAX = 0;            // mm
+    bool operator==(const EntradasDisposicion &) const = default;
+
+    std::array<std::string, NumeroFijasDisposicion> Construye() const
+    {
+        // Written from the first column: a debug line appends them as they stand.
+        constexpr int SinSangria = 1;
+        std::array<std::string, NumeroFijasDisposicion> fijas;
+        fijas[FijaMuro] = LineaDepuracion(separador, SinSangria)
+                              .Anade(Texto(idioma, primerTexto))
+                              .Anade(ESP)
+                              .Anade(RECI)
+                              .Anade(RECE)
+                              .Linea();
+        // The count of hypotheses, not the one being designed.
+        fijas[FijaHipotesis] = LineaDepuracion(separador, SinSangria)
+                                   .Anade(Texto(idioma, primerTexto + 2))
+                                   .Anade(std::int32_t{NumeroHipotesisArmado})
+                                   .Linea();
+        fijas[FijaCamisaMaxima] = LineaDepuracion(separador, SinSangria).Anade(CAMMAX).Linea();
+        return fijas;
+    }
+};
+
 // Three debug lines of the wall and the layout, from the text of the first. What only the run
-// decides is built at its first case and kept in fijas, a set for each place that writes them.
-void DepuraDisposicion(ContextoCalculo &contexto, TextosFijos &fijas, std::int32_t primerTexto,
-                       std::int16_t NSEC, std::int16_t IESP)
+// decides is built at its first case and kept in guardadas, one for each place that writes them.
+void DepuraDisposicion(ContextoCalculo &contexto, TextosGuardados &guardadas,
+                       std::int32_t primerTexto, std::int16_t NSEC, std::int16_t IESP)
 {
     const EstadoObra &estado = contexto.estado;
     const std::string &sep = estado.ejecucion.SeparadorDecimalLocal;
@@ -137,30 +168,8 @@ void DepuraDisposicion(ContextoCalculo &contexto, TextosFijos &fijas, std::int32
     if (!depuracion.Activa()) {
         return;
     }
-    FirmaTextos firma;
-    firma.Con(d)
-        .Con(std::string_view(sep))
-        .Con(primerTexto)
-        .Con(t.ESP)
-        .Con(t.RECI)
-        .Con(t.RECE)
-        .Con(t.CAMMAX);
-    if (fijas.Renueva(firma, NumeroFijasDisposicion)) {
-        // Written from the first column: a debug line appends them as they stand.
-        constexpr int SinSangria = 1;
-        fijas[FijaMuro] = LineaDepuracion(sep, SinSangria)
-                              .Anade(Texto(d, primerTexto))
-                              .Anade(t.ESP)
-                              .Anade(t.RECI)
-                              .Anade(t.RECE)
-                              .Linea();
-        // The count of hypotheses, not the one being designed.
-        fijas[FijaHipotesis] = LineaDepuracion(sep, SinSangria)
-                                   .Anade(Texto(d, primerTexto + 2))
-                                   .Anade(std::int32_t{NumeroHipotesisArmado})
-                                   .Linea();
-        fijas[FijaCamisaMaxima] = LineaDepuracion(sep, SinSangria).Anade(t.CAMMAX).Linea();
-    }
+    const auto &fijas =
+        guardadas.Para(EntradasDisposicion{d, sep, primerTexto, t.ESP, t.RECI, t.RECE, t.CAMMAX});
     depuracion.EscribeLinea(
         LineaDepuracion(memoria, sep).Anade(fijas[FijaMuro]).Anade(r.CAMISA).Linea());
     depuracion.EscribeLinea(LineaDepuracion(memoria, sep)
