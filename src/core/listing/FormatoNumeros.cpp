@@ -216,63 +216,44 @@ bool AnadeCampo(std::string &destino, const ClaveNumero::Convertido &convertida,
         return false;
     }
     std::array<char, campo_numero::BytesCampo> campo;
-    const char *fin = campo_numero::EscribeCampo(
-        campo.data(), n, std::signbit(convertida.valor) && n != 0, d, ancho, separador,
-        BytesDeMasSeparador(separador), unidad, conUnidad);
+    const char *fin = campo_numero::EscribeCampo<false>(
+        campo.data(), n, std::signbit(convertida.valor) && n != 0, d, ancho,
+        campo_numero::SeparadorLargo{separador, BytesDeMasSeparador(separador)}, unidad,
+        conUnidad);
     destino.append(campo.data(), static_cast<std::size_t>(fin - campo.data()));
     return true;
 }
 
-// sNumeroDob of a value already converted, appended to destino in place, the long way.
+// sNumeroDob of a value already converted, appended to destino, the long way: a value not
+// finite, too large for the rounded whole number, or a field too wide. Laid out as every field
+// (campo_numero::BlancosDelante, PonUnidad): the number ...
 void AnadeConvertido(std::string &destino, const ClaveNumero::Convertido &convertida,
                      std::string_view unidad, int ancho, std::string_view separador,
                      bool conUnidad)
 {
-    // Straight from the width and the decimals: the number takes at least one integer digit and
-    // is right-aligned to the width, as the mask of ancho - decimales - 2 "#", a "0", the point
-    // and the decimals would lay it out.
     const int d = std::max(convertida.decimales, 0);
-    const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
-    const std::size_t bytesUnidad = conUnidad ? 1 + unidad.size() : 0;
-    const std::size_t inicio = destino.size();
-
+    // ... of caracteres characters and bytes bytes, written by escribe from where it starts.
+    const auto dispon = [&](std::size_t caracteres, std::size_t bytes, const auto &escribe) {
+        const std::size_t blancos = campo_numero::BlancosDelante(caracteres, ancho);
+        const std::size_t inicio = destino.size();
+        destino.append(blancos + bytes + (conUnidad ? 1 + unidad.size() : 0), ' ');
+        char *const numero = destino.data() + inicio + blancos;
+        escribe(numero);
+        campo_numero::PonUnidad(numero + bytes, unidad, conUnidad);
+    };
     if (!std::isfinite(convertida.valor)) {
-        // As many stars as the mask has places: one fewer than the width when there are no
-        // decimals, the place of the point staying reserved.
+        // As many stars as the mask of ancho - decimales - 2 "#", a "0", the point and the
+        // decimals has places: one fewer than the width when there are no decimals, the place of
+        // the point staying reserved.
         const std::size_t almohadillas =
             ancho - d - 2 >= 1 ? static_cast<std::size_t>(ancho - d - 2) : 0;
         const std::size_t estrellas =
             almohadillas + 1 + (d > 0 ? 1 + static_cast<std::size_t>(d) : 0);
-        const std::size_t blancos = estrellas < columnas ? columnas - estrellas : 0;
-        destino.append(blancos + estrellas + bytesUnidad, ' ');
-        std::fill_n(destino.begin() + static_cast<std::ptrdiff_t>(inicio + blancos), estrellas,
-                    '*');
-    } else {
-        const NumeroFijo numero(convertida.valor, d, 1, separador);
-        const std::size_t caracteres = numero.Caracteres();
-        const std::size_t blancos = caracteres < columnas ? columnas - caracteres : 0;
-        const std::size_t total = blancos + numero.Bytes() + bytesUnidad;
-        std::array<char, 64> campo;
-        if (total <= campo.size()) {
-            // The usual field, laid out beside and appended in one go: a listing writes some
-            // forty numbers a case.
-            char *p = std::fill_n(campo.data(), blancos, ' ');
-            p = numero.Escribe(p);
-            if (conUnidad) {
-                *p++ = ' ';
-                p = std::copy(unidad.begin(), unidad.end(), p);
-            }
-            destino.append(campo.data(), total);
-            return;
-        }
-        destino.append(total, ' ');
-        numero.Escribe(destino.data() + inicio + blancos);
+        dispon(estrellas, estrellas, [estrellas](char *p) { std::fill_n(p, estrellas, '*'); });
+        return;
     }
-    if (conUnidad) {
-        // After the blank left for it at the end.
-        std::copy(unidad.begin(), unidad.end(),
-                  destino.end() - static_cast<std::ptrdiff_t>(unidad.size()));
-    }
+    const NumeroFijo numero(convertida.valor, d, 1, separador);
+    dispon(numero.Caracteres(), numero.Bytes(), [&numero](char *p) { numero.Escribe(p); });
 }
 
 } // namespace
@@ -501,9 +482,10 @@ void ClaveNumero::AnadeGeneral(Escritura &destino, double valor, int ancho, int 
     std::uint64_t n = 0;
     if (ancho <= campo_numero::AnchoMaximo && m_separadorCorto &&
         RedondeoDirecto(std::fabs(c.valor), d, n)) {
-        destino.Avanza(campo_numero::EscribeCampo(
+        destino.Avanza(campo_numero::EscribeCampo<false>(
             destino.Sitio(campo_numero::BytesCampo), n, std::signbit(c.valor) && n != 0, d, ancho,
-            m_separador, m_bytesDeMasSeparador, m_unidad, conUnidad));
+            campo_numero::SeparadorLargo{m_separador, m_bytesDeMasSeparador}, m_unidad,
+            conUnidad));
         return;
     }
     AnadeLargo(destino, c, ancho, conUnidad);

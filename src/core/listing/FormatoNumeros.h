@@ -167,48 +167,101 @@ inline char *CifrasAntes(char *q, Entero n, int decimales, PonSeparador ponSepar
     return q;
 }
 
-// The field of sNumeroDob for the rounded whole number n = magnitude x 10^decimales (0 <=
-// decimales <= DecimalesMaximos), written from p on (BytesCampo bytes of room): blanks in front
-// up to ancho characters, the minus sign, at least one integer digit, the separator and the
-// decimals, then a blank and the unit when conUnidad. Returns its end.
-inline char *EscribeCampo(char *p, std::uint64_t n, bool menos, int decimales, int ancho,
-                          std::string_view separador, std::size_t bytesDeMasSeparador,
-                          std::string_view unidad, bool conUnidad)
-{
-    const int cifras = CuentaCifras(n);
-    const auto enteros = static_cast<std::size_t>(cifras > decimales ? cifras - decimales : 1);
-    const auto d = static_cast<std::size_t>(decimales);
-    const std::size_t bytesSeparador = d > 0 ? separador.size() : 0;
-    const std::size_t bytesNumero = (menos ? 1 : 0) + enteros + bytesSeparador + d;
-    const std::size_t caracteres = bytesNumero - (d > 0 ? bytesDeMasSeparador : 0);
-    const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
-    const std::size_t blancos = caracteres < columnas ? columnas - caracteres : 0;
-    // The blanks in one fixed-size fill, enough for the widest field.
-    std::memset(p, ' ', static_cast<std::size_t>(AnchoMaximo));
-    char *const inicio = p + blancos;
-    char *const fin = inicio + bytesNumero;
-    CifrasAntes(fin, n, decimales, [separador](char *q) {
-        if (separador.size() == 1) {
-            *--q = separador[0];
+// The decimal separator of a field, written back from where its decimals start: the usual "."
+// or "," (one byte, one character), its size known where the field is written...
+struct SeparadorSimple {
+    char c;
+    std::size_t Bytes() const { return 1; }
+    std::size_t BytesDeMas() const { return 0; }
+    char *Antes(char *q) const
+    {
+        *--q = c;
+        return q;
+    }
+};
+
+// ... or any other: up to PiezaMaxima bytes, BytesDeMas of them beyond its characters.
+struct SeparadorLargo {
+    std::string_view texto;
+    std::size_t bytesDeMas;
+    std::size_t Bytes() const { return texto.size(); }
+    std::size_t BytesDeMas() const { return bytesDeMas; }
+    char *Antes(char *q) const
+    {
+        if (texto.size() == 1) {
+            *--q = texto[0];
         } else {
-            q -= separador.size();
-            std::memcpy(q, separador.data(), separador.size());
+            q -= texto.size();
+            std::memcpy(q, texto.data(), texto.size());
         }
         return q;
-    });
-    if (menos) {
-        *inicio = '-';
     }
-    char *final = fin;
+};
+
+// The layout of every number field of a listing, the one rule for all the ways its number is
+// written: blanks in front up to ancho characters (none when the number is wider: it is
+// written whole), the number, then one blank and the unit when conUnidad.
+//
+// The blanks in front of a number of caracteres characters.
+inline std::size_t BlancosDelante(std::size_t caracteres, int ancho)
+{
+    const std::size_t columnas = ancho > 0 ? static_cast<std::size_t>(ancho) : 0;
+    return caracteres < columnas ? columnas - caracteres : 0;
+}
+
+// What follows the number ending at fin; returns the end of the field.
+inline char *PonUnidad(char *fin, std::string_view unidad, bool conUnidad)
+{
     if (conUnidad) {
-        *final++ = ' ';
+        *fin++ = ' ';
         // An empty unit may have no bytes at all, which memcpy may not be given.
         if (!unidad.empty()) {
-            std::memcpy(final, unidad.data(), unidad.size());
-            final += unidad.size();
+            std::memcpy(fin, unidad.data(), unidad.size());
+            fin += unidad.size();
         }
     }
-    return final;
+    return fin;
+}
+
+// The field of sNumeroDob for the rounded whole number n = magnitude x 10^decimales (0 <=
+// decimales <= DecimalesMaximos), laid out as above and written from p on (BytesCampo bytes of
+// room): the minus sign, at least one integer digit, the separator and the decimals. Returns
+// its end. Entero holds n: the digits of a number that fits 32 bits are found by 32-bit
+// arithmetic, a few instructions fewer for every two of them.
+//
+// Lleno: the caller knows the number is no wider than ancho (CabeEnAncho, one byte a
+// character, no unit), so that the field ends at ancho bytes exactly and is written back from
+// there without its digits counted first: the usual field, written by the dozen.
+template <bool Lleno, typename Entero, typename Separador>
+inline char *EscribeCampo(char *p, Entero n, bool menos, int decimales, int ancho,
+                          const Separador &separador, std::string_view unidad, bool conUnidad)
+{
+    char *fin = nullptr;
+    if constexpr (Lleno) {
+        fin = p + ancho;
+    } else {
+        const int cifras = CuentaCifras(n);
+        const auto enteros = static_cast<std::size_t>(cifras > decimales ? cifras - decimales : 1);
+        const auto d = static_cast<std::size_t>(decimales);
+        const std::size_t bytesNumero =
+            (menos ? 1 : 0) + enteros + (d > 0 ? separador.Bytes() : 0) + d;
+        const std::size_t caracteres = bytesNumero - (d > 0 ? separador.BytesDeMas() : 0);
+        fin = p + BlancosDelante(caracteres, ancho) + bytesNumero;
+    }
+    // The blanks in one fixed-size fill: 16 bytes for the usual field, all it may take for a
+    // wider one.
+    constexpr int AnchoUsual = 16;
+    if (ancho <= AnchoUsual) {
+        std::memset(p, ' ', static_cast<std::size_t>(AnchoUsual));
+    } else {
+        std::memset(p, ' ', static_cast<std::size_t>(AnchoMaximo));
+    }
+    char *const q =
+        CifrasAntes(fin, n, decimales, [&separador](char *r) { return separador.Antes(r); });
+    if (menos) {
+        q[-1] = '-';
+    }
+    return PonUnidad(fin, unidad, conUnidad);
 }
 
 // Whole powers of ten, one for every count of digits a field may have room for: a number below
@@ -239,33 +292,6 @@ inline bool CabeEnAncho(std::uint64_t n, int decimales, int ancho)
         return false;
     }
     return n < CotasCifras[static_cast<std::size_t>(columnas)];
-}
-
-// The field of EscribeCampo when CabeEnAncho and the separator is one byte and no unit follows:
-// written from p on (BytesCampo bytes of room), back from its end at ancho bytes. Returns its
-// end. Entero holds n: the digits of a number that fits 32 bits are found by 32-bit
-// arithmetic, a few instructions fewer for every two of them.
-template <typename Entero>
-inline char *EscribeCampoAjustado(char *p, Entero n, bool menos, int decimales, int ancho,
-                                  char separador)
-{
-    // The blanks in one fixed-size fill: 16 bytes for the usual field, all it may take for a
-    // wider one.
-    constexpr int AnchoUsual = 16;
-    if (ancho <= AnchoUsual) {
-        std::memset(p, ' ', static_cast<std::size_t>(AnchoUsual));
-    } else {
-        std::memset(p, ' ', static_cast<std::size_t>(AnchoMaximo));
-    }
-    char *const fin = p + ancho;
-    char *const q = CifrasAntes(fin, n, decimales, [separador](char *r) {
-        *--r = separador;
-        return r;
-    });
-    if (menos) {
-        q[-1] = '-';
-    }
-    return fin;
 }
 
 } // namespace campo_numero
@@ -299,12 +325,13 @@ public:
                 campo_numero::CabeEnAncho(n, d, ancho)) {
                 char *const p = destino.Sitio(campo_numero::BytesCampo);
                 const bool menos = std::signbit(c.valor) && n != 0;
+                const campo_numero::SeparadorSimple separador{m_separador[0]};
                 constexpr std::uint64_t Mayor32 = 0xFFFFFFFFU;
-                destino.Avanza(n <= Mayor32 ? campo_numero::EscribeCampoAjustado(
+                destino.Avanza(n <= Mayor32 ? campo_numero::EscribeCampo<true>(
                                                   p, static_cast<std::uint32_t>(n), menos, d,
-                                                  ancho, m_separador[0])
-                                            : campo_numero::EscribeCampoAjustado(
-                                                  p, n, menos, d, ancho, m_separador[0]));
+                                                  ancho, separador, {}, false)
+                                            : campo_numero::EscribeCampo<true>(
+                                                  p, n, menos, d, ancho, separador, {}, false));
                 return;
             }
         }
