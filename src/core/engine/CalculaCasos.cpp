@@ -6,6 +6,7 @@
 #include "core/engine/PresionesCaso.h"
 #include "core/engine/TablaCargas.h"
 #include "core/engine/mdMarston.h"
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/TextosGuardados.h"
@@ -234,7 +235,7 @@ void TituloCaso(ContextoCalculo &contexto, std::int32_t numeroCaso)
         constexpr std::size_t BytesNumeroCaso = 16;
         EscrituraTexto pantalla(salida.Pantalla(), fijas[0].size() + fijas[1].size() +
                                                        fijas[2].size() + BytesNumeroCaso +
-                                                       2 * campo_numero::BytesCampo + 1);
+                                                       2 * ClaveNumero::BytesCampo + 1);
         pantalla.Anade(fijas[0]);
         char *cifras = pantalla.Sitio(BytesNumeroCaso);
         pantalla.Avanza(std::to_chars(cifras, cifras + BytesNumeroCaso, numeroCaso).ptr);

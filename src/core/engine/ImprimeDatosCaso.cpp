@@ -2,6 +2,7 @@
 
 #include "core/engine/HipotesisArmado.h"
 #include "core/engine/mdOvaliz.h"
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
@@ -238,7 +239,7 @@ ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M
     std::string &texto = contexto.salida.Pantalla();
     {
         EscrituraTexto pantalla(
-            texto, campo_numero::BytesCampo + fijas[FijaTubo].size() + fijas[FijaAltura].size() +
+            texto, ClaveNumero::BytesCampo + fijas[FijaTubo].size() + fijas[FijaAltura].size() +
                        fijas[FijaTrasAltura].size() + fijas[FijaPresion].size() +
                        fijas[FijaCargaMovil].size() + 2 * BytesNumero);
         pantalla.Anade(fijas[FijaTubo]);
@@ -255,7 +256,7 @@ ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M
         EntradasEsfuerzosPantalla axiles{forma, true, {}};
         for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
             const std::string &titulo = fijas[FijaHipotesis + h - 1];
-            EscrituraTexto pantalla(texto, campo_numero::BytesCampo + titulo.size() +
+            EscrituraTexto pantalla(texto, ClaveNumero::BytesCampo + titulo.size() +
                                                2 * NumeroSecciones * BytesNumero);
             pantalla.Anade(titulo);
             for (std::size_t s = 1; s <= NumeroSecciones; ++s) {

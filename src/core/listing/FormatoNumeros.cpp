@@ -1,5 +1,6 @@
 #include "core/listing/FormatoNumeros.h"
 
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/DigitosDecimales.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/Utf8.h"
@@ -196,38 +197,20 @@ std::size_t BytesDeMasSeparador(std::string_view separador)
     return separador.size() - CuentaCaracteresUtf8(separador);
 }
 
-// The field of sNumeroDob laid out beside and appended in one go, its digits taken from the
-// rounded whole number: the direct way, or through the 15 digits for a value on or next to a
-// half. False, nothing written, when the field is of another kind (a value not finite or too
-// large, too many decimals, too wide a field); the long way then writes it.
-bool AnadeCampo(std::string &destino, const ClaveNumero::Convertido &convertida,
-                std::string_view unidad, int ancho, std::string_view separador, bool conUnidad)
+// The rounded whole number n = magnitud x 10^decimales of a field written from it: the direct
+// way, or through the 15 digits for a value on or next to a half. False for a value not finite
+// or too large for 19 digits, or too many decimals: the long way then writes the field.
+bool RedondeaCampo(double magnitud, int decimales, std::uint64_t &n)
 {
-    const int d = std::max(convertida.decimales, 0);
-    if (ancho > campo_numero::AnchoMaximo || separador.size() > campo_numero::PiezaMaxima ||
-        unidad.size() > campo_numero::PiezaMaxima) {
-        return false;
-    }
-    const double magnitud = std::fabs(convertida.valor);
-    std::uint64_t n = 0;
-    if (!RedondeoDirecto(magnitud, d, n) &&
-        !(std::isfinite(magnitud) && d <= campo_numero::DecimalesMaximos &&
-          campo_numero::RedondeoQuinceDigitos(magnitud, d, n))) {
-        return false;
-    }
-    std::array<char, campo_numero::BytesCampo> campo;
-    const char *fin = campo_numero::EscribeCampo<false>(
-        campo.data(), n, std::signbit(convertida.valor) && n != 0, d, ancho,
-        campo_numero::SeparadorLargo{separador, BytesDeMasSeparador(separador)}, unidad,
-        conUnidad);
-    destino.append(campo.data(), static_cast<std::size_t>(fin - campo.data()));
-    return true;
+    return RedondeoDirecto(magnitud, decimales, n) ||
+           (std::isfinite(magnitud) && decimales <= campo_numero::DecimalesMaximos &&
+            campo_numero::RedondeoQuinceDigitos(magnitud, decimales, n));
 }
 
-// sNumeroDob of a value already converted, appended to destino, the long way: a value not
-// finite, too large for the rounded whole number, or a field too wide. Laid out as every field
+// A field of a value already converted, written the long way: a value not finite, too large
+// for the rounded whole number, or a field too wide. Laid out as every field
 // (campo_numero::BlancosDelante, PonUnidad): the number ...
-void AnadeConvertido(std::string &destino, const ClaveNumero::Convertido &convertida,
+void AnadeConvertido(Escritura &destino, const ClaveNumero::Convertido &convertida,
                      std::string_view unidad, int ancho, std::string_view separador,
                      bool conUnidad)
 {
@@ -235,11 +218,11 @@ void AnadeConvertido(std::string &destino, const ClaveNumero::Convertido &conver
     // ... of caracteres characters and bytes bytes, written by escribe from where it starts.
     const auto dispon = [&](std::size_t caracteres, std::size_t bytes, const auto &escribe) {
         const std::size_t blancos = campo_numero::BlancosDelante(caracteres, ancho);
-        const std::size_t inicio = destino.size();
-        destino.append(blancos + bytes + (conUnidad ? 1 + unidad.size() : 0), ' ');
-        char *const numero = destino.data() + inicio + blancos;
+        char *const p = destino.Sitio(blancos + bytes + (conUnidad ? 1 + unidad.size() : 0));
+        std::memset(p, ' ', blancos);
+        char *const numero = p + blancos;
         escribe(numero);
-        campo_numero::PonUnidad(numero + bytes, unidad, conUnidad);
+        destino.Avanza(campo_numero::PonUnidad(numero + bytes, unidad, conUnidad));
     };
     if (!std::isfinite(convertida.valor)) {
         // As many stars as the mask of ancho - decimales - 2 "#", a "0", the point and the
@@ -468,10 +451,8 @@ ClaveNumero::ClaveNumero(bool enSI, std::string_view separador, std::string_view
 void ClaveNumero::Anade(std::string &destino, double valor, int ancho, int decimales,
                         bool conUnidad) const
 {
-    const Convertido c = Convierte(valor, decimales);
-    if (!AnadeCampo(destino, c, m_unidad, ancho, m_separador, conUnidad)) {
-        AnadeConvertido(destino, c, m_unidad, ancho, m_separador, conUnidad);
-    }
+    EscrituraTexto texto(destino, 0);
+    AnadeGeneral(texto, valor, ancho, decimales, conUnidad);
 }
 
 void ClaveNumero::AnadeGeneral(Escritura &destino, double valor, int ancho, int decimales,
@@ -481,24 +462,14 @@ void ClaveNumero::AnadeGeneral(Escritura &destino, double valor, int ancho, int 
     const int d = std::max(c.decimales, 0);
     std::uint64_t n = 0;
     if (ancho <= campo_numero::AnchoMaximo && m_separadorCorto &&
-        RedondeoDirecto(std::fabs(c.valor), d, n)) {
+        m_unidad.size() <= campo_numero::PiezaMaxima && RedondeaCampo(std::fabs(c.valor), d, n)) {
         destino.Avanza(campo_numero::EscribeCampo<false>(
             destino.Sitio(campo_numero::BytesCampo), n, std::signbit(c.valor) && n != 0, d, ancho,
             campo_numero::SeparadorLargo{m_separador, m_bytesDeMasSeparador}, m_unidad,
             conUnidad));
         return;
     }
-    AnadeLargo(destino, c, ancho, conUnidad);
-}
-
-void ClaveNumero::AnadeLargo(Escritura &destino, const Convertido &c, int ancho,
-                             bool conUnidad) const
-{
-    std::string texto;
-    if (!AnadeCampo(texto, c, m_unidad, ancho, m_separador, conUnidad)) {
-        AnadeConvertido(texto, c, m_unidad, ancho, m_separador, conUnidad);
-    }
-    destino.Anade(texto);
+    AnadeConvertido(destino, c, m_unidad, ancho, m_separador, conUnidad);
 }
 
 } // namespace dravek

@@ -17,6 +17,7 @@
 // memory for each of its fields and gave it back once printed.
 
 #include "core/listing/CamposTexto.h"
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/SalidaListado.h"

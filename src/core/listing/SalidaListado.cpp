@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
 #include "core/listing/TextosGuardados.h"

@@ -15,6 +15,7 @@
 // build sets for every test): each time a kept block is reused it is built again from the value
 // and compared, and a difference stops the program at once, naming the block and both texts.
 
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/model/EstadoObra.h"
 #include "core/model/TextoRecurso.h"

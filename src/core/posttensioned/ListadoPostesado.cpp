@@ -1,5 +1,6 @@
 #include "core/posttensioned/ListadoPostesado.h"
 
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
@@ -848,7 +849,7 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
         const ClaveNumero axiles(estado.ejecucion, ClaveAxiles);
         EscrituraTexto pantalla(hoja.salida().Pantalla(),
                                 cabecera.size() +
-                                    2 * NumeroSecciones * (campo_numero::BytesCampo + 1) + 1);
+                                    2 * NumeroSecciones * (ClaveNumero::BytesCampo + 1) + 1);
         pantalla.Anade(cabecera);
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
             pantalla.Anade(' ');
@@ -902,7 +903,7 @@ void ListaResumenPostesado(ContextoCalculo &contexto)
         const TextoTabla presion = hoja.T(TextoPresionPrueba);
         EscrituraTexto pantalla(hoja.salida().Pantalla(), alambre.size() + espiras.size() +
                                                               presion.size() + falloPP.size() +
-                                                              3 * campo_numero::BytesCampo + 64);
+                                                              3 * ClaveNumero::BytesCampo + 64);
         pantalla.AnadeBlancos(14);
         pantalla.Anade(alambre);
         hoja.SinUnidad().Anade(pantalla, estado.postesado.FIPR * 10, 5, 1);

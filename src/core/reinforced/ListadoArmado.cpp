@@ -1,6 +1,7 @@
 #include "core/reinforced/ListadoArmado.h"
 
 #include "core/listing/CamposTexto.h"
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/FormatoNumeros.h"
 #include "core/listing/LineaImpresa.h"
 #include "core/model/TextoRecurso.h"

@@ -5,6 +5,7 @@
 // the mask would. Values are drawn to hit the hard places: halfway points and their neighbours,
 // every magnitude, 16- and 17-digit values.
 
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/Depuracion.h"
 #include "core/listing/DigitosDecimales.h"
 #include "core/listing/EscrituraTexto.h"
