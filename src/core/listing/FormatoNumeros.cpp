@@ -2,6 +2,7 @@
 
 #include "core/listing/ClaveNumero.h"
 #include "core/listing/DigitosDecimales.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/Utf8.h"
 
@@ -451,8 +452,10 @@ ClaveNumero::ClaveNumero(bool enSI, std::string_view separador, std::string_view
 void ClaveNumero::Anade(std::string &destino, double valor, int ancho, int decimales,
                         bool conUnidad) const
 {
-    EscrituraTexto texto(destino, 0);
-    AnadeGeneral(texto, valor, ancho, decimales, conUnidad);
+    // Laid out beside and appended in one go: the string grows once, by what the field takes.
+    MemoriaLinea campo;
+    AnadeGeneral(campo, valor, ancho, decimales, conUnidad);
+    destino.append(campo.Escrita());
 }
 
 void ClaveNumero::AnadeGeneral(Escritura &destino, double valor, int ancho, int decimales,
