@@ -9,6 +9,7 @@
 #include "core/listing/ClaveNumero.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/listing/TextosGuardados.h"
 #include "core/model/CargaHorizontal.h"
 #include "core/model/TextoPlano.h"
@@ -43,6 +44,12 @@ constexpr std::int32_t LineasPorPaginaTabular = 50;
 constexpr std::int32_t LineasEntreAlturasTabular = 2;
 
 constexpr int AnchoSeparadorPantalla = 70;
+
+// The texts of a case's title.
+constexpr std::int32_t TextoCalculandoCaso = 244; // on the screen
+constexpr std::int32_t TextoCasoNumero = 247;     // on the Pantalla listing
+constexpr std::int32_t TextoMDP = 165;
+constexpr std::int32_t TextoDP = 166;
 
 constexpr std::int16_t CunaHormigon120Datos = 2;    // as the data-entry window stores it
 constexpr std::int16_t CunaHormigon120Analisis = 3; // as the ring analysis numbers it
@@ -104,7 +111,7 @@ ErrorCalculo DetieneCalculo(ContextoCalculo &contexto, const std::string &mensaj
     EstadoObra &estado = contexto.estado;
     if (estado.listado.Imprimiendo) {
         contexto.salida.SaltaLineas(estado, 1);
-        contexto.salida.ImprimeLinea(Blancos(8) + mensaje);
+        LineaImpresa().Blancos(8).Texto(mensaje).Imprime(contexto.salida);
     } else {
         contexto.salida.EscribePantalla(0, mensaje, 2);
     }
@@ -149,31 +156,21 @@ ErrorCalculo CargasAltura(ContextoCalculo &contexto, double H, double alturaInic
     return {};
 }
 
-// "DP: 0.4 MPa      MDP: 0.5 MPa", shared by the screen and the Pantalla titles.
-// The number as sNumeroDob writes it with its unit, without the blanks at either end, appended.
+// The pressures of the screen and the Pantalla titles, "DP: 0.4 MPa      MDP: 0.5 MPa": each
+// number as sNumeroDob writes it with its unit to a width of 6, without the blanks at either
+// end.
+constexpr int AnchoPresionTitulo = 6;
+
+// Such a number appended to linea.
 void AnadeRecortado(std::string &linea, const ClaveNumero &clave, double valor)
 {
     const std::size_t inicio = linea.size();
-    clave.Anade(linea, valor, 6, 1, true);
+    clave.Anade(linea, valor, AnchoPresionTitulo, 1, true);
     const std::string_view escrito = SinBlancos(std::string_view(linea).substr(inicio));
     const auto delante = static_cast<std::size_t>(escrito.data() - (linea.data() + inicio));
     const std::size_t largo = escrito.size();
     linea.erase(inicio, delante);
     linea.resize(inicio + largo);
-}
-
-// PresionesTitulo appended to linea, its numbers written in place.
-void AnadePresionesTitulo(std::string &linea, const EstadoObra &estado)
-{
-    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-    const ClaveNumero presion(estado.ejecucion, "at->MPa");
-    linea += Texto(d, 166);
-    linea += ' ';
-    AnadeRecortado(linea, presion, estado.caso.DP);
-    linea.append(6, ' ');
-    linea += Texto(d, 165);
-    linea += ' ';
-    AnadeRecortado(linea, presion, estado.caso.MDP);
 }
 
 // AnadeRecortado written straight into the text. A finite value takes no blanks in front when
@@ -189,13 +186,6 @@ void AnadeRecortado(EscrituraTexto &texto, const ClaveNumero &clave, double valo
     texto.Anade(recortado);
 }
 
-std::string PresionesTitulo(const EstadoObra &estado)
-{
-    std::string linea;
-    AnadePresionesTitulo(linea, estado);
-    return linea;
-}
-
 // The texts of the case title on the screen around the case number and the pressures, which
 // only the language and the run decide.
 struct EntradasTituloCaso {
@@ -208,14 +198,14 @@ struct EntradasTituloCaso {
         // Appended piece by piece: joined with +, GCC 12 warns of an overlap (-Wrestrict) that
         // cannot happen.
         std::array<std::string, 3> textos;
-        textos[0].append("  ").append(Texto(idioma, 244)).append(" : ");
+        textos[0].append("  ").append(Texto(idioma, TextoCalculandoCaso)).append(" : ");
         textos[1]
             .append("/")
             .append(sNumeroEnt(TramoActual, 4))
             .append("  ")
-            .append(Texto(idioma, 166))
+            .append(Texto(idioma, TextoDP))
             .append(" ");
-        textos[2].append(6, ' ').append(Texto(idioma, 165)).append(" ");
+        textos[2].append(6, ' ').append(Texto(idioma, TextoMDP)).append(" ");
         return textos;
     }
 };
@@ -259,10 +249,27 @@ void TituloCaso(ContextoCalculo &contexto, std::int32_t numeroCaso)
     salida.SaltaLineas(estado, 3);
     salida.impresora().PonTamanoFuente(10);
     salida.impresora().PonNegrita(true);
-    salida.ImprimeLinea(
-        Blancos(9) + Texto(d, 247) + ": " + Recorta(sNumeroEnt(estado.caso.NumeroCaso, 5)) + "/" +
-        sNumeroEnt(estado.tramo.TramoActual, 4) + " : " + sTextoFijo(estado.tramo.ITIT, 40));
-    salida.ImprimeLinea(Blancos(31) + PresionesTitulo(estado));
+    LineaImpresa()
+        .Blancos(9)
+        .Texto(Texto(d, TextoCasoNumero))
+        .Texto(": ")
+        .Entero(estado.caso.NumeroCaso, 0)
+        .Texto("/")
+        .Entero(estado.tramo.TramoActual, 4)
+        .Texto(" : ")
+        .TextoFijo(estado.tramo.ITIT, 40)
+        .Imprime(salida);
+    const ClaveNumero presion(estado.ejecucion, "at->MPa");
+    LineaImpresa()
+        .Blancos(31)
+        .Texto(Texto(d, TextoDP))
+        .Texto(" ")
+        .NumeroRecortado(presion, estado.caso.DP, AnchoPresionTitulo, 1, true)
+        .Blancos(6)
+        .Texto(Texto(d, TextoMDP))
+        .Texto(" ")
+        .NumeroRecortado(presion, estado.caso.MDP, AnchoPresionTitulo, 1, true)
+        .Imprime(salida);
     salida.impresora().PonNegrita(false);
 }
 

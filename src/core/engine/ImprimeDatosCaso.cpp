@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace dravek {
@@ -24,6 +25,33 @@ namespace {
 
 constexpr double MilimetrosPorMetro = 1000.0;
 
+// The texts of a case's heading: the pipe block, ...
+constexpr std::int32_t TextoTipo = 618;
+constexpr std::int32_t TextoRotuloDiametro = 619;
+constexpr std::int32_t TextoRotuloEspesor = 620;
+constexpr std::int32_t TextoRotuloRecubrimientoInterior = 621;
+constexpr std::int32_t TextoRotuloRecubrimientoExterior = 622;
+constexpr std::int32_t TextoMilimetros = 589;
+// ... the installation and the loads, ...
+constexpr std::int32_t TextoCuna = 623;
+constexpr std::int32_t TextoColocacion = 624;
+constexpr std::int32_t TextoAlturaRelleno = 625;
+constexpr std::int32_t TextoMetros = 626;
+constexpr std::int32_t TextoPresionInterior = 627;
+constexpr std::int32_t TextoCargaConcentrada = 628;
+// ... the forces table on the screen (a hypothesis' title before its name, the sections, the
+// columns, the units) ...
+constexpr std::int32_t TextoHipotesis = 629;
+constexpr std::int32_t TextoSeccionesEsfuerzos = 630;
+constexpr std::int32_t TextoColumnasEsfuerzos = 631;
+constexpr std::int32_t TextoUnidadesEsfuerzosSI = 632;
+constexpr std::int32_t TextoUnidadesEsfuerzosMKS = 633;
+// ... and the same table on the Pantalla listing.
+constexpr std::int32_t TextoSeccionesEsfuerzosImpresos = 634;
+constexpr std::int32_t TextoColumnasEsfuerzosImpresos = 635;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosSI = 636;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosMKS = 637;
+
 // Units of the forces table: the hypothesis forces are in calculation units, and sNumeroDob
 // with "mT->mkN" and "T->kN" turns them into m.kN/m and kN/m in SI.
 constexpr const char *UnidadMomentoMKS = "(t.m/m)";
@@ -31,7 +59,7 @@ constexpr const char *UnidadAxilMKS = "(t/m)";
 constexpr const char *UnidadMomentoSI = "(m.kN/m)";
 constexpr const char *UnidadAxilSI = "(kN/m)";
 
-std::size_t CuentaCaracteres(const std::string &texto)
+std::size_t CuentaCaracteres(std::string_view texto)
 {
     return static_cast<std::size_t>(std::count_if(texto.begin(), texto.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
@@ -56,81 +84,120 @@ int EntradaColocacion(std::int16_t CodigoColocacion)
     }
 }
 
-// The unit captions of the forces table (texts 632, 633 on the screen, 636, 637 on the printer)
-// read kp.cm/cm and kp/cm (N.m/cm and N/cm in SI), yet the numbers under them are the
-// hypothesis forces in t.m/m and t/m (m.kN/m and kN/m in SI). Each parenthesised unit of the
-// text, moment and axial force in turn, is replaced by the unit actually shown, right-aligned
-// where the old one ended, so the text's other words and its columns stay as they are.
-std::string CorrigeUnidades(const std::string &texto, bool enSI)
+// The unit captions of the forces table (TextoUnidadesEsfuerzos on the screen,
+// TextoUnidadesEsfuerzosImpresos on the printer) read kp.cm/cm and kp/cm (N.m/cm and N/cm in
+// SI), yet the numbers under them are the hypothesis forces in t.m/m and t/m (m.kN/m and kN/m in
+// SI). Each parenthesised unit of the text, moment and axial force in turn, is replaced by the
+// unit actually shown, right-aligned where the old one ended, so the text's other words and its
+// columns stay as they are. The caption so corrected is written into linea.
+LineaImpresa &AnadeUnidadesCorregidas(LineaImpresa &linea, std::string_view texto, bool enSI)
 {
-    const std::string momento = enSI ? UnidadMomentoSI : UnidadMomentoMKS;
-    const std::string axil = enSI ? UnidadAxilSI : UnidadAxilMKS;
+    const std::string_view momento = enSI ? UnidadMomentoSI : UnidadMomentoMKS;
+    const std::string_view axil = enSI ? UnidadAxilSI : UnidadAxilMKS;
 
-    std::string resultado;
     std::size_t i = 0;
     bool esMomento = true;
     while (i < texto.size()) {
         const std::size_t abre = texto.find('(', i);
         const std::size_t cierra =
-            abre == std::string::npos ? std::string::npos : texto.find(')', abre);
-        if (cierra == std::string::npos) {
-            resultado.append(texto, i, std::string::npos);
+            abre == std::string_view::npos ? std::string_view::npos : texto.find(')', abre);
+        if (cierra == std::string_view::npos) {
+            linea.Texto(texto.substr(i));
             break;
         }
-        resultado.append(texto, i, abre - i);
+        std::string_view antes = texto.substr(i, abre - i);
         const std::size_t ancho = CuentaCaracteres(texto.substr(abre, cierra - abre + 1));
-        const std::string &unidad = esMomento ? momento : axil;
+        const std::string_view unidad = esMomento ? momento : axil;
+        std::size_t blancos = 0;
         if (unidad.size() <= ancho) {
-            resultado.append(ancho - unidad.size(), ' ');
+            blancos = ancho - unidad.size();
         } else {
-            // A longer unit takes the blanks in front of it first.
+            // A longer unit takes the blanks in front of it first: those of the text since the
+            // last unit, which ends in its parenthesis.
             std::size_t sobra = unidad.size() - ancho;
-            while (sobra > 0 && !resultado.empty() && resultado.back() == ' ') {
-                resultado.pop_back();
+            while (sobra > 0 && !antes.empty() && antes.back() == ' ') {
+                antes.remove_suffix(1);
                 --sobra;
             }
         }
-        resultado.append(unidad);
+        linea.Texto(antes).Blancos(static_cast<int>(blancos)).Texto(unidad);
         esMomento = !esMomento;
         i = cierra + 1;
     }
-    return resultado;
+    return linea;
 }
 
-// The lines of the heading that only the run decides, the same on the screen and the printer
-// except for the pipe block.
+// The entries of the pipe-type and cylinder fields for a typology.
+struct EntradasTubo {
+    int tipo = 2;
+    int camisa = 2;
+};
+
+EntradasTubo EntradasDeTipologia(std::int16_t Tipologia)
+{
+    if (Tipologia == 1210) {
+        return {1, 1};
+    }
+    if (Tipologia == 2221) {
+        return {2, 3};
+    }
+    return {};
+}
+
+// What of the heading only the run decides, the same on the screen and the printer, each
+// group written into a line.
+LineaImpresa &AnadeTipo(LineaImpresa &linea, std::int32_t d, std::int16_t Tipologia)
+{
+    return linea.Texto(Texto(d, TextoTipo))
+        .Campo(d, CampoTipoTubo, EntradasDeTipologia(Tipologia).tipo);
+}
+
+LineaImpresa &AnadeCamisa(LineaImpresa &linea, std::int32_t d, std::int16_t Tipologia)
+{
+    return linea.Campo(d, CampoCamisa, EntradasDeTipologia(Tipologia).camisa)
+        .Blancos(6)
+        .Texto(Texto(d, TextoRotuloEspesor));
+}
+
+// The cradle and the installation.
+LineaImpresa &AnadeCuna(LineaImpresa &linea, std::int32_t d, std::int16_t vICUNA,
+                        std::int16_t CodigoColocacion)
+{
+    return linea.Texto(Texto(d, TextoCuna))
+        .Campo(d, CampoCuna, vICUNA)
+        .Texto(Texto(d, TextoColocacion))
+        .Campo(d, CampoColocacion, EntradaColocacion(CodigoColocacion));
+}
+
+// The live load.
+LineaImpresa &AnadeCargaMovil(LineaImpresa &linea, std::int32_t d,
+                              std::int16_t TipoCargaConcentrada)
+{
+    return linea.Texto(Texto(d, TextoCargaConcentrada))
+        .Campo(d, CampoCargaMovil, TipoCargaConcentrada + 1);
+}
+
+// Those groups as texts of their own, for the screen heading.
 struct LineasCabecera {
     std::string tipo;
     std::string camisa;
-    std::string cuna;       // the cradle and the installation
-    std::string cargaMovil; // the live load
+    std::string cuna;
+    std::string cargaMovil;
 };
 
 LineasCabecera LineasFijas(std::int32_t d, std::int16_t Tipologia, std::int16_t vICUNA,
                            std::int16_t CodigoColocacion, std::int16_t TipoCargaConcentrada)
 {
-    int tipo = 2;
-    int camisa = 2;
-    if (Tipologia == 1210) {
-        tipo = 1;
-        camisa = 1;
-    } else if (Tipologia == 2221) {
-        camisa = 3;
-    }
+    LineaImpresa tipo;
+    LineaImpresa camisa;
+    LineaImpresa cuna;
+    LineaImpresa cargaMovil;
     LineasCabecera l;
-    l.tipo = Texto(d, 618) + TextoEnCampo(d, CampoTipoTubo, tipo);
-    l.camisa = TextoEnCampo(d, CampoCamisa, camisa) + Blancos(6) + Texto(d, 620);
-    l.cuna = Texto(d, 623) + TextoEnCampo(d, CampoCuna, vICUNA) + Texto(d, 624) +
-             TextoEnCampo(d, CampoColocacion, EntradaColocacion(CodigoColocacion));
-    l.cargaMovil = Texto(d, 628) + TextoEnCampo(d, CampoCargaMovil, TipoCargaConcentrada + 1);
+    l.tipo = AnadeTipo(tipo, d, Tipologia).Escrita();
+    l.camisa = AnadeCamisa(camisa, d, Tipologia).Escrita();
+    l.cuna = AnadeCuna(cuna, d, vICUNA, CodigoColocacion).Escrita();
+    l.cargaMovil = AnadeCargaMovil(cargaMovil, d, TipoCargaConcentrada).Escrita();
     return l;
-}
-
-LineasCabecera LineasFijas(const EstadoObra &estado)
-{
-    const DatosTramo &tramo = estado.tramo;
-    return LineasFijas(estado.ejecucion.DesplazamientoIdioma, tramo.Tipologia, tramo.vICUNA,
-                       tramo.CodigoColocacion, tramo.TipoCargaConcentrada);
 }
 
 // Lines of the screen heading that only the run decides, in the order they are written.
@@ -172,25 +239,34 @@ struct EntradasCabeceraPantalla {
         std::string diametro;
         sinClave.Anade(diametro, vDi * MilimetrosPorMetro, 5, 0);
         fijas[FijaTubo] =
-            "  " + l.tipo + Blancos(3) + Texto(d, 619) + diametro + " " + Texto(d, 589) + "\n" +
+            "  " + l.tipo + Blancos(3) + Texto(d, TextoRotuloDiametro) + diametro + " " +
+            Texto(d, TextoMilimetros) + "\n" +
             // The wall thickness keeps a decimal on the screen (none on the printer).
-            Blancos(8) + l.camisa + milimetros(ESP, 1) + "\n" + Blancos(30) + Texto(d, 621) +
-            milimetros(RECI, 0) + "\n" + Blancos(30) + Texto(d, 622) + milimetros(RECE, 0) +
-            "\n\n" + l.cuna + "\n";
-        fijas[FijaAltura] = Texto(d, 625);
-        fijas[FijaTrasAltura] = " " + Texto(d, 626) + "\n";
-        fijas[FijaPresion] = Texto(d, 627);
+            Blancos(8) + l.camisa + milimetros(ESP, 1) + "\n" + Blancos(30) +
+            Texto(d, TextoRotuloRecubrimientoInterior) + milimetros(RECI, 0) + "\n" + Blancos(30) +
+            Texto(d, TextoRotuloRecubrimientoExterior) + milimetros(RECE, 0) + "\n\n" + l.cuna +
+            "\n";
+        fijas[FijaAltura] = Texto(d, TextoAlturaRelleno);
+        fijas[FijaTrasAltura] = " " + Texto(d, TextoMetros) + "\n";
+        fijas[FijaPresion] = Texto(d, TextoPresionInterior);
         fijas[FijaCargaMovil] = l.cargaMovil + "\n";
-        const std::string unidades = CorrigeUnidades(Texto(d, forma.enSI ? 632 : 633), forma.enSI);
+        LineaImpresa corregidas;
+        const std::string unidades(
+            AnadeUnidadesCorregidas(
+                corregidas,
+                Texto(d, forma.enSI ? TextoUnidadesEsfuerzosSI : TextoUnidadesEsfuerzosMKS),
+                forma.enSI)
+                .Escrita());
         std::string regla;
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
             regla += " " + std::string(17, '-');
         }
         for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
             fijas[FijaHipotesis + h - 1] =
-                "\n" + Texto(d, 629) +
+                "\n" + Texto(d, TextoHipotesis) +
                 Texto(d, CampoHipotesis.primero + static_cast<std::int32_t>(h) - 1) + "\n" +
-                Texto(d, 630) + "\n" + Texto(d, 631) + "\n" + unidades + "\n" + regla + "\n";
+                Texto(d, TextoSeccionesEsfuerzos) + "\n" + Texto(d, TextoColumnasEsfuerzos) +
+                "\n" + unidades + "\n" + regla + "\n";
         }
         return fijas;
     }
@@ -301,59 +377,96 @@ ErrorCalculo Cabecera(ContextoCalculo &contexto, const TablaHipotesis &M, const 
     if (estado.listado.TipoListado != ClaseListado::Pantalla) {
         // Nothing of the heading here; a fault still has to reach the listing being printed.
         if (error) {
-            salida.ImprimeLinea(Blancos(4) + error.mensaje);
+            LineaImpresa().Blancos(4).Texto(error.mensaje).Imprime(salida);
         }
         return error;
     }
 
-    const LineasCabecera l = LineasFijas(estado);
-    const std::array<std::string, 4> instalacion{
-        l.cuna,
-        Texto(d, 625) + sNumeroDob(ejecucion, estado.caso.AlturaActual, 7, 2, "", false) + " " +
-            Texto(d, 626),
-        Texto(d, 627) + sNumeroDob(ejecucion, estado.caso.DP, 7, 2, "at->MPa", true),
-        l.cargaMovil};
-    const auto milimetros = [&ejecucion](double metros, int decimales) {
-        return sNumeroDob(ejecucion, metros * MilimetrosPorMetro, 5, decimales, "", false) + " mm";
-    };
+    // The pipe's sizes in whole millimetres.
+    const ClaveNumero sinUnidad(ejecucion, "");
+    salida.CabeceraCaso(estado, 5);
+    salida.SaltaLineas(estado, 1);
+    LineaImpresa tipo;
+    AnadeTipo(tipo.Blancos(9), d, tramo.Tipologia)
+        .Blancos(5)
+        .Texto(Texto(d, TextoRotuloDiametro))
+        .Numero(sinUnidad, tramo.vDi * MilimetrosPorMetro, 5, 0)
+        .Texto(" mm")
+        .Imprime(salida);
+    LineaImpresa camisa;
+    AnadeCamisa(camisa.Blancos(17), d, tramo.Tipologia)
+        .Numero(sinUnidad, tramo.ESP * MilimetrosPorMetro, 5, 0)
+        .Texto(" mm")
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(39)
+        .Texto(Texto(d, TextoRotuloRecubrimientoInterior))
+        .Numero(sinUnidad, tramo.RECI * MilimetrosPorMetro, 5, 0)
+        .Texto(" mm")
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(39)
+        .Texto(Texto(d, TextoRotuloRecubrimientoExterior))
+        .Numero(sinUnidad, tramo.RECE * MilimetrosPorMetro, 5, 0)
+        .Texto(" mm")
+        .Imprime(salida);
 
     salida.CabeceraCaso(estado, 5);
     salida.SaltaLineas(estado, 1);
-    salida.ImprimeLinea(Blancos(9) + l.tipo + Blancos(5) + Texto(d, 619) +
-                        milimetros(tramo.vDi, 0));
-    salida.ImprimeLinea(Blancos(17) + l.camisa + milimetros(tramo.ESP, 0));
-    salida.ImprimeLinea(Blancos(39) + Texto(d, 621) + milimetros(tramo.RECI, 0));
-    salida.ImprimeLinea(Blancos(39) + Texto(d, 622) + milimetros(tramo.RECE, 0));
-
-    salida.CabeceraCaso(estado, 5);
-    salida.SaltaLineas(estado, 1);
-    for (const std::string &linea : instalacion) {
-        salida.ImprimeLinea(Blancos(4) + linea);
-    }
+    LineaImpresa cuna;
+    AnadeCuna(cuna.Blancos(4), d, tramo.vICUNA, tramo.CodigoColocacion).Imprime(salida);
+    LineaImpresa()
+        .Blancos(4)
+        .Texto(Texto(d, TextoAlturaRelleno))
+        .Numero(sinUnidad, estado.caso.AlturaActual, 7, 2)
+        .Texto(" ")
+        .Texto(Texto(d, TextoMetros))
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(4)
+        .Texto(Texto(d, TextoPresionInterior))
+        .Numero(ClaveNumero(ejecucion, "at->MPa"), estado.caso.DP, 7, 2, true)
+        .Imprime(salida);
+    LineaImpresa cargaMovil;
+    AnadeCargaMovil(cargaMovil.Blancos(4), d, tramo.TipoCargaConcentrada).Imprime(salida);
 
     salida.CabeceraCaso(estado, 10);
     salida.SaltaLineas(estado, 1);
     if (error) {
-        salida.ImprimeLinea(Blancos(4) + error.mensaje);
+        LineaImpresa().Blancos(4).Texto(error.mensaje).Imprime(salida);
         return error;
     }
     if (!esArmado) {
         return error;
     }
 
-    salida.ImprimeLinea(Blancos(42) + Texto(d, 634));
-    salida.ImprimeLinea(Blancos(39) + Texto(d, 635));
-    salida.ImprimeLinea(Blancos(11) + CorrigeUnidades(Texto(d, enSI ? 636 : 637), enSI));
-    const std::string raya(18, '-');
-    salida.ImprimeLinea(Blancos(6) + std::string(26, '-') + Blancos(2) + raya + Blancos(2) + raya +
-                        Blancos(2) + raya);
+    LineaImpresa().Blancos(42).Texto(Texto(d, TextoSeccionesEsfuerzosImpresos)).Imprime(salida);
+    LineaImpresa().Blancos(39).Texto(Texto(d, TextoColumnasEsfuerzosImpresos)).Imprime(salida);
+    LineaImpresa unidades;
+    AnadeUnidadesCorregidas(
+        unidades.Blancos(11),
+        Texto(d, enSI ? TextoUnidadesEsfuerzosImpresosSI : TextoUnidadesEsfuerzosImpresosMKS),
+        enSI)
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(6)
+        .Repite('-', 26)
+        .Blancos(2)
+        .Repite('-', 18)
+        .Blancos(2)
+        .Repite('-', 18)
+        .Blancos(2)
+        .Repite('-', 18)
+        .Imprime(salida);
+    const ClaveNumero momentos(ejecucion, "mT->mkN");
+    const ClaveNumero axiles(ejecucion, "T->kN");
     for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
-        std::string fila = Blancos(6) + TextoEnCampo(d, CampoHipotesis, static_cast<int>(h));
+        LineaImpresa fila;
+        fila.Blancos(6).Campo(d, CampoHipotesis, static_cast<int>(h));
         for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-            fila.append(sNumeroDob(ejecucion, M[h][s], 10, 3, "mT->mkN", false));
-            fila.append(sNumeroDob(ejecucion, N[h][s], 10, 3, "T->kN", false));
+            fila.Numero(momentos, M[h][s], 10, 3).Numero(axiles, N[h][s], 10, 3);
         }
-        salida.ImprimeLinea(fila);
+        fila.Imprime(salida);
     }
     return error;
 }

@@ -2,6 +2,7 @@
 
 #include "core/listing/Depuracion.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/listing/TextosGuardados.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -17,7 +18,19 @@ namespace dravek {
 
 namespace {
 
+// The debug lines of the analysis: what it is, then the names of its arguments.
 constexpr std::int32_t TextoDentroOvaliz = 638;
+constexpr std::int32_t TextoArgumentosDiametros = 639;
+constexpr std::int32_t TextoArgumentosCargas = 640;
+// The heading of the ring analysis on the Normal listing: the columns of the pipe's data and
+// their units.
+constexpr std::int32_t TextoColumnasAnillo = 654;
+constexpr std::int32_t TextoUnidadesAnilloSI = 655;
+constexpr std::int32_t TextoUnidadesAnilloMKS = 656;
+// A load case's table: its title before the case's name, and the columns of its forces.
+constexpr std::int32_t TextoHipotesisCarga = 657;
+constexpr std::int32_t TextoColumnasCargaSI = 658;
+constexpr std::int32_t TextoColumnasCargaMKS = 659;
 
 std::string SinBlancosFinales(std::string texto)
 {
@@ -34,15 +47,15 @@ bool ListaAnillo(const EstadoObra &estado)
            estado.listado.TipoListado == ClaseListado::Normal;
 }
 
-// Name of a listed load case in its field: cases 1 to 7 are the first field's entries, 8 to 11
-// the second's; CasoNulo is never listed.
-std::string NombreCasoCarga(std::int32_t d, CasoCarga k)
+// Name of a listed load case in its field, written into linea: cases 1 to 7 are the first
+// field's entries, 8 to 11 the second's; CasoNulo is never listed.
+LineaImpresa &NombreCasoCarga(LineaImpresa &linea, std::int32_t d, CasoCarga k)
 {
     const int n = static_cast<int>(indice(k));
     if (n <= CampoCasosCarga.cuantos) {
-        return TextoEnCampo(d, CampoCasosCarga, n);
+        return linea.Campo(d, CampoCasosCarga, n);
     }
-    return TextoEnCampo(d, CampoCasosCargaAnadidos, n - CampoCasosCarga.cuantos);
+    return linea.Campo(d, CampoCasosCargaAnadidos, n - CampoCasosCarga.cuantos);
 }
 
 struct NombreCuna {
@@ -77,7 +90,7 @@ LineaDepuracion &AnadeCargasHastaCaso(LineaDepuracion &linea, std::int32_t d, do
                                       double vQ, std::int16_t vICUNA, std::string_view TIGEN,
                                       std::string_view ITIT)
 {
-    return linea.Anade(Texto(d, 640))
+    return linea.Anade(Texto(d, TextoArgumentosCargas))
         .Anade(vLANDA)
         .SiguienteZona()
         .Anade(vQ)
@@ -130,7 +143,7 @@ std::string LineaDiametros(std::int32_t d, std::string_view sep, int columna, do
                            double vDE, double vGAMAB, double vGAMAT)
 {
     return LineaDepuracion(sep, columna)
-        .Anade(Texto(d, 639))
+        .Anade(Texto(d, TextoArgumentosDiametros))
         .Anade(vDi)
         .SiguienteZona()
         .Anade(vDE)
@@ -215,22 +228,32 @@ void ImprimeCabeceraAnillo(ContextoCalculo &contexto, double vLANDA)
     const DatosTramo &tramo = estado.tramo;
     const NombreCuna cuna = CunaDeCabecera(tramo.vICUNA);
 
-    salida.ImprimeLinea(Blancos(9) + Texto(d, 654));
-    salida.ImprimeLinea(Blancos(9) + Texto(d, ejecucion.SistemaUnidades == "SI" ? 655 : 656));
+    LineaImpresa().Blancos(9).Texto(Texto(d, TextoColumnasAnillo)).Imprime(salida);
+    LineaImpresa()
+        .Blancos(9)
+        .Texto(Texto(d, ejecucion.SistemaUnidades == "SI" ? TextoUnidadesAnilloSI
+                                                          : TextoUnidadesAnilloMKS))
+        .Imprime(salida);
     Impresora &impresora = salida.impresora();
     impresora.PonGrosorLapiz(5);
     const double y = impresora.PosicionVertical() + 2; // mm
     impresora.Linea(18, y, 165, y, 0);
     salida.SaltaLineas(estado, 1);
+    const ClaveNumero sinUnidad(ejecucion, "");
     // Diameters in whole millimetres in both unit systems.
-    salida.ImprimeLinea(Blancos(5) + sNumeroDob(ejecucion, tramo.vDi * 1000, 10, 0, "", false) +
-                        sNumeroDob(ejecucion, tramo.vDE * 1000, 10, 0, "", false) +
-                        sNumeroDob(ejecucion, tramo.vGAMAB, 10, 3, "", false) +
-                        sNumeroDob(ejecucion, tramo.vGAMAT, 10, 3, "", false) +
-                        sNumeroDob(ejecucion, vLANDA, 7, 3, "", false) +
-                        sNumeroDob(ejecucion, estado.caso.vQ, 10, 3, "T/M2->kN/M2", false) + " " +
-                        TextoEnCampo(d, CampoCunaAnillo, cuna.entrada) +
-                        sNumeroEnt(cuna.angulo, 4) + "º");
+    LineaImpresa()
+        .Blancos(5)
+        .Numero(sinUnidad, tramo.vDi * 1000, 10, 0)
+        .Numero(sinUnidad, tramo.vDE * 1000, 10, 0)
+        .Numero(sinUnidad, tramo.vGAMAB, 10, 3)
+        .Numero(sinUnidad, tramo.vGAMAT, 10, 3)
+        .Numero(sinUnidad, vLANDA, 7, 3)
+        .Numero(ClaveNumero(ejecucion, "T/M2->kN/M2"), estado.caso.vQ, 10, 3)
+        .Texto(" ")
+        .Campo(d, CampoCunaAnillo, cuna.entrada)
+        .Entero(cuna.angulo, 4)
+        .Texto("º")
+        .Imprime(salida);
 }
 
 // A ring analysis that cannot be done ends the case: the message goes wherever the warnings of
@@ -259,7 +282,7 @@ ErrorCalculo ErrorAnillo(ContextoCalculo &contexto, double vLANDA, std::int32_t 
     } else if (listado.TipoListado != ClaseListado::Tabular) {
         contexto.salida.SaltaLineas(estado, 1);
         for (const std::string &linea : lineas) {
-            contexto.salida.ImprimeLinea(Blancos(9) + linea);
+            LineaImpresa().Blancos(9).Texto(linea).Imprime(contexto.salida);
         }
     }
     return ErrorCalculo::Con(mensaje);
@@ -349,21 +372,30 @@ void ImprimeCasoCarga(ContextoCalculo &contexto, CasoCarga k)
 
     salida.SaltaLineas(estado, 2);
     impresora.PonNegrita(true);
-    salida.ImprimeLinea(Blancos(15) + Texto(d, 657) + NombreCasoCarga(d, k));
+    LineaImpresa titulo;
+    titulo.Blancos(15).Texto(Texto(d, TextoHipotesisCarga));
+    NombreCasoCarga(titulo, d, k).Imprime(salida);
     impresora.PonNegrita(false);
     salida.SaltaLineas(estado, 1);
     impresora.PonSubrayado(true);
-    salida.ImprimeLinea(Blancos(20) + Texto(d, ejecucion.SistemaUnidades == "SI" ? 658 : 659));
+    LineaImpresa()
+        .Blancos(20)
+        .Texto(Texto(d, ejecucion.SistemaUnidades == "SI" ? TextoColumnasCargaSI
+                                                          : TextoColumnasCargaMKS))
+        .Imprime(salida);
     impresora.PonSubrayado(false);
     const ResultadosCaso &resultados = estado.resultados;
+    const ClaveNumero momentos(ejecucion, "mT->mkN");
+    const ClaveNumero axiles(ejecucion, "T->kN");
     for (const Seccion s : {Seccion::Clave, Seccion::Rinones, Seccion::Solera}) {
-        salida.ImprimeLinea(Blancos(20) +
-                            TextoEnCampo(d, CampoSeccionAnillo, static_cast<int>(s)) + Blancos(4) +
-                            sNumeroDob(ejecucion, resultados.MomentosCaso[indice(k)][indice(s)],
-                                       10, 3, "mT->mkN", false) +
-                            Blancos(7) +
-                            sNumeroDob(ejecucion, resultados.AxilesCaso[indice(k)][indice(s)], 10,
-                                       3, "T->kN", false));
+        LineaImpresa()
+            .Blancos(20)
+            .Campo(d, CampoSeccionAnillo, static_cast<int>(s))
+            .Blancos(4)
+            .Numero(momentos, resultados.MomentosCaso[indice(k)][indice(s)], 10, 3)
+            .Blancos(7)
+            .Numero(axiles, resultados.AxilesCaso[indice(k)][indice(s)], 10, 3)
+            .Imprime(salida);
     }
 }
 

@@ -32,6 +32,27 @@ constexpr char SaltoLinea = '\n';
 // Lines of a Pantalla page.
 constexpr std::int32_t LineasPaginaPantalla = 72;
 
+// The texts of the page headers: the page label, the client and the date under the title, the
+// case with its pressures.
+constexpr std::int32_t TextoPagina = 251;
+constexpr std::int32_t TextoCliente = 163;
+constexpr std::int32_t TextoFecha = 250;
+constexpr std::int32_t TextoCasoNumero = 247;
+constexpr std::int32_t TextoMDP = 165;
+constexpr std::int32_t TextoDP = 166;
+// The heading of the reinforced-concrete summary table: the groups of its columns, their
+// titles, the columns, their units, the rule under them.
+constexpr std::int32_t TextoTablaArmadoGrupos = 256;
+constexpr std::int32_t TextoTablaArmadoTitulos = 257;
+constexpr std::int32_t TextoTablaArmadoColumnas = 258;
+constexpr std::int32_t TextoTablaArmadoUnidadesSI = 259;
+constexpr std::int32_t TextoTablaArmadoUnidadesMKS = 260;
+constexpr std::int32_t TextoTablaArmadoRaya = 261;
+// The same of the post-tensioned summary table, its units written here.
+constexpr std::int32_t TextoTablaPostesadoTitulos = 252;
+constexpr std::int32_t TextoTablaPostesadoColumnas = 253;
+constexpr std::int32_t TextoTablaPostesadoRaya = 255;
+
 // PartirTexto on a view of the rest, which moves past the head line. Only the first ancho + 1
 // characters decide where the line breaks, so no more of the text is looked at: a title split
 // line by line is read once, however long it is.
@@ -113,18 +134,18 @@ struct EntradasLineasCaso {
         };
         const auto caso = [this](LineaImpresa &linea) -> LineaImpresa & {
             return linea.Blancos(8)
-                .Texto(forma.T(247))
+                .Texto(forma.T(TextoCasoNumero))
                 .Texto(" ")
                 .Entero(numeroCaso, 0)
                 .Texto("/")
                 .Entero(TramoActual, 4);
         };
         const auto presiones = [&](LineaImpresa &linea) -> LineaImpresa & {
-            return linea.Texto(forma.T(166))
+            return linea.Texto(forma.T(TextoDP))
                 .Texto(" ")
                 .NumeroRecortado(presion, DP, 6, 1, true)
                 .Blancos(5)
-                .Texto(forma.T(165))
+                .Texto(forma.T(TextoMDP))
                 .Texto(" ")
                 .NumeroRecortado(presion, MDP, 7, 1, true);
         };
@@ -234,7 +255,7 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     // The page label of the language, as the Tabular listing prints it: "Pag.:" in Spanish.
     LineaImpresa()
         .Blancos(6 + 32 + 11)
-        .Texto(Texto(d, 251))
+        .Texto(Texto(d, TextoPagina))
         .Texto(":")
         .Entero(estado.listado.NumeroPagina, 5)
         .Imprime(*this);
@@ -254,11 +275,11 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
         SaltaLineas(estado, 1);
         LineaImpresa()
             .Blancos(10)
-            .Texto(Texto(d, 163))
+            .Texto(Texto(d, TextoCliente))
             .Texto(" ")
             .TextoFijo(estado.obra.Cliente, 40)
             .Blancos(3)
-            .Texto(Texto(d, 250))
+            .Texto(Texto(d, TextoFecha))
             .Texto(": ")
             .Texto(m_reloj.FechaCorta())
             .Texto(" ")
@@ -307,7 +328,7 @@ void SalidaListado::CabeceraTabular(EstadoObra &estado)
     m_impresora.PonTamanoFuente(12);
     LineaImpresa()
         .Blancos(4 + 32 + 64)
-        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, 251))
+        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, TextoPagina))
         .Texto(":")
         .Entero(estado.listado.NumeroPagina, 5)
         .Imprime(*this);
@@ -329,7 +350,7 @@ void SalidaListado::CabeceraCaso(EstadoObra &estado, std::int32_t lineas)
     LineasEnBlanco(2);
     LineaImpresa()
         .Blancos(9)
-        .Texto(Texto(d, 247))
+        .Texto(Texto(d, TextoCasoNumero))
         .Texto(": ")
         .Entero(estado.caso.NumeroCaso, 0)
         .Texto("/")
@@ -337,7 +358,7 @@ void SalidaListado::CabeceraCaso(EstadoObra &estado, std::int32_t lineas)
         .Texto(" : ")
         .TextoFijo(estado.tramo.ITIT, 40)
         .Blancos(7)
-        .Texto(Texto(d, 166))
+        .Texto(Texto(d, TextoDP))
         .Numero(ClaveNumero(estado.ejecucion, "at->MPa"), estado.caso.DP, 6, 2, true)
         .Imprime(*this);
     // The header lines are not counted, as the page budget always was.
@@ -349,8 +370,11 @@ void SalidaListado::CabeceraTablaArmado(EstadoObra &estado)
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(10);
-    const std::int32_t unidades = estado.ejecucion.SistemaUnidades == "SI" ? 259 : 260;
-    for (const std::int32_t texto : {256, 257, 258, unidades, 261}) {
+    const std::int32_t unidades = estado.ejecucion.SistemaUnidades == "SI"
+                                      ? TextoTablaArmadoUnidadesSI
+                                      : TextoTablaArmadoUnidadesMKS;
+    for (const std::int32_t texto : {TextoTablaArmadoGrupos, TextoTablaArmadoTitulos,
+                                     TextoTablaArmadoColumnas, unidades, TextoTablaArmadoRaya}) {
         LineaImpresa().Blancos(5).Texto(Texto(d, texto)).Imprime(*this);
     }
     m_impresora.PonNegrita(false);
@@ -365,10 +389,10 @@ void SalidaListado::CabeceraTablaPostesado(EstadoObra &estado)
                                           ? "   (m)     (MPa)     (mm)                   (MPa)"
                                           : "   (m)     (at)      (mm)                   (at)";
     constexpr int Sangria = 5 + 26;
-    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 252)).Imprime(*this);
-    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 253)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, TextoTablaPostesadoTitulos)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, TextoTablaPostesadoColumnas)).Imprime(*this);
     LineaImpresa().Blancos(Sangria).Texto(unidades).Imprime(*this);
-    LineaImpresa().Blancos(Sangria).Texto(Texto(d, 255)).Imprime(*this);
+    LineaImpresa().Blancos(Sangria).Texto(Texto(d, TextoTablaPostesadoRaya)).Imprime(*this);
     m_impresora.PonNegrita(false);
     estado.listado.LineasRestantes -= 4;
     ListaAlturaBajoCabecera(estado);

@@ -1,5 +1,6 @@
 #include "core/posttensioned/EscribeErrorPostesado.h"
 
+#include "core/listing/LineaImpresa.h"
 #include "core/posttensioned/ListadoPostesado.h"
 
 namespace dravek {
@@ -46,7 +47,7 @@ void EscritorFallosListado::EscribeErrorPostesado(const std::string &texto,
         ListaHipotesis(m_contexto, hipotesis);
         impresora.PonNegrita(true);
         impresora.PonTamanoFuente(PuntosMensaje);
-        salida.ImprimeLinea(texto);
+        LineaImpresa().Texto(texto).Imprime(salida);
         impresora.PonTamanoFuente(PuntosNormales);
         impresora.PonNegrita(false);
         break;
@@ -54,7 +55,7 @@ void EscritorFallosListado::EscribeErrorPostesado(const std::string &texto,
         salida.CabeceraCaso(estado, LineasFalloPantalla);
         salida.SaltaLineas(estado, 1);
         impresora.PonNegrita(true);
-        salida.ImprimeLinea("** " + texto + " **");
+        LineaImpresa().Texto("** ").Texto(texto).Texto(" **").Imprime(salida);
         impresora.PonNegrita(false);
         break;
     case ClaseListado::Tabular:

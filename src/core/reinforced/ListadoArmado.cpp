@@ -16,6 +16,39 @@ namespace dravek {
 
 namespace {
 
+// The materials' heading of a case on the Normal listing.
+constexpr std::int32_t TextoColumnasMateriales = 546;
+// The pressures of the hypotheses.
+constexpr std::int32_t TextoHipotesisDP = 548;
+constexpr std::int32_t TextoHipotesisMDP = 549;
+constexpr std::int32_t TextoHipotesisSTP = 550;
+constexpr std::int32_t TextoHipotesisPP = 551;
+// The heading of the hypotheses' forces.
+constexpr std::int32_t TextoSeccionesEsfuerzos = 553;
+constexpr std::int32_t TextoColumnasEsfuerzos = 554;
+// The heading of the hypotheses' total reinforcement, four lines.
+constexpr std::int32_t TextoTotalesArmadura = 555;
+constexpr std::int32_t TextoTotalesTotal = 556;
+constexpr std::int32_t TextoTotalesHipotesis = 557;
+constexpr std::int32_t TextoTotalesRaya = 558;
+// The units after the reinforcement results: of the Normal listing, of the screen and the
+// Pantalla listing, and of the total on all three.
+constexpr std::int32_t TextoUnidadInteriorNormal = 570;
+constexpr std::int32_t TextoUnidadExteriorNormal = 571;
+constexpr std::int32_t TextoUnidadInterior = 574;
+constexpr std::int32_t TextoUnidadExterior = 575;
+constexpr std::int32_t TextoUnidadTotal = 577;
+// The cracking check of a pipe without a cylinder.
+constexpr std::int32_t TextoComprobacionFisuracion = 578;
+constexpr std::int32_t TextoTensionMaxima = 579;
+constexpr std::int32_t TextoTensionAdmisible = 580;
+constexpr std::int32_t TextoUnidadTensionMaxima = 581;
+constexpr std::int32_t TextoUnidadTensionAdmisible = 582;
+// The strengths before the results: on the screen, and on the Pantalla listing.
+constexpr std::int32_t TextoFckEnPantalla = 583;
+constexpr std::int32_t TextoFydEnPantalla = 584;
+constexpr std::int32_t TextoFck = 585;
+constexpr std::int32_t TextoFyd = 586;
 constexpr std::int32_t TextoEspesorInsuficiente = 565;
 constexpr std::int32_t TextoEspesorInsuficienteResaltado = 566;
 constexpr std::int32_t TextoEspesorInsuficientePantalla = 567;
@@ -46,7 +79,6 @@ public:
     {
         return sNumeroDob(m_estado.ejecucion, valor, ancho, decimales, clave, conUnidad);
     }
-    void Linea(const std::string &linea) { m_salida.ImprimeLinea(linea); }
     // A line of the printed listing, written in place.
     LineaImpresa L() { return {}; }
     void Salta(int n) { m_salida.SaltaLineas(m_estado, n); }
@@ -70,28 +102,23 @@ private:
 };
 
 // "ARMADURA INTERIOR        ..." : the label in its field, 2 blanks, the value, the unit.
-std::string LineaResultado(const Bloque &b, int sangria, const CampoTextos &rotulo, int entrada,
-                           double valor, int decimales, std::int32_t unidad)
+void ImprimeResultado(Bloque &b, const ClaveNumero &sinUnidad, int sangria,
+                      const CampoTextos &rotulo, int entrada, double valor, int decimales,
+                      std::int32_t unidad)
 {
-    return Blancos(sangria) + TextoEnCampo(b.d(), rotulo, entrada) + Blancos(2) +
-           b.F(valor, 10, decimales) + b.T(unidad);
+    b.L()
+        .Blancos(sangria)
+        .Campo(b.d(), rotulo, entrada)
+        .Blancos(2)
+        .Numero(sinUnidad, valor, 10, decimales)
+        .Texto(b.V(unidad))
+        .Imprime(b.salida());
 }
 
 void ListaResultadosNormal(Bloque &b, const ResultadoArmado &r)
 {
     const EstadoObra &estado = b.estado();
     const ClaveNumero sinUnidad(estado.ejecucion, "");
-    // LineaResultado, written in place.
-    const auto resultado = [&](const CampoTextos &rotulo, int entrada, double valor,
-                               std::int32_t unidad) {
-        b.L()
-            .Blancos(8)
-            .Campo(b.d(), rotulo, entrada)
-            .Blancos(2)
-            .Numero(sinUnidad, valor, 10, 1)
-            .Texto(b.V(unidad))
-            .Imprime(b.salida());
-    };
     if (estado.resultados.MomentoTopeSuperado) {
         ListaMomentoTope(b.contexto());
     } else {
@@ -99,10 +126,13 @@ void ListaResultadosNormal(Bloque &b, const ResultadoArmado &r)
         b.Tamano(10);
         b.Negrita(true);
         b.Salta(1);
-        resultado(CampoRotuloNormal, 1, r.ArmaduraInterior, 570);
-        resultado(CampoRotuloNormal, 2, r.ArmaduraExterior, 571);
+        ImprimeResultado(b, sinUnidad, 8, CampoRotuloNormal, 1, r.ArmaduraInterior, 1,
+                         TextoUnidadInteriorNormal);
+        ImprimeResultado(b, sinUnidad, 8, CampoRotuloNormal, 2, r.ArmaduraExterior, 1,
+                         TextoUnidadExteriorNormal);
         b.Salta(1);
-        resultado(CampoRotuloTotal, 1, r.ArmaduraTotal, 577);
+        ImprimeResultado(b, sinUnidad, 8, CampoRotuloTotal, 1, r.ArmaduraTotal, 1,
+                         TextoUnidadTotal);
         b.Negrita(false);
         b.Tamano(10);
     }
@@ -110,16 +140,26 @@ void ListaResultadosNormal(Bloque &b, const ResultadoArmado &r)
         b.Salta(2);
         b.Tamano(10);
         b.Negrita(true);
-        b.Linea(Blancos(8) + b.T(578));
+        b.L().Blancos(8).Texto(b.V(TextoComprobacionFisuracion)).Imprime(b.salida());
         b.Negrita(false);
         b.Tamano(10);
         b.Salta(1);
-        b.Linea(Blancos(8) + b.T(579) + b.F(estado.resultados.TensionMaxima, 10, 2) + b.T(581));
-        b.Linea(Blancos(8) + b.T(580) + b.F(estado.resultados.TensionAdmisible, 10, 2) + b.T(582));
+        b.L()
+            .Blancos(8)
+            .Texto(b.V(TextoTensionMaxima))
+            .Numero(sinUnidad, estado.resultados.TensionMaxima, 10, 2)
+            .Texto(b.V(TextoUnidadTensionMaxima))
+            .Imprime(b.salida());
+        b.L()
+            .Blancos(8)
+            .Texto(b.V(TextoTensionAdmisible))
+            .Numero(sinUnidad, estado.resultados.TensionAdmisible, 10, 2)
+            .Texto(b.V(TextoUnidadTensionAdmisible))
+            .Imprime(b.salida());
     }
 }
 
-// LineaResultado written into linea, the numbers in place: the screen gets these every case.
+// The line of ImprimeResultado written into linea, for the screen, which gets these every case.
 const std::string &LineaResultado(std::string &linea, Bloque &b, int sangria,
                                   const CampoTextos &rotulo, int entrada, double valor,
                                   int decimales, std::int32_t unidad)
@@ -139,19 +179,25 @@ void ListaResultadosEnPantalla(Bloque &b, const ResultadoArmado &r)
     std::string &linea = b.contexto().memoria.linea;
     const ClaveNumero tensiones(b.estado().ejecucion, "Kp/cm2->MPa");
     linea.assign(19, ' ');
-    linea += b.T(583);
+    linea += b.T(TextoFckEnPantalla);
     tensiones.Anade(linea, tramo.FCK, 7, 2, true);
-    linea += b.T(584);
+    linea += b.T(TextoFydEnPantalla);
     tensiones.Anade(linea, tramo.Fyd, 7, 2, true);
     b.Pantalla(1, linea, 1);
     if (b.estado().resultados.MomentoTopeSuperado) {
         ListaMomentoTope(b.contexto());
     }
-    b.Pantalla(1, LineaResultado(linea, b, 14, CampoRotuloPantalla, 1, r.ArmaduraInterior, 2, 574),
+    b.Pantalla(1,
+               LineaResultado(linea, b, 14, CampoRotuloPantalla, 1, r.ArmaduraInterior, 2,
+                              TextoUnidadInterior),
                1);
-    b.Pantalla(0, LineaResultado(linea, b, 14, CampoRotuloPantalla, 2, r.ArmaduraExterior, 2, 575),
+    b.Pantalla(0,
+               LineaResultado(linea, b, 14, CampoRotuloPantalla, 2, r.ArmaduraExterior, 2,
+                              TextoUnidadExterior),
                1);
-    b.Pantalla(0, LineaResultado(linea, b, 14, CampoRotuloTotal, 1, r.ArmaduraTotal, 2, 577), 1);
+    b.Pantalla(
+        0, LineaResultado(linea, b, 14, CampoRotuloTotal, 1, r.ArmaduraTotal, 2, TextoUnidadTotal),
+        1);
 }
 
 void ListaResultadosPantalla(Bloque &b, const ResultadoArmado &r)
@@ -160,8 +206,15 @@ void ListaResultadosPantalla(Bloque &b, const ResultadoArmado &r)
     const DatosTramo &tramo = estado.tramo;
     b.salida().CabeceraCaso(estado, 2);
     b.Salta(1);
-    b.Linea(Blancos(18) + b.T(585) + b.F(tramo.FCK, 10, 2, "Kp/cm2->MPa", true) + Blancos(3) +
-            b.T(586) + b.F(tramo.Fyd, 10, 2, "Kp/cm2->MPa", true));
+    const ClaveNumero tensiones(estado.ejecucion, "Kp/cm2->MPa");
+    b.L()
+        .Blancos(18)
+        .Texto(b.V(TextoFck))
+        .Numero(tensiones, tramo.FCK, 10, 2, true)
+        .Blancos(3)
+        .Texto(b.V(TextoFyd))
+        .Numero(tensiones, tramo.Fyd, 10, 2, true)
+        .Imprime(b.salida());
     if (estado.resultados.MomentoTopeSuperado) {
         ListaMomentoTope(b.contexto());
     }
@@ -176,9 +229,13 @@ void ListaResultadosPantalla(Bloque &b, const ResultadoArmado &r)
     }
     b.salida().CabeceraCaso(estado, r.hayAjuste ? 4 : 6);
     b.Salta(1);
-    b.Linea(LineaResultado(b, 18, CampoRotuloPantalla, 1, r.ArmaduraInterior, decimales, 574));
-    b.Linea(LineaResultado(b, 18, CampoRotuloPantalla, 2, r.ArmaduraExterior, decimales, 575));
-    b.Linea(LineaResultado(b, 18, CampoRotuloTotal, 1, r.ArmaduraTotal, decimalesTotal, 577));
+    const ClaveNumero sinUnidad(estado.ejecucion, "");
+    ImprimeResultado(b, sinUnidad, 18, CampoRotuloPantalla, 1, r.ArmaduraInterior, decimales,
+                     TextoUnidadInterior);
+    ImprimeResultado(b, sinUnidad, 18, CampoRotuloPantalla, 2, r.ArmaduraExterior, decimales,
+                     TextoUnidadExterior);
+    ImprimeResultado(b, sinUnidad, 18, CampoRotuloTotal, 1, r.ArmaduraTotal, decimalesTotal,
+                     TextoUnidadTotal);
 }
 
 void ListaFilaTabular(Bloque &b, std::int32_t numeroCaso, const ResultadoArmado &r)
@@ -195,33 +252,49 @@ void ListaFilaTabular(Bloque &b, std::int32_t numeroCaso, const ResultadoArmado 
         b.salida().CabeceraTablaArmado(estado);
     }
 
+    const ClaveNumero sinUnidad(estado.ejecucion, "");
+    LineaImpresa fila = b.L();
+    fila.Blancos(5);
     // Rows of one fill height show it on their first row only. Exact comparison on purpose:
     // both values are copies of the same height.
-    std::string altura = Blancos(6);
     if (estado.caso.AlturaActual != listado.UltimaAlturaListada) {
-        altura = b.F(estado.caso.AlturaActual, 6, 2);
+        fila.Numero(sinUnidad, estado.caso.AlturaActual, 6, 2);
         listado.UltimaAlturaListada = estado.caso.AlturaActual;
+    } else {
+        fila.Blancos(6);
     }
 
     // Each column keeps one format whether the row is designed or a stored override, so that
     // the pressures and areas of a column are read alike: the pressure as the designed rows
     // print it, the reinforcement to one decimal as every other area of the row.
-    std::string fila =
-        Blancos(5) + altura + Blancos(2) + b.F(estado.caso.DP, 7, 1, "at->MPa") + Blancos(4);
+    fila.Blancos(2)
+        .Numero(ClaveNumero(estado.ejecucion, "at->MPa"), estado.caso.DP, 7, 1)
+        .Blancos(4);
+    // The cylinder's area, then the bars' when there are any.
+    const auto camisaRefuerzo = [&](double camisa, bool hayRefuerzo, double refuerzo) {
+        fila.Numero(sinUnidad, camisa, 6, 1).Blancos(4);
+        if (hayRefuerzo) {
+            fila.Numero(sinUnidad, refuerzo, 5, 1);
+        } else {
+            fila.Blancos(5);
+        }
+    };
     if (r.hayAjuste) {
-        fila += b.F(r.ajuste.Camisa, 6, 1) + Blancos(4) +
-                (r.ajuste.Refuerzo == 0 ? Blancos(5) : b.F(r.ajuste.Refuerzo, 5, 1));
+        camisaRefuerzo(r.ajuste.Camisa, r.ajuste.Refuerzo != 0, r.ajuste.Refuerzo);
     } else {
-        fila += b.F(res.ArmaduraCalculadaCamisa, 6, 1) + Blancos(4) +
-                (res.NESPIN <= 0 ? Blancos(5) : b.F(res.ArmaduraCalculadaRefuerzo, 5, 1));
+        camisaRefuerzo(res.ArmaduraCalculadaCamisa, res.NESPIN > 0, res.ArmaduraCalculadaRefuerzo);
     }
-    fila += Blancos(1) + b.F(r.ArmaduraInterior, 7, 1) + Blancos(2) +
-            b.F(r.ArmaduraExterior, 10, 1) + Blancos(7) + b.F(r.ArmaduraTotal, 6, 1);
+    fila.Blancos(1)
+        .Numero(sinUnidad, r.ArmaduraInterior, 7, 1)
+        .Blancos(2)
+        .Numero(sinUnidad, r.ArmaduraExterior, 10, 1)
+        .Blancos(7)
+        .Numero(sinUnidad, r.ArmaduraTotal, 6, 1);
     // A refused section is no design: the row says so, as a failed post-tensioned row does.
     if (res.MomentoTopeSuperado) {
-        fila += Blancos(4) + b.T(TextoMomentoTope);
+        fila.Blancos(4).Texto(b.V(TextoMomentoTope));
     }
-    b.Linea(fila);
+    fila.Imprime(b.salida());
 }
 
 } // namespace
@@ -239,7 +312,7 @@ void ListaCabeceraArmado(ContextoCalculo &contexto, std::int32_t numeroCaso)
     ++estado.listado.NumeroPagina;
     impresora.NuevaPagina();
     contexto.salida.CabeceraPagina(estado, numeroCaso, false);
-    b.L().Blancos(17).Texto(b.V(546)).Imprime(b.salida());
+    b.L().Blancos(17).Texto(b.V(TextoColumnasMateriales)).Imprime(b.salida());
     impresora.PonGrosorLapiz(5);
     const double y = impresora.PosicionVertical() + 2; // mm
     impresora.Linea(32, y, 155, y, 0);
@@ -271,14 +344,14 @@ void ListaEsfuerzosArmado(ContextoCalculo &contexto, const TablaHipotesis &Momen
     const auto presiones = [&](std::int32_t texto, double valor) {
         b.L().Blancos(9).Texto(b.V(texto)).Numero(presion, valor, 6, 1, true).Imprime(b.salida());
     };
-    presiones(548, caso.DP);
-    presiones(549, caso.MDP);
-    presiones(550, caso.STP);
-    presiones(551, caso.PP);
+    presiones(TextoHipotesisDP, caso.DP);
+    presiones(TextoHipotesisMDP, caso.MDP);
+    presiones(TextoHipotesisSTP, caso.STP);
+    presiones(TextoHipotesisPP, caso.PP);
 
     b.Salta(1);
-    b.L().Blancos(7).Texto(b.V(553)).Imprime(b.salida());
-    b.L().Blancos(7).Texto(b.V(554)).Imprime(b.salida());
+    b.L().Blancos(7).Texto(b.V(TextoSeccionesEsfuerzos)).Imprime(b.salida());
+    b.L().Blancos(7).Texto(b.V(TextoColumnasEsfuerzos)).Imprime(b.salida());
     const ClaveNumero momentos(estado.ejecucion, "mT->mkN");
     const ClaveNumero axiles(estado.ejecucion, "T->kN");
     for (std::int16_t h = 1; h <= NumeroHipotesisArmado; ++h) {
@@ -300,7 +373,8 @@ void ListaCabeceraTotales(ContextoCalculo &contexto)
     }
     Bloque b(contexto);
     b.Salta(2);
-    for (const std::int32_t texto : {555, 556, 557, 558}) {
+    for (const std::int32_t texto :
+         {TextoTotalesArmadura, TextoTotalesTotal, TextoTotalesHipotesis, TextoTotalesRaya}) {
         b.L().Blancos(19).Texto(b.V(texto)).Imprime(b.salida());
     }
 }
@@ -337,29 +411,38 @@ void ListaCuantiaExcesiva(ContextoCalculo &contexto, double ASCR, PasadaNormal p
 {
     EstadoObra &estado = contexto.estado;
     Bloque b(contexto);
-    const std::string cuantia = b.T(TextoCuantia) + b.F(ASCR, 9, 4);
     if (!estado.listado.Imprimiendo) {
         b.Pantalla(1, b.T(TextoArmaduraMayorMaximaResaltado), 1);
-        b.Pantalla(0, cuantia, 1);
+        b.Pantalla(0, b.T(TextoCuantia) + b.F(ASCR, 9, 4), 1);
         return;
     }
+    const auto texto = [&b](int sangria, std::int32_t n) {
+        b.L().Blancos(sangria).Texto(b.V(n)).Imprime(b.salida());
+    };
+    const auto cuantia = [&b, &estado, ASCR](int sangria) {
+        b.L()
+            .Blancos(sangria)
+            .Texto(b.V(TextoCuantia))
+            .Numero(ClaveNumero(estado.ejecucion, ""), ASCR, 9, 4)
+            .Imprime(b.salida());
+    };
     switch (estado.listado.TipoListado) {
     case ClaseListado::Normal:
         if (EscribeEnNormal(estado, pasada)) {
             b.Salta(2);
-            b.Linea(Blancos(10) + b.T(TextoArmaduraMayorMaxima));
-            b.Linea(Blancos(10) + b.T(TextoPorRetraccionLisas));
+            texto(10, TextoArmaduraMayorMaxima);
+            texto(10, TextoPorRetraccionLisas);
             b.Salta(1);
-            b.Linea(Blancos(10) + cuantia);
+            cuantia(10);
         }
         break;
     case ClaseListado::Pantalla:
         contexto.salida.CabeceraCaso(estado, 4);
         b.Salta(1);
         b.Negrita(true);
-        b.Linea(Blancos(9) + b.T(TextoArmaduraMayorMaximaResaltado));
+        texto(9, TextoArmaduraMayorMaximaResaltado);
         b.Negrita(false);
-        b.Linea(Blancos(9) + cuantia);
+        cuantia(9);
         break;
     case ClaseListado::Tabular:
         break;
@@ -390,7 +473,7 @@ void ListaEspesorInsuficiente(ContextoCalculo &contexto, std::int32_t numeroCaso
         contexto.salida.CabeceraPagina(estado, numeroCaso, false);
         b.Negrita(true);
         b.Tamano(14);
-        b.Linea(Blancos(9) + b.T(TextoEspesorInsuficiente));
+        b.L().Blancos(9).Texto(b.V(TextoEspesorInsuficiente)).Imprime(b.salida());
         b.Tamano(10);
         b.Negrita(false);
         break;
@@ -398,7 +481,7 @@ void ListaEspesorInsuficiente(ContextoCalculo &contexto, std::int32_t numeroCaso
         contexto.salida.CabeceraCaso(estado, 2);
         b.Salta(1);
         b.Negrita(true);
-        b.Linea(Blancos(9) + b.T(TextoEspesorInsuficientePantalla));
+        b.L().Blancos(9).Texto(b.V(TextoEspesorInsuficientePantalla)).Imprime(b.salida());
         b.Negrita(false);
         break;
     case ClaseListado::Tabular:
