@@ -66,8 +66,6 @@ public:
 struct MemoriaCasos {
     TextosGuardados tituloCaso;   // the texts of the case title on the screen
     TextosGuardados cabeceraCaso; // the fixed lines of the case heading on the screen
-    // Its forces in each hypothesis, the moments then the axial forces, as last written.
-    std::array<std::array<TextosGuardados, 2>, NumeroHipotesisArmado> esfuerzosCabecera;
     // The post-tensioned listings' kept texts (posttensioned/ListadoPostesado.cpp): the
     // headings of the hypothesis forces on the screen; the pressures and the wire that head the
     // printed report's pages of a case; the line naming each hypothesis on its pages; the

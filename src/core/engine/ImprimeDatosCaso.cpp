@@ -272,29 +272,24 @@ struct EntradasCabeceraPantalla {
     }
 };
 
-// The fields of the moments, or of the axial forces, of one hypothesis at the sections of the
-// screen heading. The moments stay the same along the pressures of a fill height, and so do the
-// axial forces of the hypotheses without pressure: their fields are kept.
-struct EntradasEsfuerzosPantalla {
-    FormaTextos forma;
-    bool axiles = false;                           // else the moments
-    std::array<double, NumeroSecciones> valores{}; // t.m/m or t/m
-    bool operator==(const EntradasEsfuerzosPantalla &) const = default;
-
-    std::array<TextoCorto, NumeroSecciones> Construye() const
-    {
-        const ClaveNumero clave = forma.Clave(axiles ? "T->kN" : "mT->mkN");
-        std::array<TextoCorto, NumeroSecciones> campos;
-        for (std::size_t s = 0; s < NumeroSecciones; ++s) {
-            LineaImpresa campo;
-            campos[s].Asigna(campo.Numero(clave, valores[s], 7, 3).Escrita());
-        }
-        return campos;
+// The moment and the axial force at each section of one hypothesis, as the screen heading shows
+// them. They change from case to case, so they are written straight in, not kept; every field
+// is written inline, its width and decimals known to the compiler, which makes the whole
+// heading cheaper than keeping them was.
+[[gnu::flatten]] void EscribeEsfuerzos(Escritura &pantalla, const ClaveNumero &momentos,
+                                       const EsfuerzosSeccion &M, const ClaveNumero &axiles,
+                                       const EsfuerzosSeccion &N)
+{
+    for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
+        pantalla.Anade("  ");
+        momentos.Anade(pantalla, M[s], 7, 3);
+        pantalla.Anade("  ");
+        axiles.Anade(pantalla, N[s], 7, 3);
     }
-};
+}
 
 // The screen heading. Its fixed lines are built at the run's first case and kept; the height
-// and the pressure are written straight into the screen text, the forces from their kept fields.
+// and the pressure are written straight into the screen text, and so are the forces.
 ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M,
                               const TablaHipotesis &N, ErrorCalculo error)
 {
@@ -328,26 +323,15 @@ ErrorCalculo CabeceraPantalla(ContextoCalculo &contexto, const TablaHipotesis &M
         pantalla.Anade(fijas[FijaCargaMovil]);
     }
     if (!error && esArmado) {
-        EntradasEsfuerzosPantalla momentos{forma, false, {}};
-        EntradasEsfuerzosPantalla axiles{forma, true, {}};
+        // The forces change from case to case: written straight in, each key looked up once.
+        const ClaveNumero momentos = forma.Clave("mT->mkN");
+        const ClaveNumero axiles = forma.Clave("T->kN");
         for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
             const std::string &titulo = fijas[FijaHipotesis + h - 1];
             EscrituraTexto pantalla(texto, ClaveNumero::BytesCampo + titulo.size() +
                                                2 * NumeroSecciones * BytesNumero);
             pantalla.Anade(titulo);
-            for (std::size_t s = 1; s <= NumeroSecciones; ++s) {
-                momentos.valores[s - 1] = M[h][s];
-                axiles.valores[s - 1] = N[h][s];
-            }
-            auto &campos = contexto.memoria.esfuerzosCabecera[h - 1];
-            const auto &camposM = campos[0].Para(momentos);
-            const auto &camposN = campos[1].Para(axiles);
-            for (std::size_t s = 0; s < NumeroSecciones; ++s) {
-                pantalla.Anade("  ");
-                pantalla.Anade(camposM[s]);
-                pantalla.Anade("  ");
-                pantalla.Anade(camposN[s]);
-            }
+            EscribeEsfuerzos(pantalla, momentos, M[h], axiles, N[h]);
             pantalla.Anade('\n');
         }
     }
