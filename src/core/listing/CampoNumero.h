@@ -1,12 +1,11 @@
 #pragma once
 
 // The internals of a listing's number field, written straight into the text by ClaveNumero:
-// the value rounded to the whole number of its digits, the digits written back from the end
-// of the field, the field's one layout. They sit in a header because the usual field is
-// written inline where a listing writes its numbers by the dozen (a call for each made the Normal
-// listing of a reinforced-concrete run some 2.6 % dearer in instructions). Write numbers through
-// ClaveNumero (ClaveNumero.h) or LineaImpresa::Numero; only those and FormatoNumeros.cpp include
-// this.
+// the value rounded to the whole number of its digits, the digits written back from the end of
+// the field, the field's one layout. They sit in a header because the usual field is written
+// inline where a listing writes its numbers by the dozen (a call for each made the Normal
+// listing of a reinforced-concrete run some 2.6 % dearer in instructions). Only ClaveNumero.h
+// includes this: numbers are written through ClaveNumero or LineaImpresa::Numero.
 
 #include "core/listing/DigitosDecimales.h"
 
