@@ -3,6 +3,7 @@
 #include "core/engine/PresionesCaso.h"
 #include "core/engine/TablaCargas.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 #include "core/model/Utf8.h"
@@ -11,10 +12,86 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dravek {
 
 namespace {
+
+// The labels of the choices of the data-entry window, as the report and the load table name
+// them: control level, cradle, live load, settlement, installation and fill soil.
+constexpr std::int32_t TextoControlIntenso = 113;
+constexpr std::int32_t TextoControlNormal = 114;
+constexpr std::int32_t TextoCunaGranular90 = 117;
+constexpr std::int32_t TextoCunaHormigon120 = 118;
+constexpr std::int32_t TextoSinCargaMovil = 121;
+constexpr std::int32_t TextoEje7Toneladas = 122;
+constexpr std::int32_t TextoEje13Toneladas = 123;
+constexpr std::int32_t TextoCarro60Toneladas = 124;
+constexpr std::int32_t TextoTraficoFerroviario = 125;
+constexpr std::int32_t TextoRocasMachacadas = 126;
+constexpr std::int32_t TextoRocasConGravas = 127;
+constexpr std::int32_t TextoArenaArcillosa = 128;
+constexpr std::int32_t TextoArcillasOrdinarias = 129;
+constexpr std::int32_t TextoArcillasPlasticas = 130;
+constexpr std::int32_t TextoSueloNoAsentable = 131;
+constexpr std::int32_t TextoSueloOrdinario = 132;
+constexpr std::int32_t TextoSueloAsentable = 133;
+constexpr std::int32_t TextoTerraplen = 159;
+constexpr std::int32_t TextoZanjaSinCompactar = 330;
+constexpr std::int32_t TextoZanjaTerraplenadaSinCompactar = 331;
+constexpr std::int32_t TextoZanjaCompactada = 333;
+constexpr std::int32_t TextoZanjaTerraplenadaCompactada = 334;
+// The words of the pipe kind, and the cylinder's kind alone.
+constexpr std::int32_t TextoHormigonArmado = 344;
+constexpr std::int32_t TextoHormigonPostesado = 345;
+constexpr std::int32_t TextoSinCamisa = 346;
+constexpr std::int32_t TextoConCamisa = 347;
+constexpr std::int32_t TextoCamisaEmbebida = 348;
+constexpr std::int32_t TextoCamisaRevestida = 349;
+constexpr std::int32_t TextoEmbebida = 350;
+constexpr std::int32_t TextoRevestida = 351;
+// The materials of the Normal report.
+constexpr std::int32_t TextoCaracteristicasMateriales = 335;
+constexpr std::int32_t TextoResistenciaCompresion = 336;
+constexpr std::int32_t TextoResistenciaTraccion = 337;
+constexpr std::int32_t TextoResistenciaCaracteristicaAcero = 338;
+constexpr std::int32_t TextoResistenciaCalculoDelAcero = 339;
+constexpr std::int32_t TextoMinoracionHormigon = 340;
+constexpr std::int32_t TextoNivelControl = 343;
+constexpr std::int32_t TextoGolpeAriete = 1069;
+// The pipe.
+constexpr std::int32_t TextoTipoDeTubo = 352;
+constexpr std::int32_t TextoCaracteristicasTubo = 354;
+constexpr std::int32_t TextoDiametroInteriorTubo = 355;
+constexpr std::int32_t TextoEspesorTubo = 356;
+constexpr std::int32_t TextoRecubrimientoInteriorTubo = 357;
+constexpr std::int32_t TextoRecubrimientoExteriorTubo = 358;
+// The fill and the installation.
+constexpr std::int32_t TextoDatosRellenoColocacion = 360;
+constexpr std::int32_t TextoTipoCuna = 361;
+constexpr std::int32_t TextoTipoDeColocacion = 362;
+constexpr std::int32_t TextoContinuacion = 363;
+constexpr std::int32_t TextoDensidadRelleno = 364;
+constexpr std::int32_t TextoRozamientoRelleno = 365;
+constexpr std::int32_t TextoAnchoZanjaB = 366;
+constexpr std::int32_t TextoTipoDeRelleno = 367;
+constexpr std::int32_t TextoAnchoZanjaBAlineado = 1086;
+// "Distance from the pipe crown to the / natural ground surface", on two lines.
+constexpr std::int32_t TextoDistanciaGeneratriz = 368;
+constexpr std::int32_t TextoDistanciaSuperficie = 369;
+constexpr std::int32_t TextoRazonDeAsentamiento = 370;
+// The loads.
+constexpr std::int32_t TextoDatosHipotesis = 371;
+constexpr std::int32_t TextoCargaVerticalAdoptada = 372;
+// The Tabular block's heading, three lines.
+constexpr std::int32_t TextoTabularRecubrimientos = 373;
+constexpr std::int32_t TextoTabularColumnas = 374;
+constexpr std::int32_t TextoTabularUnidades = 375;
+// The cradles' pictures: granular 90, concrete 90 and concrete 120 degrees.
+constexpr std::int32_t TextoFiguraCunaGranular90 = 430;
+constexpr std::int32_t TextoFiguraCunaHormigon90 = 431;
+constexpr std::int32_t TextoFiguraCunaHormigon120 = 432;
 
 // Lines the Tabular block of a run takes: its heading and the one line of its data.
 constexpr std::int32_t LineasBloqueTabular = 9;
@@ -35,37 +112,39 @@ constexpr std::int32_t LineasBloqueTabularPostesado =
 constexpr std::size_t AnchoZona = 14;
 
 // The first n characters of a text (all of it when shorter; never padded).
-std::string Izquierda(const std::string &texto, std::size_t n)
+std::string Izquierda(std::string_view texto, std::size_t n)
 {
     std::size_t i = 0;
     for (std::size_t k = 0; k < n && i < texto.size(); ++k) {
         i += LongitudCaracterUtf8(texto, i);
     }
-    return texto.substr(0, i);
+    return std::string(texto.substr(0, i));
 }
 
 // Blanks up to the next print zone, at least one.
-std::string Zona(const std::string &linea)
+int Zona(std::string_view linea)
 {
     const std::size_t columna = CuentaCaracteresUtf8(linea);
-    return std::string(AnchoZona - columna % AnchoZona, ' ');
+    return static_cast<int>(AnchoZona - columna % AnchoZona);
 }
 
+// A label of estado.etiquetas, empty outside its table. The tables stay as they are for the
+// whole report.
 template <std::size_t N>
-std::string Etiqueta(const std::array<std::string, N> &tabla, std::int32_t indice)
+std::string_view Etiqueta(const std::array<std::string, N> &tabla, std::int32_t indice)
 {
     return indice >= 0 && static_cast<std::size_t>(indice) < N
-               ? tabla[static_cast<std::size_t>(indice)]
-               : std::string();
+               ? std::string_view(tabla[static_cast<std::size_t>(indice)])
+               : std::string_view();
 }
 
 template <std::size_t F, std::size_t C>
-std::string Etiqueta(const std::array<std::array<std::string, C>, F> &tabla, std::int32_t fila,
-                     std::int32_t columna)
+std::string_view Etiqueta(const std::array<std::array<std::string, C>, F> &tabla,
+                          std::int32_t fila, std::int32_t columna)
 {
     return fila >= 0 && static_cast<std::size_t>(fila) < F
                ? Etiqueta(tabla[static_cast<std::size_t>(fila)], columna)
-               : std::string();
+               : std::string_view();
 }
 
 std::string TextoTipoCamisa(std::int32_t d, std::int16_t Tipologia)
@@ -73,10 +152,10 @@ std::string TextoTipoCamisa(std::int32_t d, std::int16_t Tipologia)
     switch (Tipologia) {
     case 2211:
     case 2212:
-        return Texto(d, 350);
+        return Texto(d, TextoEmbebida);
     case 2221:
     case 2222:
-        return Texto(d, 351);
+        return Texto(d, TextoRevestida);
     default:
         return " ";
     }
@@ -101,22 +180,20 @@ class Informe {
 public:
     explicit Informe(ContextoCalculo &contexto)
         : m_estado(contexto.estado), m_salida(contexto.salida),
-          m_impresora(contexto.salida.impresora())
+          m_impresora(contexto.salida.impresora()), m_sinUnidad(contexto.estado.ejecucion, ""),
+          m_tensiones(contexto.estado.ejecucion, "Kp/cm2->MPa")
     {
     }
 
-    std::string F(double valor, int ancho, int decimales, const char *clave = "",
-                  bool conUnidad = false) const
-    {
-        return sNumeroDob(m_estado.ejecucion, valor, ancho, decimales, clave, conUnidad);
-    }
+    // The keys of the report's numbers: figures as they are, and the materials' strengths.
+    const ClaveNumero &sinUnidad() const { return m_sinUnidad; }
+    const ClaveNumero &tensiones() const { return m_tensiones; }
 
-    void Linea(const std::string &linea) { m_salida.ImprimeLinea(linea); }
-    void Dato(const std::string &linea) { Linea(Blancos(8) + linea); }
+    void Linea(const LineaImpresa &linea) { linea.Imprime(m_salida); }
     void Salta(int n) { m_salida.SaltaLineas(m_estado, n); }
 
     // Bold at 10 points, then back to regular 10 points.
-    void Encabezado(const std::string &linea)
+    void Encabezado(const LineaImpresa &linea)
     {
         m_impresora.PonNegrita(true);
         m_impresora.PonTamanoFuente(10);
@@ -136,6 +213,8 @@ private:
     EstadoObra &m_estado;
     SalidaListado &m_salida;
     Impresora &m_impresora;
+    ClaveNumero m_sinUnidad;
+    ClaveNumero m_tensiones;
 };
 
 // What every step of a run's report reads: the state, the printer and the listing's kind.
@@ -154,11 +233,7 @@ struct PartesInforme {
     bool tabular;
     bool esArmado;
 
-    std::string T(std::int32_t n) const { return Texto(d, n); }
-    std::string F(double valor, int ancho, int decimales) const
-    {
-        return informe.F(valor, ancho, decimales);
-    }
+    TextoTabla V(std::int32_t n) const { return Texto(d, n); }
 };
 
 // Page start: every run of the Normal listing after the first starts a page.
@@ -196,33 +271,49 @@ void ListaMateriales(const PartesInforme &r)
 {
     Informe &informe = r.informe;
     const DatosTramo &tramo = r.tramo;
-    informe.Encabezado(Blancos(14) + r.T(335));
+    const ClaveNumero &tensiones = informe.tensiones();
+    informe.Encabezado(LineaImpresa().Blancos(14).Texto(r.V(TextoCaracteristicasMateriales)));
     informe.Salta(1);
-    informe.Dato(r.T(336) + informe.F(tramo.FCK, 9, 0, "Kp/cm2->MPa", true));
+    const auto resistencia = [&](std::int32_t rotulo, double valor) {
+        informe.Linea(
+            LineaImpresa().Blancos(8).Texto(r.V(rotulo)).Numero(tensiones, valor, 9, 0, true));
+    };
+    resistencia(TextoResistenciaCompresion, tramo.FCK);
     // The tensile strength is shown as the calculation uses it (0.45 fck^(2/3) in kp/cm2,
     // converted), in the layout of the other strengths.
-    informe.Dato(r.T(337) + informe.F(tramo.Fct, 9, 0, "Kp/cm2->MPa", true));
-    informe.Dato(r.T(338) + informe.F(tramo.Fyk, 9, 0, "Kp/cm2->MPa", true));
-    informe.Dato(r.T(339) + informe.F(tramo.Fyd, 9, 0, "Kp/cm2->MPa", true));
+    resistencia(TextoResistenciaTraccion, tramo.Fct);
+    resistencia(TextoResistenciaCaracteristicaAcero, tramo.Fyk);
+    resistencia(TextoResistenciaCalculoDelAcero, tramo.Fyd);
     informe.Salta(1);
-    informe.Dato(r.T(340) + r.F(tramo.GamaB, 9, 2));
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoMinoracionHormigon))
+                      .Numero(informe.sinUnidad(), tramo.GamaB, 9, 2));
     informe.Salta(1);
-    informe.Dato(r.T(343) +
-                 sTextoFijo(Etiqueta(r.etiquetas.NombresNivelControl, tramo.TipoControl),
-                            CampoNivelControl.ancho));
-    const std::string EstadoGolpeAriete =
-        TextoEnCampo(r.d, CampoGolpeAriete, r.estado.obra.GolpeArieteCalculado != Falso ? 1 : 2);
-    informe.Dato(r.T(1069) + EstadoGolpeAriete);
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoNivelControl))
+                      .TextoFijo(Etiqueta(r.etiquetas.NombresNivelControl, tramo.TipoControl),
+                                 CampoNivelControl.ancho));
+    informe.Linea(
+        LineaImpresa()
+            .Blancos(8)
+            .Texto(r.V(TextoGolpeAriete))
+            .Campo(r.d, CampoGolpeAriete, r.estado.obra.GolpeArieteCalculado != Falso ? 1 : 2));
 }
 
 // The pipe's kind, picture and geometry, on the Normal listing.
-ErrorCalculo ListaTubo(const PartesInforme &r, const std::string &textoTipoTubo)
+ErrorCalculo ListaTubo(const PartesInforme &r, std::string_view textoTipoTubo)
 {
     Informe &informe = r.informe;
     const DatosTramo &tramo = r.tramo;
+    const ClaveNumero &sinUnidad = informe.sinUnidad();
     // The pipe's picture stands level with the pipe-kind line, to its right.
     const double y0 = r.impresora.PosicionVertical();
-    informe.Dato(r.T(352) + sTextoFijo(textoTipoTubo, AnchoTipoTubo));
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoTipoDeTubo))
+                      .TextoFijo(textoTipoTubo, AnchoTipoTubo));
     informe.Salta(2);
     const double y1 = r.impresora.PosicionVertical();
     const std::string &figuraTubo =
@@ -232,16 +323,28 @@ ErrorCalculo ListaTubo(const PartesInforme &r, const std::string &textoTipoTubo)
     }
     r.impresora.PonPosicionVertical(y1);
 
-    informe.Encabezado(Blancos(14) + r.T(354));
+    informe.Encabezado(LineaImpresa().Blancos(14).Texto(r.V(TextoCaracteristicasTubo)));
     informe.Salta(1);
-    informe.Dato(r.T(355) + r.F(1000 * tramo.vDi, 7, 0) + " mm");
-    informe.Dato(r.T(356) + r.F(1000 * tramo.ESP, 7, 0) + " mm");
-    informe.Dato(r.T(357) + r.F(1000 * tramo.RECI, 7, 0) + " mm");
-    informe.Dato(r.T(358) + r.F(1000 * tramo.RECE, 7, 0) + " mm");
+    // The wall's measures, m, printed in mm.
+    const auto medida = [&](std::int32_t rotulo, double valor) {
+        informe.Linea(LineaImpresa()
+                          .Blancos(8)
+                          .Texto(r.V(rotulo))
+                          .Numero(sinUnidad, 1000 * valor, 7, 0)
+                          .Texto(" mm"));
+    };
+    medida(TextoDiametroInteriorTubo, tramo.vDi);
+    medida(TextoEspesorTubo, tramo.ESP);
+    medida(TextoRecubrimientoInteriorTubo, tramo.RECI);
+    medida(TextoRecubrimientoExteriorTubo, tramo.RECE);
     informe.Salta(1);
-    informe.Dato(r.T(359) + r.F(tramo.vGAMAB, 7, 3) + " t/m3");
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoDensidadMaterialTubo))
+                      .Numero(sinUnidad, tramo.vGAMAB, 7, 3)
+                      .Texto(" t/m3"));
     informe.Salta(2);
-    informe.Encabezado(Blancos(14) + r.T(360));
+    informe.Encabezado(LineaImpresa().Blancos(14).Texto(r.V(TextoDatosRellenoColocacion)));
     informe.Salta(1);
     return {};
 }
@@ -258,17 +361,17 @@ std::string ListaCuna(const PartesInforme &r)
     case 1:
         TextoCuna = Izquierda(Etiqueta(etiquetas.NombresCuna, 1), CaracteresNombreCuna) +
                     sNumeroEnt(90, 4) + "º";
-        figuraCuna = 430;
+        figuraCuna = TextoFiguraCunaGranular90;
         break;
     case 2:
         TextoCuna = Izquierda(Etiqueta(etiquetas.NombresCuna, 2), CaracteresNombreCuna) +
                     sNumeroEnt(90, 4) + "º";
-        figuraCuna = 431;
+        figuraCuna = TextoFiguraCunaHormigon90;
         break;
     case 3:
         TextoCuna = Izquierda(Etiqueta(etiquetas.NombresCuna, 2), CaracteresNombreCuna) +
                     sNumeroEnt(120, 4) + "º";
-        figuraCuna = 432;
+        figuraCuna = TextoFiguraCunaHormigon120;
         break;
     case 4:
         TextoCuna = "menor de 90º";
@@ -277,24 +380,27 @@ std::string ListaCuna(const PartesInforme &r)
         break;
     }
     if (figuraCuna != 0 && r.imprimiendo) {
-        r.estado.frFiguras.ptCuna = r.estado.ejecucion.RutaAplicacion + r.T(figuraCuna);
+        r.estado.frFiguras.ptCuna = r.estado.ejecucion.RutaAplicacion + r.V(figuraCuna);
     } else if (tramo.vICUNA == 4 && r.normal) {
         r.estado.frFiguras.ptCuna.clear();
     }
     if (r.normal && tramo.vICUNA >= 1 && tramo.vICUNA <= 4) {
-        r.informe.Dato(r.T(361) + TextoCuna);
+        r.informe.Linea(LineaImpresa().Blancos(8).Texto(r.V(TextoTipoCuna)).Texto(TextoCuna));
     }
     return TextoCuna;
 }
 
 // The installation's line and the cradle and installation pictures, which fill the rest of
 // the first page of the Normal listing; the soil's weight and friction open the next.
-ErrorCalculo ListaColocacion(const PartesInforme &r, const std::string &colocacion)
+ErrorCalculo ListaColocacion(const PartesInforme &r, std::string_view colocacion)
 {
     Informe &informe = r.informe;
     const DatosTramo &tramo = r.tramo;
     EstadoObra &estado = r.estado;
-    informe.Dato(r.T(362) + sTextoFijo(colocacion, AnchoColocacion));
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoTipoDeColocacion))
+                      .TextoFijo(colocacion, AnchoColocacion));
     informe.Salta(1);
     const double y2 = r.impresora.PosicionVertical();
     if (ErrorCalculo error = informe.Figura(estado.frFiguras.ptCuna, XFiguraCuna, y2)) {
@@ -308,10 +414,23 @@ ErrorCalculo ListaColocacion(const PartesInforme &r, const std::string &colocaci
     r.impresora.NuevaPagina();
     ++r.listado.NumeroPagina;
     r.contexto.salida.CabeceraPagina(estado, r.numeroCaso, false);
-    informe.Encabezado(Blancos(14) + r.T(360) + " (" + r.T(363) + ")");
+    informe.Encabezado(LineaImpresa()
+                           .Blancos(14)
+                           .Texto(r.V(TextoDatosRellenoColocacion))
+                           .Texto(" (")
+                           .Texto(r.V(TextoContinuacion))
+                           .Texto(")"));
     informe.Salta(1);
-    informe.Dato(r.T(364) + r.F(tramo.vGAMAT, 7, 3) + " t/m3");
-    informe.Dato(r.T(365) + r.F(tramo.AnguloRozamiento, 3, 0) + "º");
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoDensidadRelleno))
+                      .Numero(informe.sinUnidad(), tramo.vGAMAT, 7, 3)
+                      .Texto(" t/m3"));
+    informe.Linea(LineaImpresa()
+                      .Blancos(8)
+                      .Texto(r.V(TextoRozamientoRelleno))
+                      .Numero(informe.sinUnidad(), tramo.AnguloRozamiento, 3, 0)
+                      .Texto("º"));
     return {};
 }
 
@@ -322,24 +441,39 @@ void ListaZanjaTerraplen(const PartesInforme &r, std::int32_t &k, std::int32_t &
     Informe &informe = r.informe;
     const DatosTramo &tramo = r.tramo;
     const bool normal = r.normal;
+    const ClaveNumero &sinUnidad = informe.sinUnidad();
+    // A length, m.
+    const auto longitud = [&](std::int32_t rotulo, double valor) {
+        informe.Linea(LineaImpresa()
+                          .Blancos(8)
+                          .Texto(r.V(rotulo))
+                          .Numero(sinUnidad, valor, 7, 3)
+                          .Texto(" m"));
+    };
     if (tramo.CodigoColocacion < 20) {
         k = tramo.TipoRelleno / 10;
         l = tramo.TipoRelleno - 10 * k;
         if (normal) {
-            informe.Dato(r.T(366) + r.F(tramo.AnchoZanja, 7, 3) + " m");
-            informe.Dato(r.T(367) + sTextoFijo(Etiqueta(r.etiquetas.NombresRelleno, k, l),
-                                               AnchoNombreRelleno));
+            longitud(TextoAnchoZanjaB, tramo.AnchoZanja);
+            informe.Linea(
+                LineaImpresa()
+                    .Blancos(8)
+                    .Texto(r.V(TextoTipoDeRelleno))
+                    .TextoFijo(Etiqueta(r.etiquetas.NombresRelleno, k, l), AnchoNombreRelleno));
         }
     }
     if (tramo.CodigoColocacion > 20 && normal) {
-        informe.Dato(r.T(1086) + r.F(tramo.AnchoZanja, 7, 3) + " m");
-        informe.Dato(r.T(368));
-        informe.Dato(r.T(369) + r.F(tramo.DistanciaTerrenoNatural, 7, 3) + " m");
+        longitud(TextoAnchoZanjaBAlineado, tramo.AnchoZanja);
+        informe.Linea(LineaImpresa().Blancos(8).Texto(r.V(TextoDistanciaGeneratriz)));
+        longitud(TextoDistanciaSuperficie, tramo.DistanciaTerrenoNatural);
     }
     if (tramo.CodigoColocacion > 30 && normal) {
-        informe.Dato(r.T(370) + sTextoFijo(Etiqueta(r.etiquetas.NombresAsentamiento,
-                                                    tramo.IndiceAsentamiento),
-                                           AnchoAsentamiento));
+        informe.Linea(
+            LineaImpresa()
+                .Blancos(8)
+                .Texto(r.V(TextoRazonDeAsentamiento))
+                .TextoFijo(Etiqueta(r.etiquetas.NombresAsentamiento, tramo.IndiceAsentamiento),
+                           AnchoAsentamiento));
     }
 }
 
@@ -370,9 +504,15 @@ ErrorCalculo ListaCargasTramo(const PartesInforme &r, double CoeficienteImpacto)
     } else {
         // The typed load, as the ring analysis uses it: in t/m2, whatever the unit system.
         if (r.normal) {
-            const std::string inicio = Blancos(8) + r.T(372);
-            r.informe.Linea(inicio + Zona(inicio) + r.F(estado.caso.vQ, 7, 3) + " t/m2 -" +
-                            r.F(estado.caso.vQ * tramo.vDE, 7, 3) + " t/m");
+            const ClaveNumero &sinUnidad = r.informe.sinUnidad();
+            LineaImpresa linea;
+            linea.Blancos(8).Texto(r.V(TextoCargaVerticalAdoptada));
+            linea.Blancos(Zona(linea.Escrita()))
+                .Numero(sinUnidad, estado.caso.vQ, 7, 3)
+                .Texto(" t/m2 -")
+                .Numero(sinUnidad, estado.caso.vQ * tramo.vDE, 7, 3)
+                .Texto(" t/m");
+            r.informe.Linea(linea);
         }
         if (ErrorCalculo error = CalculaCargasUnMetro(contexto)) {
             return error;
@@ -382,38 +522,57 @@ ErrorCalculo ListaCargasTramo(const PartesInforme &r, double CoeficienteImpacto)
 }
 
 // The Tabular listing's block of the run: its heading and the one line of its data.
-void ListaBloqueTabular(const PartesInforme &r, const std::string &textoTipoTubo,
-                        const std::string &TextoCuna, const std::string &colocacion,
-                        std::int32_t k, std::int32_t l)
+void ListaBloqueTabular(const PartesInforme &r, std::string_view textoTipoTubo,
+                        std::string_view TextoCuna, std::string_view colocacion, std::int32_t k,
+                        std::int32_t l)
 {
     Informe &informe = r.informe;
     Impresora &impresora = r.impresora;
     const DatosTramo &tramo = r.tramo;
+    const ClaveNumero &sinUnidad = informe.sinUnidad();
     impresora.PonNegrita(true);
     impresora.PonTamanoFuente(10);
-    informe.Linea(Blancos(5) + r.T(352) + sTextoFijo(textoTipoTubo, AnchoTipoTubo));
+    informe.Linea(LineaImpresa()
+                      .Blancos(5)
+                      .Texto(r.V(TextoTipoDeTubo))
+                      .TextoFijo(textoTipoTubo, AnchoTipoTubo));
     impresora.PonNegrita(false);
     informe.Salta(1);
 
     impresora.PonTamanoFuente(10);
     impresora.PonNegrita(true);
-    informe.Linea(Blancos(5) + r.T(373));
-    informe.Linea(Blancos(5) + r.T(374));
-    informe.Linea(Blancos(5) + r.T(375));
-    informe.Linea(Blancos(5) + std::string(127, '-'));
+    for (const std::int32_t texto :
+         {TextoTabularRecubrimientos, TextoTabularColumnas, TextoTabularUnidades}) {
+        informe.Linea(LineaImpresa().Blancos(5).Texto(r.V(texto)));
+    }
+    informe.Linea(LineaImpresa().Blancos(5).Repite('-', 127));
     impresora.PonNegrita(false);
 
-    const std::string relleno = tramo.CodigoColocacion < 20
-                                    ? sTextoFijo(Etiqueta(r.etiquetas.KmuRelleno, k, l), 7)
-                                    : Blancos(7);
-    const std::string cargaMovil =
-        Etiqueta(r.etiquetas.NombresCargaMovil, tramo.TipoCargaConcentrada + 1);
-    informe.Linea(
-        Blancos(4) + sNumeroEnt(tramo.TramoActual, 4) + Blancos(3) + r.F(1000 * tramo.vDi, 7, 0) +
-        r.F(1000 * tramo.ESP, 7, 0) + r.F(1000 * tramo.RECI, 7, 0) + Blancos(2) +
-        r.F(1000 * tramo.RECE, 7, 0) + Blancos(4) + sTextoFijo(TextoCuna, 14) + Blancos(1) +
-        sTextoFijo(colocacion, AnchoColocacionTabular) + Blancos(3) + r.F(tramo.AnchoZanja, 7, 3) +
-        Blancos(1) + relleno + Blancos(1) + sTextoFijo(cargaMovil, CampoCargaMovilTabular.ancho));
+    LineaImpresa fila;
+    fila.Blancos(4)
+        .Entero(tramo.TramoActual, 4)
+        .Blancos(3)
+        .Numero(sinUnidad, 1000 * tramo.vDi, 7, 0)
+        .Numero(sinUnidad, 1000 * tramo.ESP, 7, 0)
+        .Numero(sinUnidad, 1000 * tramo.RECI, 7, 0)
+        .Blancos(2)
+        .Numero(sinUnidad, 1000 * tramo.RECE, 7, 0)
+        .Blancos(4)
+        .TextoFijo(TextoCuna, 14)
+        .Blancos(1)
+        .TextoFijo(colocacion, AnchoColocacionTabular)
+        .Blancos(3)
+        .Numero(sinUnidad, tramo.AnchoZanja, 7, 3)
+        .Blancos(1);
+    if (tramo.CodigoColocacion < 20) {
+        fila.TextoFijo(Etiqueta(r.etiquetas.KmuRelleno, k, l), 7);
+    } else {
+        fila.Blancos(7);
+    }
+    fila.Blancos(1).TextoFijo(
+        Etiqueta(r.etiquetas.NombresCargaMovil, tramo.TipoCargaConcentrada + 1),
+        CampoCargaMovilTabular.ancho);
+    informe.Linea(fila);
     informe.Salta(2);
     r.listado.LineasRestantes -= LineasBloqueTabular;
 
@@ -430,18 +589,20 @@ std::string TextoTipoTubo(std::int32_t DesplazamientoIdioma, std::int16_t Tipolo
     const std::int32_t d = DesplazamientoIdioma;
     switch (Tipologia) {
     case 1100:
-        return Texto(d, 344) + " " + Texto(d, 346);
+        return Texto(d, TextoHormigonArmado) + " " + Texto(d, TextoSinCamisa);
     case 1210:
     case 1220:
-        return Texto(d, 344) + " " + Texto(d, 347);
+        return Texto(d, TextoHormigonArmado) + " " + Texto(d, TextoConCamisa);
     case 2100:
-        return Texto(d, 345) + " " + Texto(d, 346);
+        return Texto(d, TextoHormigonPostesado) + " " + Texto(d, TextoSinCamisa);
     case 2211:
     case 2212:
-        return Texto(d, 345) + " " + Texto(d, 347) + " " + Texto(d, 348);
+        return Texto(d, TextoHormigonPostesado) + " " + Texto(d, TextoConCamisa) + " " +
+               Texto(d, TextoCamisaEmbebida);
     case 2221:
     case 2222:
-        return Texto(d, 345) + " " + Texto(d, 347) + " " + Texto(d, 349);
+        return Texto(d, TextoHormigonPostesado) + " " + Texto(d, TextoConCamisa) + " " +
+               Texto(d, TextoCamisaRevestida);
     default:
         return {};
     }
@@ -453,20 +614,29 @@ void ConstruyeEtiquetas(EstadoObra &estado)
     const auto T = [d](std::int32_t n) { return Texto(d, n); };
     EtiquetasTramo &e = estado.etiquetas;
 
-    e.NombresNivelControl = {"", T(113), T(114)};
-    e.NombresCuna = {"", T(117), T(118)};
-    e.NombresCargaMovil = {"", T(121), T(122), T(123), T(124), T(125)};
+    e.NombresNivelControl = {"", T(TextoControlIntenso), T(TextoControlNormal)};
+    e.NombresCuna = {"", T(TextoCunaGranular90), T(TextoCunaHormigon120)};
+    e.NombresCargaMovil = {"",
+                           T(TextoSinCargaMovil),
+                           T(TextoEje7Toneladas),
+                           T(TextoEje13Toneladas),
+                           T(TextoCarro60Toneladas),
+                           T(TextoTraficoFerroviario)};
     // The settlement ratio r of each choice, written before its soil.
-    e.NombresAsentamiento = {"", "1,0 - " + T(131), "0,5 - " + T(132), "0,3 - " + T(133)};
+    e.NombresAsentamiento = {"", "1,0 - " + T(TextoSueloNoAsentable),
+                             "0,5 - " + T(TextoSueloOrdinario), "0,3 - " + T(TextoSueloAsentable)};
 
-    e.NombresColocacion[1] = {"", T(330), T(333)};
-    e.NombresColocacion[2] = {"", T(331), T(334)};
-    e.NombresColocacion[3] = {"", T(159), Blancos(41)};
+    e.NombresColocacion[1] = {"", T(TextoZanjaSinCompactar), T(TextoZanjaCompactada)};
+    e.NombresColocacion[2] = {"", T(TextoZanjaTerraplenadaSinCompactar),
+                              T(TextoZanjaTerraplenadaCompactada)};
+    e.NombresColocacion[3] = {"", T(TextoTerraplen), Blancos(41)};
 
     // The Marston K mu' of each soil, padded so that the values end in one column.
-    e.NombresRelleno[1] = {"", T(126) + " (0,192)", T(127) + " (0,165)", Blancos(37)};
-    e.NombresRelleno[2] = {"", T(128) + " (0,150)" + Blancos(4), T(129) + " (0,130)",
-                           T(130) + " (0,110)" + Blancos(1)};
+    e.NombresRelleno[1] = {"", T(TextoRocasMachacadas) + " (0,192)",
+                           T(TextoRocasConGravas) + " (0,165)", Blancos(37)};
+    e.NombresRelleno[2] = {"", T(TextoArenaArcillosa) + " (0,150)" + Blancos(4),
+                           T(TextoArcillasOrdinarias) + " (0,130)",
+                           T(TextoArcillasPlasticas) + " (0,110)" + Blancos(1)};
     e.KmuRelleno[1] = {"", "(0,192)", "(0,165)", Blancos(7)};
     e.KmuRelleno[2] = {"", "(0,150)", "(0,130)", "(0,110)"};
 }
@@ -514,7 +684,7 @@ ErrorCalculo ListaDatosTramo(ContextoCalculo &contexto, double CoeficienteImpact
     // Tens and units digits of the installation code (11, 12, 21, 22, 31).
     const std::int32_t i = tramo.CodigoColocacion / 10;
     const std::int32_t j = tramo.CodigoColocacion - 10 * i;
-    const std::string colocacion = Etiqueta(r.etiquetas.NombresColocacion, i, j);
+    const std::string_view colocacion = Etiqueta(r.etiquetas.NombresColocacion, i, j);
     if (r.normal) {
         if (ErrorCalculo error = ListaColocacion(r, colocacion)) {
             return error;
@@ -527,7 +697,7 @@ ErrorCalculo ListaDatosTramo(ContextoCalculo &contexto, double CoeficienteImpact
 
     if (r.normal) {
         informe.Salta(2);
-        informe.Encabezado(Blancos(14) + r.T(371));
+        informe.Encabezado(LineaImpresa().Blancos(14).Texto(r.V(TextoDatosHipotesis)));
         informe.Salta(1);
     }
 

@@ -2,17 +2,25 @@
 
 #include "core/engine/CompruebaCalculo.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 namespace dravek {
 
 namespace {
 
 constexpr std::int32_t TextoDistanciaTerrenoNatural = 316;
+// The load table's heading: the live load and its impact factor, then the two lines of its
+// columns' titles.
+constexpr std::int32_t TextoCargaMovil = 391;
+constexpr std::int32_t TextoCoeficienteImpacto = 392;
+constexpr std::int32_t TextoColumnasCargas = 393;
+constexpr std::int32_t TextoColumnasCargasZanjaTerraplen = 394;
 
 // A height within this distance of the final height is taken as the final height, m.
 constexpr double ToleranciaAlturaFinal = 0.01;
@@ -38,55 +46,58 @@ bool ImprimiendoNormal(const EstadoListado &listado)
 void EscribeEnListado(ContextoCalculo &contexto, const std::string &mensaje)
 {
     if (contexto.estado.listado.Imprimiendo) {
-        contexto.salida.ImprimeLinea(Blancos(8) + mensaje);
+        LineaImpresa().Blancos(8).Texto(mensaje).Imprime(contexto.salida);
     } else {
         contexto.salida.EscribePantalla(0, mensaje, 1);
     }
 }
 
 // One row of the load table from the case loads of height H (t/m2).
-std::string FilaTabla(const EstadoObra &estado, double H)
+void ImprimeFilaTabla(const EstadoObra &estado, const ClaveNumero &sinUnidad, double H,
+                      SalidaListado &salida)
 {
-    const EstadoEjecucion &ejecucion = estado.ejecucion;
     const DatosCaso &caso = estado.caso;
     const double vDE = estado.tramo.vDE;
-    const bool enSI = ejecucion.SistemaUnidades == "SI";
+    const bool enSI = estado.ejecucion.SistemaUnidades == "SI";
 
+    LineaImpresa fila;
+    fila.Blancos(8).Numero(sinUnidad, H, 5, 2);
     const auto campo = [&](double valor) {
-        return sNumeroDob(ejecucion, enSI ? valor * FactorFuerzas : valor, 7, 1, "", false);
+        fila.Blancos(1).Numero(sinUnidad, enSI ? valor * FactorFuerzas : valor, 7, 1);
     };
     // Pressure (t/m2) and load per metre of pipe (t/m).
-    const auto grupo = [&](double presion) { return campo(presion) + " " + campo(presion * vDE); };
-    const std::string vacio = Blancos(15);
+    const auto grupo = [&](double presion) {
+        campo(presion);
+        campo(presion * vDE);
+    };
+    // A group left out keeps its columns: its blank and its two fields' 15 characters.
+    const auto vacio = [&fila] { fila.Blancos(1 + 15); };
 
     const double adoptada = caso.vQ - caso.CargaMovil;
     const double otra = caso.CargaNoAdoptada;
-    const std::string movil = grupo(caso.CargaMovil);
-    const std::string total = grupo(caso.vQ);
-
-    std::string zanja;
-    std::string terraplen;
-    std::string adoptadaTexto;
-    std::string movilTexto = movil;
     if (estado.tramo.CodigoColocacion > 30) {
-        zanja = vacio;
-        terraplen = grupo(adoptada);
-        adoptadaTexto = vacio;
+        vacio();
+        grupo(adoptada);
+        vacio();
         // The SI table leaves out the zero live load of an embankment without one; MKS prints it.
         if (estado.tramo.TipoCargaConcentrada == 0 && enSI) {
-            movilTexto = vacio;
+            vacio();
+        } else {
+            grupo(caso.CargaMovil);
         }
-    } else if (estado.calculo.TerraplenAdoptado == Falso) {
-        zanja = grupo(adoptada);
-        terraplen = grupo(otra);
-        adoptadaTexto = grupo(adoptada);
     } else {
-        zanja = grupo(otra);
-        terraplen = grupo(adoptada);
-        adoptadaTexto = grupo(adoptada);
+        if (estado.calculo.TerraplenAdoptado == Falso) {
+            grupo(adoptada);
+            grupo(otra);
+        } else {
+            grupo(otra);
+            grupo(adoptada);
+        }
+        grupo(adoptada);
+        grupo(caso.CargaMovil);
     }
-    return Blancos(8) + sNumeroDob(ejecucion, H, 5, 2, "", false) + " " + zanja + " " + terraplen +
-           " " + adoptadaTexto + " " + movilTexto + " " + total;
+    grupo(caso.vQ);
+    fila.Imprime(salida);
 }
 
 } // namespace
@@ -221,36 +232,49 @@ ErrorCalculo ListaCargas(ContextoCalculo &contexto, double CoeficienteImpacto)
     const DatosTramo &tramo = estado.tramo;
     const DatosCalculo &calculo = estado.calculo;
     DatosCaso &caso = estado.caso;
-    const std::string sangria = Blancos(8);
+    const ClaveNumero sinUnidad(ejecucion, "");
 
     const auto indiceCarga = static_cast<std::size_t>(tramo.TipoCargaConcentrada + 1);
-    const std::string nombreCarga = indiceCarga < estado.etiquetas.NombresCargaMovil.size()
-                                        ? estado.etiquetas.NombresCargaMovil[indiceCarga]
-                                        : std::string();
-    salida.ImprimeLinea(sangria + Texto(d, 391) + Blancos(2) +
-                        sTextoFijo(nombreCarga, CampoCargaMovilTabla.ancho));
-    salida.ImprimeLinea(sangria + Texto(d, 392) +
-                        sNumeroDob(ejecucion, CoeficienteImpacto, 6, 2, "", false));
+    const std::string_view nombreCarga = indiceCarga < estado.etiquetas.NombresCargaMovil.size()
+                                             ? estado.etiquetas.NombresCargaMovil[indiceCarga]
+                                             : std::string_view();
+    LineaImpresa()
+        .Blancos(8)
+        .Texto(Texto(d, TextoCargaMovil))
+        .Blancos(2)
+        .TextoFijo(nombreCarga, CampoCargaMovilTabla.ancho)
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(8)
+        .Texto(Texto(d, TextoCoeficienteImpacto))
+        .Numero(sinUnidad, CoeficienteImpacto, 6, 2)
+        .Imprime(salida);
     salida.SaltaLineas(estado, 1);
-    const std::string regla =
+    constexpr std::string_view regla =
         "----- --------------- --------------- --------------- --------------- ---------------";
-    salida.ImprimeLinea(sangria + Texto(d, 393));
-    salida.ImprimeLinea(sangria + Texto(d, 394));
-    salida.ImprimeLinea(sangria + regla);
+    LineaImpresa().Blancos(8).Texto(Texto(d, TextoColumnasCargas)).Imprime(salida);
+    LineaImpresa().Blancos(8).Texto(Texto(d, TextoColumnasCargasZanjaTerraplen)).Imprime(salida);
+    LineaImpresa().Blancos(8).Texto(regla).Imprime(salida);
     if (ejecucion.SistemaUnidades == "SI") {
-        salida.ImprimeLinea(sangria + "  M     kN/m2    kN/m   kN/m2    kN/m   kN/m2    kN/m   "
-                                      "kN/m2    kN/m   kN/m2    kN/m");
+        LineaImpresa()
+            .Blancos(8)
+            .Texto("  M     kN/m2    kN/m   kN/m2    kN/m   kN/m2    kN/m   "
+                   "kN/m2    kN/m   kN/m2    kN/m")
+            .Imprime(salida);
     } else {
-        salida.ImprimeLinea(sangria + "  M      T/m2     T/m    T/m2     T/m    T/m2     T/m    "
-                                      "T/m2     T/m    T/m2     T/m");
+        LineaImpresa()
+            .Blancos(8)
+            .Texto("  M      T/m2     T/m    T/m2     T/m    T/m2     T/m    "
+                   "T/m2     T/m    T/m2     T/m")
+            .Imprime(salida);
     }
-    salida.ImprimeLinea(sangria + regla);
+    LineaImpresa().Blancos(8).Texto(regla).Imprime(salida);
 
     double coeficiente = CoeficienteImpacto;
     const auto fila = [&](double H, std::int16_t tipoCarga) {
         const ErrorCalculo error = CalculaCargasAltura(contexto, H, tipoCarga, coeficiente);
         if (!error) {
-            salida.ImprimeLinea(FilaTabla(estado, H));
+            ImprimeFilaTabla(estado, sinUnidad, H, salida);
             salida.SaltaLineas(estado, 1);
         }
         return error;

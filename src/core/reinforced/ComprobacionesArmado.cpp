@@ -1,6 +1,6 @@
 #include "core/reinforced/ComprobacionesArmado.h"
 
-#include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 #include "core/reinforced/ListadoArmado.h"
@@ -73,20 +73,32 @@ void CompruebaCuantiaMaxima(ContextoCalculo &contexto, double ESP, double RECI, 
     }
 }
 
-void ListaCara(ContextoCalculo &contexto, std::int32_t textoDiametro,
+void ListaCara(ContextoCalculo &contexto, const ClaveNumero &sinUnidad, std::int32_t textoDiametro,
                const DisposicionArmadura &cara)
 {
-    EstadoObra &estado = contexto.estado;
     SalidaListado &salida = contexto.salida;
-    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-    salida.ImprimeLinea(Blancos(8) + Texto(d, textoDiametro) +
-                        sNumeroDob(estado.ejecucion, cara.Diametro, 5, 0, "", false) + " " +
-                        Texto(d, TextoMm));
-    salida.ImprimeLinea(Blancos(8) + Texto(d, TextoEspiras) + sNumeroEnt(cara.Espiras, 5) + " " +
-                        Texto(d, TextoPorMetro));
-    salida.ImprimeLinea(Blancos(8) + Texto(d, TextoTotal) +
-                        sNumeroDob(estado.ejecucion, cara.AreaDispuesta, 9, 1, "", false) + " " +
-                        Texto(d, TextoCm2));
+    const std::int32_t d = contexto.estado.ejecucion.DesplazamientoIdioma;
+    LineaImpresa()
+        .Blancos(8)
+        .Texto(Texto(d, textoDiametro))
+        .Numero(sinUnidad, cara.Diametro, 5, 0)
+        .Blancos(1)
+        .Texto(Texto(d, TextoMm))
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(8)
+        .Texto(Texto(d, TextoEspiras))
+        .Entero(cara.Espiras, 5)
+        .Blancos(1)
+        .Texto(Texto(d, TextoPorMetro))
+        .Imprime(salida);
+    LineaImpresa()
+        .Blancos(8)
+        .Texto(Texto(d, TextoTotal))
+        .Numero(sinUnidad, cara.AreaDispuesta, 9, 1)
+        .Blancos(1)
+        .Texto(Texto(d, TextoCm2))
+        .Imprime(salida);
 }
 
 void ListaArmaduraSinFisuracion(ContextoCalculo &contexto, const DisposicionArmadura &interior,
@@ -102,14 +114,17 @@ void ListaArmaduraSinFisuracion(ContextoCalculo &contexto, const DisposicionArma
     salida.SaltaLineas(estado, 2);
     impresora.PonTamanoFuente(10);
     impresora.PonNegrita(true);
-    salida.ImprimeLinea(Blancos(8) +
-                        Texto(estado.ejecucion.DesplazamientoIdioma, TextoArmaduraSinFisuracion));
+    LineaImpresa()
+        .Blancos(8)
+        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, TextoArmaduraSinFisuracion))
+        .Imprime(salida);
     impresora.PonTamanoFuente(10);
     impresora.PonNegrita(false);
     salida.SaltaLineas(estado, 1);
-    ListaCara(contexto, TextoCaraInteriorDiametro, interior);
+    const ClaveNumero sinUnidad(estado.ejecucion, "");
+    ListaCara(contexto, sinUnidad, TextoCaraInteriorDiametro, interior);
     salida.SaltaLineas(estado, 1);
-    ListaCara(contexto, TextoCaraExteriorDiametro, exterior);
+    ListaCara(contexto, sinUnidad, TextoCaraExteriorDiametro, exterior);
 }
 
 // The check gave up: the wall cannot be kept from cracking by adding steel. The case ends, so

@@ -1,6 +1,7 @@
 #include "core/reinforced/ListadoAvisos.h"
 
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 
 namespace dravek {
 
@@ -21,7 +22,7 @@ void ListaAvisoCaso(ContextoCalculo &contexto, const std::string &texto, PasadaN
     case ClaseListado::Normal:
         if (EscribeEnNormal(estado, pasada)) {
             salida.SaltaLineas(estado, 1);
-            salida.ImprimeLinea(Blancos(10) + texto);
+            LineaImpresa().Blancos(10).Texto(texto).Imprime(salida);
             salida.SaltaLineas(estado, 2);
         }
         break;
@@ -29,7 +30,7 @@ void ListaAvisoCaso(ContextoCalculo &contexto, const std::string &texto, PasadaN
         salida.CabeceraCaso(estado, 2);
         salida.SaltaLineas(estado, 1);
         salida.impresora().PonNegrita(true);
-        salida.ImprimeLinea(Blancos(9) + texto);
+        LineaImpresa().Blancos(9).Texto(texto).Imprime(salida);
         salida.impresora().PonNegrita(false);
         break;
     case ClaseListado::Tabular:
@@ -59,7 +60,7 @@ void ListaAvisoResaltado(ContextoCalculo &contexto, const std::string &texto, Pa
     }
     salida.SaltaLineas(estado, 1);
     salida.impresora().PonNegrita(true);
-    salida.ImprimeLinea(Blancos(10) + texto);
+    LineaImpresa().Blancos(10).Texto(texto).Imprime(salida);
     salida.impresora().PonNegrita(false);
     salida.SaltaLineas(estado, 1);
 }

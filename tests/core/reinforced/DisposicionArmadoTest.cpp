@@ -493,6 +493,15 @@ TEST_F(ArmadoTest, FalloEnListadoImpreso)
         "Linea | |"};
     EXPECT_EQ(impresora.descripciones(), normal);
 
+    // The Pantalla listing sets the failure in bold, one blank fewer than the Normal one.
+    impresora.olvida();
+    Imprimiendo(ClaseListado::Pantalla, false);
+    EXPECT_TRUE(Dispone(std::nan(""), SoloEspiras, 6, CaraInterior, d));
+    const std::vector<std::string> pantalla = {
+        "Linea | |", "Negrita 1", "Linea |" + B(9) + "ARMADURA INTERIOR: Valor incorrecto|",
+        "Negrita 0"};
+    EXPECT_EQ(impresora.descripciones(), pantalla);
+
     impresora.olvida();
     Imprimiendo(ClaseListado::Tabular, true);
     EXPECT_TRUE(Dispone(std::nan(""), SoloEspiras, 6, CaraInterior, d));
