@@ -1,6 +1,8 @@
 #include "core/hydraulics/ListadosHidraulicos.h"
 
+#include "core/listing/ClaveNumero.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/Utf8.h"
 #include "core/plataforma/Impresora.h"
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace dravek {
@@ -64,51 +67,55 @@ bool Critico(double Re)
 // The pieces every listing is made of.
 class Escritor {
 public:
-    explicit Escritor(SalidaHidraulica &salida) : m_salida(salida)
+    explicit Escritor(SalidaHidraulica &salida)
+        : m_salida(salida), m_numeros(salida.estado.ejecucion, "")
     {
         m_salida.edPantallaCh.clear();
     }
 
-    std::string T(std::int32_t n) const
+    TextoTabla T(std::int32_t n) const
     {
         return Texto(m_salida.estado.ejecucion.DesplazamientoIdioma, n);
     }
-    // A number of the listing: width, decimals, the user's separator, no unit.
+    // A number of the result box: width, decimals, the user's separator, no unit.
     std::string N(double valor, int ancho, int decimales) const
     {
         return sNumeroDob(m_salida.estado.ejecucion, valor, ancho, decimales, "", false);
     }
+    // The key the numbers of a printed line are written with (none: the results are SI).
+    const ClaveNumero &Numeros() const { return m_numeros; }
 
     // A line of the result box followed by m line feeds.
-    void Pantalla(const std::string &linea, int m = 1)
+    void Pantalla(std::string_view linea, int m = 1)
     {
         SumaTextoCh(m_salida.edPantallaCh, 0, linea, m);
     }
 
     // The units of a table's columns under their heads, each ending where its column's
-    // numbers end (characters counted from the line's start).
-    std::string
-    Unidades(std::initializer_list<std::pair<std::size_t, std::int32_t>> columnas) const
+    // numbers end (characters counted from the line's start), written into a line that is
+    // empty so far.
+    LineaImpresa &
+    Unidades(LineaImpresa &linea,
+             std::initializer_list<std::pair<std::size_t, std::int32_t>> columnas) const
     {
-        std::string linea;
         std::size_t largo = 0;
         for (const auto &[fin, texto] : columnas) {
-            const std::string unidad = T(texto);
+            const TextoTabla unidad = T(texto);
             const std::size_t n = CuentaCaracteresUtf8(unidad);
             const std::size_t desde = fin > n ? fin - n : 0;
             const std::size_t hueco = desde > largo ? desde - largo : (largo > 0 ? 1 : 0);
-            linea += Blancos(static_cast<int>(hueco)) + unidad;
+            linea.Blancos(static_cast<int>(hueco)).Texto(unidad);
             largo += hueco + n;
         }
         return linea;
     }
 
     // A printed line, and n lines of one blank.
-    void Papel(const std::string &linea) { m_salida.listado.ImprimeLinea(linea); }
+    void Papel(const LineaImpresa &linea) { linea.Imprime(m_salida.listado); }
     void Blancas(int n) { m_salida.listado.SaltaLineas(m_salida.estado, n); }
 
     // Portrait, four blank lines, Courier New 10 and the title in bold.
-    void EmpiezaPapel(const std::string &titulo)
+    void EmpiezaPapel(std::string_view titulo)
     {
         Impresora &impresora = m_salida.listado.impresora();
         impresora.PonOrientacion(Orientacion::Vertical);
@@ -120,7 +127,7 @@ public:
     }
 
     // The part-full section's page: three blank lines and the title again.
-    void SegundaPagina(const std::string &titulo)
+    void SegundaPagina(std::string_view titulo)
     {
         m_salida.listado.impresora().NuevaPagina();
         Blancas(3);
@@ -130,22 +137,63 @@ public:
     int Fin() { return m_salida.listado.impresora().FinDocumento(); }
 
 private:
-    void Titulo(const std::string &titulo)
+    void Titulo(std::string_view titulo)
     {
         Impresora &impresora = m_salida.listado.impresora();
         impresora.PonNegrita(true);
-        Papel(Blancos(20) + titulo);
+        Papel(LineaImpresa().Blancos(20).Texto(titulo));
         impresora.PonNegrita(false);
     }
 
     SalidaHidraulica &m_salida;
+    const ClaveNumero m_numeros;
 };
+
+// What the result box and the paper say alike of the water and of the roughness, written
+// into the line after its indent.
+LineaImpresa &Viscosidad(const Escritor &e, LineaImpresa &linea)
+{
+    return linea.Texto(e.T(TxViscosidad))
+        .Numero(e.Numeros(), VISC, 11, 9)
+        .Texto(" ")
+        .Texto(e.T(TxUnidadViscosidad));
+}
+
+LineaImpresa &Rugosidad(const Escritor &e, LineaImpresa &linea, std::int32_t texto,
+                        double rugosidad)
+{
+    return linea.Texto(e.T(texto)).Numero(e.Numeros(), rugosidad, 8, 5).Texto(" mm.");
+}
+
+LineaImpresa &Coeficiente(const Escritor &e, LineaImpresa &linea, double Rugosidad, int ancho,
+                          int decimales)
+{
+    if (Rugosidad != 0) {
+        return linea.Texto(e.T(TxCoeficiente)).Numero(e.Numeros(), Rugosidad, ancho, decimales);
+    }
+    return linea.Texto(e.T(TxCoeficienteCalculado));
+}
 
 // Screen lines shared by several listings.
 void PantallaViscosidadRugosidad(Escritor &e, double rugosidad)
 {
-    e.Pantalla(e.T(TxViscosidad) + e.N(VISC, 11, 9) + " " + e.T(TxUnidadViscosidad));
-    e.Pantalla(e.T(TxRugosidadKs) + e.N(rugosidad, 8, 5) + " mm.");
+    LineaImpresa viscosidad;
+    e.Pantalla(Viscosidad(e, viscosidad).Escrita());
+    LineaImpresa ks;
+    e.Pantalla(Rugosidad(e, ks, TxRugosidadKs, rugosidad).Escrita());
+}
+
+void PantallaCoeficiente(Escritor &e, double Rugosidad)
+{
+    LineaImpresa linea;
+    e.Pantalla(Coeficiente(e, linea, Rugosidad, 7, 2).Escrita());
+}
+
+void PantallaUnidades(Escritor &e,
+                      std::initializer_list<std::pair<std::size_t, std::int32_t>> columnas)
+{
+    LineaImpresa linea;
+    e.Pantalla(e.Unidades(linea, columnas).Escrita());
 }
 
 void PantallaCaudal(Escritor &e, double caudal)
@@ -159,23 +207,44 @@ void PantallaPendiente(Escritor &e, double pendiente)
 }
 
 // Printed lines shared by several listings.
-std::string PapelViscosidad(const Escritor &e)
+void PapelViscosidadRugosidad(Escritor &e, std::int32_t texto, double rugosidad)
 {
-    return Blancos(20) + e.T(TxViscosidad) + e.N(VISC, 11, 9) + " " + e.T(TxUnidadViscosidad);
+    e.Papel(Viscosidad(e, LineaImpresa().Blancos(20)));
+    e.Papel(Rugosidad(e, LineaImpresa().Blancos(20), texto, rugosidad));
 }
 
 // The printed flow: six decimals, as the datum was typed and as the screen shows it (three
 // decimals printed the smallest flows the window accepts as 0.000).
-std::string PapelCaudal(const Escritor &e, int sangria, double caudal)
+void PapelCaudal(Escritor &e, int sangria, double caudal)
 {
-    return Blancos(sangria) + e.T(TxCaudal) + " " + e.N(caudal, 7, 6) + " " +
-           e.T(TxUnidadCaudalDato);
+    e.Papel(LineaImpresa()
+                .Blancos(sangria)
+                .Texto(e.T(TxCaudal))
+                .Texto(" ")
+                .Numero(e.Numeros(), caudal, 7, 6)
+                .Texto(" ")
+                .Texto(e.T(TxUnidadCaudalDato)));
 }
 
-std::string Coeficiente(const Escritor &e, double Rugosidad, int ancho, int decimales)
+void PapelCoeficiente(Escritor &e, double Rugosidad, int ancho, int decimales)
 {
-    return Rugosidad != 0 ? e.T(TxCoeficiente) + e.N(Rugosidad, ancho, decimales)
-                          : e.T(TxCoeficienteCalculado);
+    e.Papel(Coeficiente(e, LineaImpresa().Blancos(20), Rugosidad, ancho, decimales));
+}
+
+// A title of the printed listing: indented by 20, nothing else on its line.
+void PapelTexto(Escritor &e, std::int32_t texto)
+{
+    e.Papel(LineaImpresa().Blancos(20).Texto(e.T(texto)));
+}
+
+// The slope given, on paper; the part-full section's page prints it with no unit.
+void PapelPendiente(Escritor &e, int sangria, double pendiente, std::string_view unidad)
+{
+    e.Papel(LineaImpresa()
+                .Blancos(sangria)
+                .Texto(e.T(TxPendienteBlanco))
+                .Numero(e.Numeros(), pendiente, 8, 6)
+                .Texto(unidad));
 }
 
 // Full and part-full sections side by side on the screen: flows (slope given).
@@ -184,12 +253,12 @@ void PantallaTablaCaudales(Escritor &e, const DatosHidraulicos &d)
     e.Pantalla(e.T(TxSeccionLlena) + Blancos(18) + e.T(TxSeccionParcial));
     e.Pantalla(Blancos(41) + e.T(TxLaminaLibre), 2);
     e.Pantalla(e.T(TxCabeceraCaudal) + Blancos(10) + e.T(TxCabeceraCaudal));
-    e.Pantalla(e.Unidades({{8, TxUnidadDiametro},
-                           {21, TxUnidadVelocidad},
-                           {31, TxUnidadCaudal},
-                           {49, TxUnidadDiametro},
-                           {62, TxUnidadVelocidad},
-                           {72, TxUnidadCaudal}}));
+    PantallaUnidades(e, {{8, TxUnidadDiametro},
+                         {21, TxUnidadVelocidad},
+                         {31, TxUnidadCaudal},
+                         {49, TxUnidadDiametro},
+                         {62, TxUnidadVelocidad},
+                         {72, TxUnidadCaudal}});
     const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya6;
     e.Pantalla(rayas + Blancos(10) + rayas);
     for (int i = 1; i <= NumeroDiametros; ++i) {
@@ -203,16 +272,30 @@ void PantallaTablaCaudales(Escritor &e, const DatosHidraulicos &d)
 // Printed table of velocities and flows of one section, indented by 30.
 void PapelTablaCaudales(Escritor &e, const DatosHidraulicos &d, bool parcial)
 {
-    e.Papel(Blancos(30) + e.T(TxDiametro) + Blancos(12) + e.T(TxVelocidad) + Blancos(11) +
-            e.T(TxCaudal));
-    e.Papel(e.Unidades({{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {76, TxUnidadCaudal}}));
-    e.Papel(Blancos(30) + Raya8 + Blancos(12) + Raya9 + Blancos(11) + Raya6);
+    const ClaveNumero &n = e.Numeros();
+    e.Papel(LineaImpresa()
+                .Blancos(30)
+                .Texto(e.T(TxDiametro))
+                .Blancos(12)
+                .Texto(e.T(TxVelocidad))
+                .Blancos(11)
+                .Texto(e.T(TxCaudal)));
+    LineaImpresa unidades;
+    e.Papel(e.Unidades(unidades,
+                       {{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {76, TxUnidadCaudal}}));
+    e.Papel(
+        LineaImpresa().Blancos(30).Texto(Raya8).Blancos(12).Texto(Raya9).Blancos(11).Texto(Raya6));
     e.Blancas(1);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         const double V = parcial ? d.VelocidadParcial[i] : d.Velocidad[i];
         const double Q = parcial ? d.CaudalParcial[i] : d.Caudal[i];
-        e.Papel(Blancos(33) + e.N(d.DiametroMm[i], 5, 0) + Blancos(16) + e.N(V, 5, 2) +
-                Blancos(11) + e.N(Q, 6, 3));
+        e.Papel(LineaImpresa()
+                    .Blancos(33)
+                    .Numero(n, d.DiametroMm[i], 5, 0)
+                    .Blancos(16)
+                    .Numero(n, V, 5, 2)
+                    .Blancos(11)
+                    .Numero(n, Q, 6, 3));
         e.Blancas(1);
     }
 }
@@ -220,41 +303,60 @@ void PapelTablaCaudales(Escritor &e, const DatosHidraulicos &d, bool parcial)
 // Printed table of velocities and head losses of one section, indented by 30.
 void PapelTablaPendientes(Escritor &e, const DatosHidraulicos &d, bool parcial)
 {
-    e.Papel(Blancos(30) + e.T(TxDiametro) + Blancos(12) + e.T(TxVelocidad) + Blancos(6) +
-            e.T(TxPendienteBlanco));
-    e.Papel(e.Unidades({{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {74, TxUnidadPerdida}}));
-    e.Papel(Blancos(30) + Raya8 + Blancos(12) + Raya9 + Blancos(6) + Raya9);
+    const ClaveNumero &n = e.Numeros();
+    e.Papel(LineaImpresa()
+                .Blancos(30)
+                .Texto(e.T(TxDiametro))
+                .Blancos(12)
+                .Texto(e.T(TxVelocidad))
+                .Blancos(6)
+                .Texto(e.T(TxPendienteBlanco)));
+    LineaImpresa unidades;
+    e.Papel(e.Unidades(unidades,
+                       {{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {74, TxUnidadPerdida}}));
+    e.Papel(
+        LineaImpresa().Blancos(30).Texto(Raya8).Blancos(12).Texto(Raya9).Blancos(6).Texto(Raya9));
     e.Blancas(1);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         const double V = parcial ? d.VelocidadParcial[i] : d.Velocidad[i];
         const double J = parcial ? d.PendienteParcial[i] : d.Pendiente[i];
-        e.Papel(Blancos(33) + e.N(d.DiametroMm[i], 5, 0) + Blancos(16) + e.N(V, 5, 2) +
-                Blancos(6) + e.N(1000 * J, 9, 3) + " m/km.");
+        e.Papel(LineaImpresa()
+                    .Blancos(33)
+                    .Numero(n, d.DiametroMm[i], 5, 0)
+                    .Blancos(16)
+                    .Numero(n, V, 5, 2)
+                    .Blancos(6)
+                    .Numero(n, 1000 * J, 9, 3)
+                    .Texto(" m/km."));
         e.Blancas(1);
     }
 }
 
 // The critical row of both printed Darcy-Weisbach tables, laid out as the old listing did.
-std::string PapelFilaCritica(const Escritor &e, const DatosHidraulicos &d, int i)
+void PapelFilaCritica(Escritor &e, const DatosHidraulicos &d, int i)
 {
-    return Blancos(15) + e.N(d.DiametroMm[i], 5, 0) + Blancos(7) + e.T(TxCritico) + Blancos(28) +
-           e.N(d.Reynolds[i], 12, 1);
+    e.Papel(LineaImpresa()
+                .Blancos(15)
+                .Numero(e.Numeros(), d.DiametroMm[i], 5, 0)
+                .Blancos(7)
+                .Texto(e.T(TxCritico))
+                .Blancos(28)
+                .Numero(e.Numeros(), d.Reynolds[i], 12, 1));
 }
 
 // The head of both printed Darcy-Weisbach listings.
 void PapelCabeceraDarcy(Escritor &e, double rugosidad)
 {
     e.EmpiezaPapel(e.T(TxDarcy));
-    e.Papel(PapelViscosidad(e));
-    e.Papel(Blancos(20) + e.T(TxRugosidadKa) + e.N(rugosidad, 8, 5) + " mm.");
+    PapelViscosidadRugosidad(e, TxRugosidadKa, rugosidad);
     e.Blancas(1);
-    e.Papel(Blancos(20) + e.T(TxSeccionLlena));
+    PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
 }
 
 } // namespace
 
-void SumaTextoCh(std::string &edPantallaCh, int n, const std::string &texto, int m)
+void SumaTextoCh(std::string &edPantallaCh, int n, std::string_view texto, int m)
 {
     edPantallaCh.append(static_cast<std::size_t>(n > 0 ? n : 0), '\n');
     edPantallaCh.append(texto);
@@ -274,24 +376,23 @@ int Sub3000(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
     }
 
     const auto cabecera = [&] {
-        e.Papel(PapelViscosidad(e));
-        e.Papel(Blancos(20) + e.T(TxRugosidadKs) + e.N(rugosidad, 8, 5) + " mm.");
+        PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad);
         e.Blancas(1);
     };
     e.EmpiezaPapel(e.T(TxPrandtl));
     cabecera();
-    e.Papel(Blancos(20) + e.T(TxSeccionLlena));
+    PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
-    e.Papel(Blancos(30) + e.T(TxPendienteBlanco) + e.N(pendiente, 8, 6) + " m/m");
+    PapelPendiente(e, 30, pendiente, " m/m");
     e.Blancas(2);
     PapelTablaCaudales(e, datos, false);
 
     e.SegundaPagina(e.T(TxPrandtl));
     cabecera();
-    e.Papel(Blancos(20) + e.T(TxSeccionParcial));
-    e.Papel(Blancos(20) + e.T(TxLaminaLibre));
+    PapelTexto(e, TxSeccionParcial);
+    PapelTexto(e, TxLaminaLibre);
     e.Blancas(2);
-    e.Papel(Blancos(30) + e.T(TxPendienteBlanco) + e.N(pendiente, 8, 6));
+    PapelPendiente(e, 30, pendiente, "");
     e.Blancas(2);
     PapelTablaCaudales(e, datos, true);
     return e.Fin();
@@ -306,8 +407,7 @@ int Sub3000_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
     PantallaCaudal(e, caudal);
     e.Pantalla(e.T(TxSeccionLlena), 2);
     e.Pantalla(e.T(TxCabeceraPendiente));
-    e.Pantalla(
-        e.Unidades({{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {34, TxUnidadPerdida}}));
+    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {34, TxUnidadPerdida}});
     e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         e.Pantalla(Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4) + Blancos(4) +
@@ -319,12 +419,11 @@ int Sub3000_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
     }
 
     e.EmpiezaPapel(e.T(TxPrandtl));
-    e.Papel(PapelViscosidad(e));
-    e.Papel(Blancos(20) + e.T(TxRugosidadKs) + e.N(rugosidad, 8, 5) + " mm.");
+    PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad);
     e.Blancas(1);
-    e.Papel(Blancos(20) + e.T(TxSeccionLlena));
+    PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
-    e.Papel(PapelCaudal(e, 30, caudal));
+    PapelCaudal(e, 30, caudal);
     e.Blancas(2);
     PapelTablaPendientes(e, datos, false);
     return e.Fin();
@@ -339,7 +438,7 @@ int Sub3500(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
     PantallaPendiente(e, pendiente);
     e.Pantalla(e.T(TxSeccionLlena), 2);
     e.Pantalla(e.T(TxCabeceraReynolds));
-    e.Pantalla(e.Unidades({{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {31, TxUnidadCaudal}}));
+    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {31, TxUnidadCaudal}});
     e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya6 + Blancos(4) + Raya13);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         const std::string diametro = Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4);
@@ -354,21 +453,45 @@ int Sub3500(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
         return SinErrorImpresora;
     }
 
+    const ClaveNumero &n = e.Numeros();
     PapelCabeceraDarcy(e, rugosidad);
-    e.Papel(Blancos(15) + e.T(TxPendienteBlanco) + e.N(pendiente, 8, 6) + " m/m");
+    PapelPendiente(e, 15, pendiente, " m/m");
     e.Blancas(2);
-    e.Papel(Blancos(15) + e.T(TxDiametro) + Blancos(7) + e.T(TxVelocidad) + Blancos(5) +
-            e.T(TxCaudal) + Blancos(8) + e.T(TxReynolds));
-    e.Papel(e.Unidades({{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {50, TxUnidadCaudal}}));
-    e.Papel(Blancos(15) + Raya8 + Blancos(7) + Raya9 + Blancos(5) + Raya6 + Blancos(8) + Raya13);
+    e.Papel(LineaImpresa()
+                .Blancos(15)
+                .Texto(e.T(TxDiametro))
+                .Blancos(7)
+                .Texto(e.T(TxVelocidad))
+                .Blancos(5)
+                .Texto(e.T(TxCaudal))
+                .Blancos(8)
+                .Texto(e.T(TxReynolds)));
+    LineaImpresa unidades;
+    e.Papel(e.Unidades(unidades,
+                       {{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {50, TxUnidadCaudal}}));
+    e.Papel(LineaImpresa()
+                .Blancos(15)
+                .Texto(Raya8)
+                .Blancos(7)
+                .Texto(Raya9)
+                .Blancos(5)
+                .Texto(Raya6)
+                .Blancos(8)
+                .Texto(Raya13));
     e.Blancas(1);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         if (Critico(datos.Reynolds[i])) {
-            e.Papel(PapelFilaCritica(e, datos, i));
+            PapelFilaCritica(e, datos, i);
         } else {
-            e.Papel(Blancos(18) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(11) +
-                    e.N(datos.Velocidad[i], 5, 2) + Blancos(5) + e.N(datos.Caudal[i], 6, 3) +
-                    Blancos(9) + e.N(datos.Reynolds[i], 12, 0));
+            e.Papel(LineaImpresa()
+                        .Blancos(18)
+                        .Numero(n, datos.DiametroMm[i], 5, 0)
+                        .Blancos(11)
+                        .Numero(n, datos.Velocidad[i], 5, 2)
+                        .Blancos(5)
+                        .Numero(n, datos.Caudal[i], 6, 3)
+                        .Blancos(9)
+                        .Numero(n, datos.Reynolds[i], 12, 0));
         }
         e.Blancas(1);
     }
@@ -384,8 +507,7 @@ int Sub3500_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
     PantallaCaudal(e, caudal);
     e.Pantalla(e.T(TxSeccionLlena), 2);
     e.Pantalla(e.T(TxCabeceraPendienteReynolds));
-    e.Pantalla(
-        e.Unidades({{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {34, TxUnidadPerdida}}));
+    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {34, TxUnidadPerdida}});
     e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9 + Blancos(4) + Raya13);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         const std::string diametro = Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4);
@@ -401,22 +523,46 @@ int Sub3500_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
         return SinErrorImpresora;
     }
 
+    const ClaveNumero &n = e.Numeros();
     PapelCabeceraDarcy(e, rugosidad);
-    e.Papel(PapelCaudal(e, 15, caudal));
+    PapelCaudal(e, 15, caudal);
     e.Blancas(2);
-    e.Papel(Blancos(15) + e.T(TxDiametro) + Blancos(7) + e.T(TxVelocidad) + Blancos(6) +
-            e.T(TxPendiente) + Blancos(6) + e.T(TxReynolds));
-    e.Papel(e.Unidades({{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {53, TxUnidadPerdida}}));
-    e.Papel(Blancos(15) + Raya8 + Blancos(7) + Raya9 + Blancos(6) + Raya9 + Blancos(6) + Raya13);
+    e.Papel(LineaImpresa()
+                .Blancos(15)
+                .Texto(e.T(TxDiametro))
+                .Blancos(7)
+                .Texto(e.T(TxVelocidad))
+                .Blancos(6)
+                .Texto(e.T(TxPendiente))
+                .Blancos(6)
+                .Texto(e.T(TxReynolds)));
+    LineaImpresa unidades;
+    e.Papel(e.Unidades(unidades,
+                       {{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {53, TxUnidadPerdida}}));
+    e.Papel(LineaImpresa()
+                .Blancos(15)
+                .Texto(Raya8)
+                .Blancos(7)
+                .Texto(Raya9)
+                .Blancos(6)
+                .Texto(Raya9)
+                .Blancos(6)
+                .Texto(Raya13));
     e.Blancas(1);
     for (int i = 1; i <= NumeroDiametros; ++i) {
         if (Critico(datos.Reynolds[i])) {
-            e.Papel(PapelFilaCritica(e, datos, i));
+            PapelFilaCritica(e, datos, i);
         } else {
-            e.Papel(Blancos(18) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(11) +
-                    e.N(datos.Velocidad[i], 5, 2) + Blancos(5) +
-                    e.N(1000 * datos.Pendiente[i], 9, 3) + " m/km." + Blancos(1) +
-                    e.N(datos.Reynolds[i], 12, 0));
+            e.Papel(LineaImpresa()
+                        .Blancos(18)
+                        .Numero(n, datos.DiametroMm[i], 5, 0)
+                        .Blancos(11)
+                        .Numero(n, datos.Velocidad[i], 5, 2)
+                        .Blancos(5)
+                        .Numero(n, 1000 * datos.Pendiente[i], 9, 3)
+                        .Texto(" m/km.")
+                        .Blancos(1)
+                        .Numero(n, datos.Reynolds[i], 12, 0));
         }
         e.Blancas(1);
     }
@@ -428,7 +574,7 @@ int Sub3000_Hazen(SalidaHidraulica &salida, const DatosHidraulicos &datos, doubl
 {
     Escritor e(salida);
     e.Pantalla(e.T(TxHazen));
-    e.Pantalla(Coeficiente(e, datos.Rugosidad, 7, 2));
+    PantallaCoeficiente(e, datos.Rugosidad);
     PantallaPendiente(e, pendiente);
     PantallaTablaCaudales(e, datos);
     if (!PorImpresora) {
@@ -436,21 +582,21 @@ int Sub3000_Hazen(SalidaHidraulica &salida, const DatosHidraulicos &datos, doubl
     }
 
     e.EmpiezaPapel(e.T(TxHazen));
-    e.Papel(Blancos(20) + Coeficiente(e, datos.Rugosidad, 7, 2));
+    PapelCoeficiente(e, datos.Rugosidad, 7, 2);
     e.Blancas(1);
-    e.Papel(Blancos(20) + e.T(TxSeccionLlena));
+    PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
-    e.Papel(Blancos(30) + e.T(TxPendienteBlanco) + e.N(pendiente, 8, 6) + " m/m");
+    PapelPendiente(e, 30, pendiente, " m/m");
     e.Blancas(2);
     PapelTablaCaudales(e, datos, false);
 
     e.SegundaPagina(e.T(TxHazen));
-    e.Papel(Blancos(20) + Coeficiente(e, datos.Rugosidad, 4, 0));
+    PapelCoeficiente(e, datos.Rugosidad, 4, 0);
     e.Blancas(1);
-    e.Papel(Blancos(20) + e.T(TxSeccionParcial));
-    e.Papel(Blancos(20) + e.T(TxLaminaLibre));
+    PapelTexto(e, TxSeccionParcial);
+    PapelTexto(e, TxLaminaLibre);
     e.Blancas(2);
-    e.Papel(Blancos(30) + e.T(TxPendienteBlanco) + e.N(pendiente, 8, 6));
+    PapelPendiente(e, 30, pendiente, "");
     e.Blancas(2);
     PapelTablaCaudales(e, datos, true);
     return e.Fin();
@@ -461,17 +607,17 @@ int Sub3000_Hazen_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, dou
 {
     Escritor e(salida);
     e.Pantalla(e.T(TxHazen));
-    e.Pantalla(Coeficiente(e, datos.Rugosidad, 7, 2));
+    PantallaCoeficiente(e, datos.Rugosidad);
     PantallaCaudal(e, caudal);
     e.Pantalla(e.T(TxSeccionLlena) + Blancos(21) + e.T(TxSeccionParcial));
     e.Pantalla(Blancos(44) + e.T(TxLaminaLibre), 2);
     e.Pantalla(e.T(TxCabeceraPendiente) + Blancos(10) + e.T(TxCabeceraPendiente));
-    e.Pantalla(e.Unidades({{8, TxUnidadDiametro},
-                           {21, TxUnidadVelocidad},
-                           {34, TxUnidadPerdida},
-                           {52, TxUnidadDiametro},
-                           {65, TxUnidadVelocidad},
-                           {78, TxUnidadPerdida}}));
+    PantallaUnidades(e, {{8, TxUnidadDiametro},
+                         {21, TxUnidadVelocidad},
+                         {34, TxUnidadPerdida},
+                         {52, TxUnidadDiametro},
+                         {65, TxUnidadVelocidad},
+                         {78, TxUnidadPerdida}});
     const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9;
     e.Pantalla(rayas + Blancos(10) + rayas);
     for (int i = 1; i <= NumeroDiametros; ++i) {
@@ -487,22 +633,22 @@ int Sub3000_Hazen_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, dou
     }
 
     const auto bloque = [&](bool parcial) {
-        e.Papel(PapelCaudal(e, 30, caudal));
+        PapelCaudal(e, 30, caudal);
         e.Blancas(2);
         PapelTablaPendientes(e, datos, parcial);
     };
     e.EmpiezaPapel(e.T(TxHazen));
-    e.Papel(Blancos(20) + Coeficiente(e, datos.Rugosidad, 7, 2));
+    PapelCoeficiente(e, datos.Rugosidad, 7, 2);
     e.Blancas(1);
-    e.Papel(Blancos(20) + e.T(TxSeccionLlena));
+    PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
     bloque(false);
 
     e.SegundaPagina(e.T(TxHazen));
-    e.Papel(Blancos(20) + Coeficiente(e, datos.Rugosidad, 4, 0));
+    PapelCoeficiente(e, datos.Rugosidad, 4, 0);
     e.Blancas(1);
-    e.Papel(Blancos(20) + e.T(TxSeccionParcial));
-    e.Papel(Blancos(20) + e.T(TxLaminaLibre));
+    PapelTexto(e, TxSeccionParcial);
+    PapelTexto(e, TxLaminaLibre);
     e.Blancas(2);
     bloque(true);
     return e.Fin();

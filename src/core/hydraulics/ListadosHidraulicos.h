@@ -9,6 +9,7 @@
 #include "core/model/EstadoObra.h"
 
 #include <string>
+#include <string_view>
 
 namespace dravek {
 
@@ -22,7 +23,7 @@ struct SalidaHidraulica {
 };
 
 // Appends n line feeds, the text and m line feeds to the result box.
-void SumaTextoCh(std::string &edPantallaCh, int n, const std::string &texto, int m);
+void SumaTextoCh(std::string &edPantallaCh, int n, std::string_view texto, int m);
 
 // Each listing empties the result box and writes its lines there; with PorImpresora it prints
 // them too and returns what the printer reported at the end of the document (SinErrorImpresora

@@ -1,13 +1,17 @@
 #pragma once
 
 // How a listing writes its text goes by what the text is, never by what is quicker:
-// - a line of a printed listing (Normal, Tabular, Pantalla): a LineaImpresa, built here and
-//   printed with Imprime, or kept as its Escrita() when it is a kept text (TextosGuardados.h);
+// - a line of a printed listing (Normal, Tabular, Pantalla, and the paper of the hydraulic
+//   calculator and of the aggressiveness adviser): a LineaImpresa, built here and printed with
+//   Imprime, or kept as its Escrita() when it is a kept text (TextosGuardados.h); a side tool's
+//   line that its window shows too is built once and its Escrita() goes to both, so the two
+//   cannot drift apart;
 // - the screen listing: written straight into the sink's screen text (SalidaListado::Pantalla)
 //   through an EscrituraTexto, a block of lines and their line ends at a time, or handed whole
 //   to SalidaListado::EscribePantalla;
 // - a kept text is built by its entradas' Construye the same way, by what it is.
-// Strings joined with + and sNumeroDob are for texts that are neither: messages, file names.
+// Strings joined with + and sNumeroDob are for texts that are none of these: messages, file
+// names, the lines of a side tool's window that never go to paper.
 //
 // A printed line of a listing, built in memory of its own: its blanks, texts and numbers in
 // place, then handed to the printer or kept. The usual line is written on the stack, a longer

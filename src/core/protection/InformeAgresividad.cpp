@@ -1,6 +1,7 @@
 #include "core/protection/InformeAgresividad.h"
 
-#include "core/listing/FormatoNumeros.h"
+#include "core/listing/ClaveNumero.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <string_view>
 
 namespace dravek {
 
@@ -17,6 +19,9 @@ namespace {
 constexpr std::size_t AnchoCorte = 65;     // characters of a printed measure line
 constexpr double ResistividadBaja = 15;    // ohm x m: below it the soil holds soluble salts
 constexpr double CorrienteAdmisible = 200; // mV: the elastic joints break the circuit
+// Every value of the report: 8 characters, 2 decimals.
+constexpr int AnchoValor = 8;
+constexpr int DecimalesValor = 2;
 
 // Texts of the report.
 constexpr std::int32_t TextoNo = 725;
@@ -49,10 +54,11 @@ std::size_t BytesHasta(const std::string &texto, std::size_t n)
     return i;
 }
 
-std::string Rellena(const std::string &texto, std::size_t ancho)
+// The text padded to ancho characters; a longer one is written whole, not cut.
+LineaImpresa &Rellena(LineaImpresa &linea, std::string_view texto, std::size_t ancho)
 {
     const std::size_t n = CuentaCaracteresUtf8(texto);
-    return n < ancho ? texto + std::string(ancho - n, ' ') : texto;
+    return linea.Texto(texto).Blancos(n < ancho ? static_cast<int>(ancho - n) : 0);
 }
 
 // Screen and paper side by side: every line of the report goes to the result box and, when
@@ -61,37 +67,33 @@ class Informe {
 public:
     Informe(EstadoObra &estado, SalidaListado &salida, bool porImpresora, std::string &pantalla)
         : m_estado(estado), m_salida(salida), m_impresora(salida.impresora()),
-          m_porImpresora(porImpresora), m_pantalla(pantalla)
+          m_porImpresora(porImpresora), m_pantalla(pantalla), m_valores(estado.ejecucion, "")
     {
     }
 
-    std::string T(std::int32_t n) const
+    TextoTabla T(std::int32_t n) const
     {
         return Texto(m_estado.ejecucion.DesplazamientoIdioma, n);
     }
 
-    std::string Numero(double valor) const
-    {
-        return sNumeroDob(m_estado.ejecucion, valor, 8, 2, "", false);
-    }
-
-    void Pantalla(int antes, const std::string &texto, int despues)
+    void Pantalla(int antes, std::string_view texto, int despues)
     {
         EscribeLineaAgres(m_pantalla, antes, texto, despues);
     }
 
-    void Papel(int blancos, const std::string &texto)
+    void Papel(int blancos, const LineaImpresa &linea)
     {
         if (m_porImpresora) {
             m_salida.SaltaLineas(m_estado, blancos);
-            m_salida.ImprimeLinea(texto);
+            linea.Imprime(m_salida);
         }
     }
 
-    void Linea(int antes, const std::string &texto, int despues)
+    // The same line in the result box and on paper.
+    void Linea(int antes, const LineaImpresa &linea, int despues)
     {
-        Pantalla(antes, texto, despues);
-        Papel(antes, texto);
+        Pantalla(antes, linea.Escrita(), despues);
+        Papel(antes, linea);
     }
 
     // A measure text too long for one printed line goes on two.
@@ -101,19 +103,22 @@ public:
         const int p = BuscaBlanco(texto);
         if (p > 0) {
             const std::size_t corte = BytesHasta(texto, static_cast<std::size_t>(p));
-            Papel(0, texto.substr(0, corte));
-            Papel(0, texto.substr(corte));
+            const std::string_view partes(texto);
+            Papel(0, LineaImpresa().Texto(partes.substr(0, corte)));
+            Papel(0, LineaImpresa().Texto(partes.substr(corte)));
         } else {
-            Papel(0, texto);
+            Papel(0, LineaImpresa().Texto(texto));
         }
     }
 
     void Cabecera()
     {
-        const std::string titulo = T(TextoTitulo);
-        const std::string doble(28, '=');
-        Pantalla(0, titulo, 1);
-        Pantalla(0, doble, 2);
+        LineaImpresa titulo;
+        titulo.Texto(T(TextoTitulo));
+        LineaImpresa doble;
+        doble.Repite('=', 28);
+        Pantalla(0, titulo.Escrita(), 1);
+        Pantalla(0, doble.Escrita(), 2);
         if (!m_porImpresora) {
             return;
         }
@@ -123,8 +128,8 @@ public:
         m_impresora.PonNombreFuente("Courier New");
         m_impresora.PonTamanoFuente(10);
         m_impresora.PonNegrita(true);
-        m_salida.ImprimeLinea(titulo);
-        m_salida.ImprimeLinea(doble);
+        titulo.Imprime(m_salida);
+        doble.Imprime(m_salida);
         m_impresora.PonNegrita(false);
         m_salida.SaltaLineas(m_estado, 1);
     }
@@ -142,35 +147,38 @@ public:
                 continue;
             }
             if (!hayFactores) {
-                Linea(0, T(TextoFactores), 1);
-                Linea(0, std::string(31, '-'), 1);
+                Linea(0, LineaImpresa().Texto(T(TextoFactores)), 1);
+                Linea(0, LineaImpresa().Repite('-', 31), 1);
                 hayFactores = true;
             }
             switch (i) {
             case ElementoSulfatosTerreno:
-                Linea(1, e.Frame3, 1);
+                Linea(1, LineaImpresa().Texto(e.Frame3), 1);
                 break;
             case ElementoResistividad:
-                Linea(1, e.Frame4, 1);
+                Linea(1, LineaImpresa().Texto(e.Frame4), 1);
                 break;
             case ElementoCorriente:
-                Linea(1, e.Frame5, 1);
+                Linea(1, LineaImpresa().Texto(e.Frame5), 1);
                 break;
             default:
                 if (!aguasListadas) {
-                    Linea(1, e.Frame2, 1);
+                    Linea(1, LineaImpresa().Texto(e.Frame2), 1);
                     aguasListadas = true;
                 }
                 break;
             }
             const auto k = static_cast<std::size_t>(i);
-            Linea(0,
-                  Rellena(Recorta(e.lbAguas[k]), AnchoNombreFactor) + " = " + Numero(valor) + " " +
-                      e.lbUnidadesAgres[k],
-                  1);
+            LineaImpresa factor;
+            Rellena(factor, Recorta(e.lbAguas[k]), AnchoNombreFactor)
+                .Texto(" = ")
+                .Numero(m_valores, valor, AnchoValor, DecimalesValor)
+                .Texto(" ")
+                .Texto(e.lbUnidadesAgres[k]);
+            Linea(0, factor, 1);
             if (i == ElementoSulfatosTerreno && Check1) {
                 Pantalla(0, e.Check1 + "  ", 1);
-                Papel(0, e.Check1);
+                Papel(0, LineaImpresa().Texto(e.Check1));
             }
         }
         return hayFactores;
@@ -182,43 +190,57 @@ public:
         int hueco = 0;
         if (m.DosificacionCemento > 0) {
             HayMedidas = true;
-            Linea(0, T(TextoTerrenosAguas), 1);
+            Linea(0, LineaImpresa().Texto(T(TextoTerrenosAguas)), 1);
             // The content is a mass per volume of concrete.
-            Linea(0, T(TextoDosificacion) + Blancos(6) + Numero(m.DosificacionCemento) + " kg/m3",
-                  1);
-            Linea(0, T(TextoRelacion) + Blancos(6) + Numero(m.RelacionAguaCemento), 1);
             Linea(0,
-                  T(TextoTipoCemento) + Blancos(12) +
-                      T(m.TipoCemento == ClaseCemento::SR ? TextoSR : TextoNormal),
+                  LineaImpresa()
+                      .Texto(T(TextoDosificacion))
+                      .Blancos(6)
+                      .Numero(m_valores, m.DosificacionCemento, AnchoValor, DecimalesValor)
+                      .Texto(" kg/m3"),
                   1);
             Linea(0,
-                  T(TextoNecesidades) + Blancos(12) +
-                      T(m.NecesidadesAdicionales ? TextoSiAcentuado : TextoNo),
+                  LineaImpresa()
+                      .Texto(T(TextoRelacion))
+                      .Blancos(6)
+                      .Numero(m_valores, m.RelacionAguaCemento, AnchoValor, DecimalesValor),
+                  1);
+            Linea(0,
+                  LineaImpresa()
+                      .Texto(T(TextoTipoCemento))
+                      .Blancos(12)
+                      .Texto(T(m.TipoCemento == ClaseCemento::SR ? TextoSR : TextoNormal)),
+                  1);
+            Linea(0,
+                  LineaImpresa()
+                      .Texto(T(TextoNecesidades))
+                      .Blancos(12)
+                      .Texto(T(m.NecesidadesAdicionales ? TextoSiAcentuado : TextoNo)),
                   1);
             hueco = 1;
         }
         const double resistividad = valores[ElementoResistividad];
         if (resistividad > 0 && resistividad < ResistividadBaja) {
             HayMedidas = true;
-            Linea(hueco, T(TextoBajaResistividad), 1);
-            Linea(0, T(TextoAislar), 1);
+            Linea(hueco, LineaImpresa().Texto(T(TextoBajaResistividad)), 1);
+            Linea(0, LineaImpresa().Texto(T(TextoAislar)), 1);
             LineaPartida(T(TextoSalesSolubles));
             hueco = 1;
         }
         const double corriente = valores[ElementoCorriente];
         if (corriente > 0) {
-            Linea(hueco, T(TextoCorrientes), 1);
+            Linea(hueco, LineaImpresa().Texto(T(TextoCorrientes)), 1);
             if (corriente <= CorrienteAdmisible) {
                 // An observation, not a measure.
                 LineaPartida(T(TextoJuntaElastica));
             } else {
-                Linea(0, T(TextoEliminar), 1);
+                Linea(0, LineaImpresa().Texto(T(TextoEliminar)), 1);
                 HayMedidas = true;
             }
             hueco = 1;
         }
         if (!HayMedidas) {
-            Linea(hueco, T(TextoSinProteccion), 1);
+            Linea(hueco, LineaImpresa().Texto(T(TextoSinProteccion)), 1);
         }
     }
 
@@ -234,6 +256,7 @@ private:
     Impresora &m_impresora;
     bool m_porImpresora;
     std::string &m_pantalla;
+    const ClaveNumero m_valores; // the values as typed, in any units system
 };
 
 } // namespace
@@ -255,7 +278,7 @@ EtiquetasAgresividad EtiquetasAgresividadIdioma(std::int32_t DesplazamientoIdiom
     return e;
 }
 
-void EscribeLineaAgres(std::string &edResultadoAgres, int antes, const std::string &texto,
+void EscribeLineaAgres(std::string &edResultadoAgres, int antes, std::string_view texto,
                        int despues)
 {
     edResultadoAgres.append(static_cast<std::size_t>(antes > 0 ? antes : 0), '\n');
@@ -289,9 +312,11 @@ int EscribeInformeAgresividad(EstadoObra &estado, SalidaListado &salida,
     Informe informe(estado, salida, PorImpresora, edResultadoAgres);
     informe.Cabecera();
     if (informe.Factores(etiquetas, valores, Check1)) {
-        informe.Linea(1, informe.T(TextoMedidas), 1);
-        informe.Pantalla(0, std::string(21, '='), 2);
-        informe.Papel(0, std::string(21, '='));
+        informe.Linea(1, LineaImpresa().Texto(informe.T(TextoMedidas)), 1);
+        LineaImpresa raya;
+        raya.Repite('=', 21);
+        informe.Pantalla(0, raya.Escrita(), 2);
+        informe.Papel(0, raya);
     }
     informe.Medidas(medidas, valores);
     return informe.Fin();

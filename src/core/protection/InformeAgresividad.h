@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dravek {
 
@@ -35,7 +36,7 @@ inline constexpr std::size_t AnchoNombreFactor = 40;
 EtiquetasAgresividad EtiquetasAgresividadIdioma(std::int32_t DesplazamientoIdioma);
 
 // Appends antes line feeds, the text and despues line feeds to the result box's text.
-void EscribeLineaAgres(std::string &edResultadoAgres, int antes, const std::string &texto,
+void EscribeLineaAgres(std::string &edResultadoAgres, int antes, std::string_view texto,
                        int despues);
 
 // Where a long measure text is split on paper: -1 when it has at most 65 characters, else the
