@@ -34,6 +34,8 @@ constexpr std::int16_t EstadoEspesorInsuficiente = 1;
 constexpr double AreaPorMilimetroCamisa = 10.0; // cm2/m per mm of sheet
 constexpr double CmCuadradosPorM2 = 100.0 * 100.0;
 constexpr double TmPorAt = 10.0; // t/m2 per at
+// The debug line of the cylinder's indicator and the pipe's radius: "ICAMIS RADIO PRES".
+constexpr std::int32_t TextoDepuracionCamisaRadio = 547;
 
 // Columns of ResultadosHipotesis.
 enum Columna : std::size_t {
@@ -236,7 +238,7 @@ ErrorCalculo EsfuerzosDelCaso(ContextoCalculo &contexto, std::int32_t numeroCaso
 
     if (depuracion.Activa()) {
         depuracion.EscribeLinea(LineaDepuracion(sep)
-                                    .Anade(Texto(d, 547))
+                                    .Anade(Texto(d, TextoDepuracionCamisaRadio))
                                     .Anade(std::int32_t{estado.tramo.IndicadorCamisa})
                                     .SiguienteZona()
                                     .Anade(RadioTubo)
