@@ -47,7 +47,6 @@ constexpr int AnchoSeparadorPantalla = 70;
 
 // The texts of a case's title.
 constexpr std::int32_t TextoCalculandoCaso = 244; // on the screen
-constexpr std::int32_t TextoCasoNumero = 247;     // on the Pantalla listing
 constexpr std::int32_t TextoMDP = 165;
 constexpr std::int32_t TextoDP = 166;
 
@@ -249,16 +248,8 @@ void TituloCaso(ContextoCalculo &contexto, std::int32_t numeroCaso)
     salida.SaltaLineas(estado, 3);
     salida.impresora().PonTamanoFuente(10);
     salida.impresora().PonNegrita(true);
-    LineaImpresa()
-        .Blancos(9)
-        .Texto(Texto(d, TextoCasoNumero))
-        .Texto(": ")
-        .Entero(estado.caso.NumeroCaso, 0)
-        .Texto("/")
-        .Entero(estado.tramo.TramoActual, 4)
-        .Texto(" : ")
-        .TextoFijo(estado.tramo.ITIT, 40)
-        .Imprime(salida);
+    LineaImpresa titulo;
+    EmpiezaTituloCasoPantalla(titulo, estado).Imprime(salida);
     const ClaveNumero presion(estado.ejecucion, "at->MPa");
     LineaImpresa()
         .Blancos(31)

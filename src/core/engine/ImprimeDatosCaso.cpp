@@ -39,19 +39,6 @@ constexpr std::int32_t TextoAlturaRelleno = 625;
 constexpr std::int32_t TextoMetros = 626;
 constexpr std::int32_t TextoPresionInterior = 627;
 constexpr std::int32_t TextoCargaConcentrada = 628;
-// ... the forces table on the screen (a hypothesis' title before its name, the sections, the
-// columns, the units) ...
-constexpr std::int32_t TextoHipotesis = 629;
-constexpr std::int32_t TextoSeccionesEsfuerzos = 630;
-constexpr std::int32_t TextoColumnasEsfuerzos = 631;
-constexpr std::int32_t TextoUnidadesEsfuerzosSI = 632;
-constexpr std::int32_t TextoUnidadesEsfuerzosMKS = 633;
-// ... and the same table on the Pantalla listing.
-constexpr std::int32_t TextoSeccionesEsfuerzosImpresos = 634;
-constexpr std::int32_t TextoColumnasEsfuerzosImpresos = 635;
-constexpr std::int32_t TextoUnidadesEsfuerzosImpresosSI = 636;
-constexpr std::int32_t TextoUnidadesEsfuerzosImpresosMKS = 637;
-
 // Units of the forces table: the hypothesis forces are in calculation units, and sNumeroDob
 // with "mT->mkN" and "T->kN" turns them into m.kN/m and kN/m in SI.
 constexpr const char *UnidadMomentoMKS = "(t.m/m)";
@@ -263,7 +250,7 @@ struct EntradasCabeceraPantalla {
         }
         for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
             fijas[FijaHipotesis + h - 1] =
-                "\n" + Texto(d, TextoHipotesis) +
+                "\n" + Texto(d, TextoHipotesisEsfuerzos) +
                 Texto(d, CampoHipotesis.primero + static_cast<std::int32_t>(h) - 1) + "\n" +
                 Texto(d, TextoSeccionesEsfuerzos) + "\n" + Texto(d, TextoColumnasEsfuerzos) +
                 "\n" + unidades + "\n" + regla + "\n";

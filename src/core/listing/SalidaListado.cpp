@@ -338,6 +338,18 @@ void SalidaListado::CabeceraTabular(EstadoObra &estado)
     estado.listado.LineasRestantes = estado.listado.LineasPorPagina - 6;
 }
 
+LineaImpresa &EmpiezaTituloCasoPantalla(LineaImpresa &linea, const EstadoObra &estado)
+{
+    return linea.Blancos(9)
+        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, TextoCasoNumero))
+        .Texto(": ")
+        .Entero(estado.caso.NumeroCaso, 0)
+        .Texto("/")
+        .Entero(estado.tramo.TramoActual, 4)
+        .Texto(" : ")
+        .TextoFijo(estado.tramo.ITIT, 40);
+}
+
 void SalidaListado::CabeceraCaso(EstadoObra &estado, std::int32_t lineas)
 {
     EstadoListado &listado = estado.listado;
@@ -348,15 +360,8 @@ void SalidaListado::CabeceraCaso(EstadoObra &estado, std::int32_t lineas)
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     m_impresora.NuevaPagina();
     LineasEnBlanco(2);
-    LineaImpresa()
-        .Blancos(9)
-        .Texto(Texto(d, TextoCasoNumero))
-        .Texto(": ")
-        .Entero(estado.caso.NumeroCaso, 0)
-        .Texto("/")
-        .Entero(estado.tramo.TramoActual, 4)
-        .Texto(" : ")
-        .TextoFijo(estado.tramo.ITIT, 40)
+    LineaImpresa linea;
+    EmpiezaTituloCasoPantalla(linea, estado)
         .Blancos(7)
         .Texto(Texto(d, TextoDP))
         .Numero(ClaveNumero(estado.ejecucion, "at->MPa"), estado.caso.DP, 6, 2, true)

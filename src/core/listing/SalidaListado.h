@@ -22,6 +22,12 @@ namespace dravek {
 // leading and trailing blanks.
 void PartirTexto(std::string &resto, std::string &linea, int ancho);
 
+class LineaImpresa;
+
+// The start of a case's title on the Pantalla listing, written into linea: the case's number,
+// the run's and the run's title. Returns linea, for the rest of the line.
+LineaImpresa &EmpiezaTituloCasoPantalla(LineaImpresa &linea, const EstadoObra &estado);
+
 class SalidaListado {
 public:
     // Both must outlive the listing.

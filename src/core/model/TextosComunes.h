@@ -1,8 +1,8 @@
 #pragma once
 
-// The texts that messages in more than one layer of the core show: the captions of the data
-// fields a check names and the common parts of a message. A layer's own message texts are
-// named beside the code that shows them.
+// The texts that more than one layer of the core shows: the captions of the data fields a check
+// names, the common parts of a message, and the heading of the hypothesis forces that both kinds
+// of pipe list. A layer's own texts are named beside the code that shows them.
 
 #include <cstdint>
 
@@ -74,5 +74,18 @@ constexpr std::int32_t TextoGamaF = 999;
 constexpr std::int32_t TextoMaximo = 1123;
 constexpr std::int32_t TextoMinimo = 1124;
 constexpr std::int32_t TextoErrorInesperado = 1525;
+
+// The heading of a hypothesis' forces on the screen (its title before the hypothesis' name, the
+// sections, the columns, the units) ...
+constexpr std::int32_t TextoHipotesisEsfuerzos = 629;
+constexpr std::int32_t TextoSeccionesEsfuerzos = 630;
+constexpr std::int32_t TextoColumnasEsfuerzos = 631;
+constexpr std::int32_t TextoUnidadesEsfuerzosSI = 632;
+constexpr std::int32_t TextoUnidadesEsfuerzosMKS = 633;
+// ... and on the Pantalla listing.
+constexpr std::int32_t TextoSeccionesEsfuerzosImpresos = 634;
+constexpr std::int32_t TextoColumnasEsfuerzosImpresos = 635;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosSI = 636;
+constexpr std::int32_t TextoUnidadesEsfuerzosImpresosMKS = 637;
 
 } // namespace dravek

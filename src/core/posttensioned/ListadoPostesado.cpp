@@ -7,6 +7,7 @@
 #include "core/listing/TextosGuardados.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
+#include "core/model/TextosComunes.h"
 #include "core/posttensioned/mdPreten.h"
 
 #include <array>
@@ -28,17 +29,6 @@ constexpr std::string_view SinClave = "";
 // The report's texts, by their numbers in the text table.
 // "STP" and "=" among blanks.
 constexpr std::int32_t TextoEtiquetaSTP = 550;
-// Heading of a hypothesis' forces on the screen.
-constexpr std::int32_t TextoHipotesisEsfuerzos = 629;
-constexpr std::int32_t TextoSeccionesEsfuerzos = 630;
-constexpr std::int32_t TextoColumnasEsfuerzos = 631;
-constexpr std::int32_t TextoUnidadesEsfuerzosSI = 632;
-constexpr std::int32_t TextoUnidadesEsfuerzosMKS = 633;
-// Heading of the forces on the Pantalla listing.
-constexpr std::int32_t TextoSeccionesEsfuerzosImpresos = 634;
-constexpr std::int32_t TextoColumnasEsfuerzosImpresos = 635;
-constexpr std::int32_t TextoUnidadesEsfuerzosImpresosSI = 636;
-constexpr std::int32_t TextoUnidadesEsfuerzosImpresosMKS = 637;
 // Materials header of the Tabular listing.
 constexpr std::int32_t TextoMaterialesPrimeraLinea = 805;
 constexpr std::int32_t TextoMaterialesSegundaLinea = 806;
