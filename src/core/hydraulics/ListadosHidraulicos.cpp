@@ -80,7 +80,9 @@ public:
     // A number of the result box: width, decimals, the user's separator, no unit.
     std::string N(double valor, int ancho, int decimales) const
     {
-        return sNumeroDob(m_salida.estado.ejecucion, valor, ancho, decimales, "", false);
+        std::string numero;
+        m_numeros.Anade(numero, valor, ancho, decimales);
+        return numero;
     }
     // The key the numbers of a printed line are written with (none: the results are SI).
     const ClaveNumero &Numeros() const { return m_numeros; }

@@ -95,6 +95,10 @@ public:
         Pantalla(antes, linea.Escrita(), despues);
         Papel(antes, linea);
     }
+    void Linea(int antes, std::string_view texto, int despues)
+    {
+        Linea(antes, LineaImpresa().Texto(texto), despues);
+    }
 
     // A measure text too long for one printed line goes on two.
     void LineaPartida(const std::string &texto)
@@ -147,23 +151,23 @@ public:
                 continue;
             }
             if (!hayFactores) {
-                Linea(0, LineaImpresa().Texto(T(TextoFactores)), 1);
+                Linea(0, T(TextoFactores), 1);
                 Linea(0, LineaImpresa().Repite('-', 31), 1);
                 hayFactores = true;
             }
             switch (i) {
             case ElementoSulfatosTerreno:
-                Linea(1, LineaImpresa().Texto(e.Frame3), 1);
+                Linea(1, e.Frame3, 1);
                 break;
             case ElementoResistividad:
-                Linea(1, LineaImpresa().Texto(e.Frame4), 1);
+                Linea(1, e.Frame4, 1);
                 break;
             case ElementoCorriente:
-                Linea(1, LineaImpresa().Texto(e.Frame5), 1);
+                Linea(1, e.Frame5, 1);
                 break;
             default:
                 if (!aguasListadas) {
-                    Linea(1, LineaImpresa().Texto(e.Frame2), 1);
+                    Linea(1, e.Frame2, 1);
                     aguasListadas = true;
                 }
                 break;
@@ -190,7 +194,7 @@ public:
         int hueco = 0;
         if (m.DosificacionCemento > 0) {
             HayMedidas = true;
-            Linea(0, LineaImpresa().Texto(T(TextoTerrenosAguas)), 1);
+            Linea(0, T(TextoTerrenosAguas), 1);
             // The content is a mass per volume of concrete.
             Linea(0,
                   LineaImpresa()
@@ -222,25 +226,25 @@ public:
         const double resistividad = valores[ElementoResistividad];
         if (resistividad > 0 && resistividad < ResistividadBaja) {
             HayMedidas = true;
-            Linea(hueco, LineaImpresa().Texto(T(TextoBajaResistividad)), 1);
-            Linea(0, LineaImpresa().Texto(T(TextoAislar)), 1);
+            Linea(hueco, T(TextoBajaResistividad), 1);
+            Linea(0, T(TextoAislar), 1);
             LineaPartida(T(TextoSalesSolubles));
             hueco = 1;
         }
         const double corriente = valores[ElementoCorriente];
         if (corriente > 0) {
-            Linea(hueco, LineaImpresa().Texto(T(TextoCorrientes)), 1);
+            Linea(hueco, T(TextoCorrientes), 1);
             if (corriente <= CorrienteAdmisible) {
                 // An observation, not a measure.
                 LineaPartida(T(TextoJuntaElastica));
             } else {
-                Linea(0, LineaImpresa().Texto(T(TextoEliminar)), 1);
+                Linea(0, T(TextoEliminar), 1);
                 HayMedidas = true;
             }
             hueco = 1;
         }
         if (!HayMedidas) {
-            Linea(hueco, LineaImpresa().Texto(T(TextoSinProteccion)), 1);
+            Linea(hueco, T(TextoSinProteccion), 1);
         }
     }
 
@@ -312,7 +316,7 @@ int EscribeInformeAgresividad(EstadoObra &estado, SalidaListado &salida,
     Informe informe(estado, salida, PorImpresora, edResultadoAgres);
     informe.Cabecera();
     if (informe.Factores(etiquetas, valores, Check1)) {
-        informe.Linea(1, LineaImpresa().Texto(informe.T(TextoMedidas)), 1);
+        informe.Linea(1, informe.T(TextoMedidas), 1);
         LineaImpresa raya;
         raya.Repite('=', 21);
         informe.Pantalla(0, raya.Escrita(), 2);
