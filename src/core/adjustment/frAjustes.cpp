@@ -399,7 +399,8 @@ void frAjustes::CargaDatosIni()
     if (r.HipotesisPesima == 1) {
         const auto &h1 = r.ResultadosHipotesis[1];
         ponTexto(txArmCamisa[0], Formatea(h1[1], MascaraArmadura));
-        ponTexto(txArmRefuerzo[0], "0");
+        // Pure tension has no bars: a zero written as every other figure of the row.
+        ponTexto(txArmRefuerzo[0], Formatea(0.0, MascaraArmadura));
         ponTexto(txArmExterior[0], Formatea(h1[2], MascaraArmadura));
         ponTexto(txArmTotal[0], Formatea(h1[3], MascaraArmadura));
     } else {

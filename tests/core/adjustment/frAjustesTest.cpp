@@ -351,7 +351,8 @@ TEST(frAjustes, ComprobacionContraValoresAMano)
     }
 }
 
-// Pure tension: the check compares with the design of hypothesis 1 and the warning shows.
+// Pure tension: the check compares with the design of hypothesis 1 and the warning shows; the
+// row of the result writes the bars' zero area with two decimals, as every other figure.
 TEST(frAjustes, TraccionPuraComparaConLaHipotesisUno)
 {
     BancoAjustes<> b;
@@ -360,7 +361,7 @@ TEST(frAjustes, TraccionPuraComparaConLaHipotesisUno)
     ASSERT_TRUE(b.abre());
     frAjustes &v = b.v;
     EXPECT_TRUE(v.edAvisoCaldera.Visible);
-    EXPECT_EQ(Fila(v, 0), (std::vector<std::string>{"12.00", "0", "5.00", "17.00"}));
+    EXPECT_EQ(Fila(v, 0), (std::vector<std::string>{"12.00", "0.00", "5.00", "17.00"}));
     EXPECT_EQ(Comprobada(v, 0), (FilaVista{"EXTERIOR", "5.00", "5.00", false}));
     EXPECT_EQ(Comprobada(v, 1), (FilaVista{"INTERIOR", "12.00", "12.00", false}));
     EXPECT_EQ(Comprobada(v, 2), (FilaVista{"TOTAL", "17.00", "17.00", false}));
