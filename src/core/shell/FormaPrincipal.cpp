@@ -29,6 +29,13 @@ bool ExisteFichero(const std::string &ruta)
     return std::filesystem::is_regular_file(ruta, error);
 }
 
+// The file the open project was read from or saved to; empty for a project never saved.
+std::string FicheroEnTitulo(const DatosObra &obra)
+{
+    const std::string ruta = Recorta(obra.NombreFicheroObra);
+    return obra.AbrirObraExistente == Falso ? std::string() : ruta;
+}
+
 } // namespace
 
 std::string RutaAyuda(const std::string &rutaAplicacion, std::int32_t DesplazamientoIdioma)
@@ -62,9 +69,8 @@ FormaPrincipal::FormaPrincipal(EstadoObra &estado, Mensajes &mensajes,
 
 std::string FormaPrincipal::TituloMarco() const
 {
-    const DatosObra &obra = m_estado.obra;
-    const std::string ruta = Recorta(obra.NombreFicheroObra);
-    if (!ObraAbierta() || obra.AbrirObraExistente == Falso || ruta.empty()) {
+    const std::string ruta = FicheroEnTitulo(m_estado.obra);
+    if (!ObraAbierta() || ruta.empty()) {
         return m_caption;
     }
     return m_caption + " - " + std::filesystem::path(ruta).filename().string();
@@ -72,7 +78,7 @@ std::string FormaPrincipal::TituloMarco() const
 
 bool FormaPrincipal::ObraModificada() const
 {
-    return ObraAbierta() &&
+    return ObraAbierta() && !FicheroEnTitulo(m_estado.obra).empty() &&
            (m_estado.ejecucion.DatosModificados || m_estado.obra.CabeceraModificada);
 }
 

@@ -85,7 +85,9 @@ public:
     std::string TituloMarco() const;
     // Whether a project is open (its data-entry window loaded, and its load ended with one).
     bool ObraAbierta() const { return m_obra.Dada() && m_obra->ObraAbierta(); }
-    // Whether the open project has changes not yet saved: its header or the run shown.
+    // Whether the open project's file has changes not yet saved (its header or the run shown),
+    // which the frame marks beside the file's name. A project never saved has no file to mark:
+    // its title is the program's caption alone, never "DRAVEK*".
     bool ObraModificada() const;
     // The logo file shown as the window's picture, in the language in force (the one start-up
     // showed when that language has none); empty before start-up.
