@@ -25,6 +25,8 @@ constexpr std::int32_t TextoSinTramoElegido = 540;
 
 void CapturaDatos::TabPrincipal_Click(int PreviousTab)
 {
+    // A tab chosen by its shortcut leaves the focus in the box being typed in.
+    AsientaCajaEnCurso();
     EstadoObra &e = m_estado;
     const std::int32_t d = e.ejecucion.DesplazamientoIdioma;
     const auto numero = [&](double minimo, const ControlTexto &caja, double &valor,

@@ -78,6 +78,8 @@ void CapturaDatos::rdSistemaUnidades_Click(int Index)
 
 void CapturaDatos::RevisaUnidades(int Index)
 {
+    // The box being typed in is read in the system it was typed in, as it shows.
+    AsientaCajaEnCurso();
     EstadoObra &e = m_estado;
     const bool aSI = Index == 0;
     const std::string destino = aSI ? "SI" : "MKS";

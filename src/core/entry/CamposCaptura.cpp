@@ -34,7 +34,9 @@ constexpr std::string_view M0 = "#####0";
 constexpr std::string_view M7 = "######0";
 constexpr std::string_view M4 = "######0.0000";
 
-// Strengths are whole kp/cm2 in MKS and tenths of MPa in SI.
+// Strengths are whole kp/cm2 in MKS and tenths of MPa in SI. A box shows no more decimals than
+// the project file keeps of it: a number is rounded once, as the box is settled, and what the
+// box shows is what is calculated, saved and shown again on reopening.
 const CampoNumerico Campos[] = {
     // Project ranges.
     {"edPrs1", DeObra(&O::DPInicialObra), U::Presion, &VS::DPInicialObraSI, {}, L::Obra, M2, M2},
@@ -130,9 +132,9 @@ const CampoNumerico Campos[] = {
     {"edEs", DeTramo(&T::Es), U::Tension, &VS::EsSI, 2100000.0, L::Materiales, M7, M7},
     {"edEp", DeTramo(&T::Ep), U::Tension, &VS::EpSI, 2000000.0, L::Materiales, M7, M7},
     {"edFYKPost", DeTramo(&T::FykPost), U::Tension, &VS::FykPostSI, 2100.0, L::Ninguna, M0, M1},
-    {"edFckno", DeTramo(&T::Fckno), U::Tension, &VS::FcknoSI, 300.0, L::Materiales, M2, M2},
-    {"edFckn", DeTramo(&T::Fckn), U::Tension, &VS::FcknSI, 400.0, L::Materiales, M2, M2},
-    {"edFckr", DeTramo(&T::Fckr), U::Tension, &VS::FckrSI, 350.0, L::Materiales, M2, M2},
+    {"edFckno", DeTramo(&T::Fckno), U::Tension, &VS::FcknoSI, 300.0, L::Materiales, M0, M1},
+    {"edFckn", DeTramo(&T::Fckn), U::Tension, &VS::FcknSI, 400.0, L::Materiales, M0, M1},
+    {"edFckr", DeTramo(&T::Fckr), U::Tension, &VS::FckrSI, 350.0, L::Materiales, M0, M1},
     {"edSFck", DeTramo(&T::SFck), U::Tension, &VS::SFckSI, 17000.0, L::Materiales, M0, M0},
     {"edSf", DeTramo(&T::Sf), U::Tension, &VS::SfSI, 12750.0, L::Materiales, M0, M0},
     {"edRel", DeTramo(&T::Rel), U::Porcentaje, nullptr, 2.0, L::Materiales, M2, M2},
@@ -155,7 +157,7 @@ const CampoNumerico Campos[] = {
     {"edB0", DeTramo(&T::AnchoZanja), U::Metro, nullptr, {}, L::Completa, M3, M3},
     {"edGr0", DeTramo(&T::vGAMAT), U::Densidad, nullptr, 1.8, L::Completa, M2, M2},
     {"edFi0", DeTramo(&T::AnguloRozamiento), U::Grado, nullptr, 30.0, L::Completa, M2, M2},
-    {"edHr1", DeTramo(&T::DistanciaTerrenoNatural), U::Metro, nullptr, {}, L::Completa, M3, M3},
+    {"edHr1", DeTramo(&T::DistanciaTerrenoNatural), U::Metro, nullptr, {}, L::Completa, M2, M2},
     // Loads; 0 means the loads are computed.
     {"edQDato0", DeTramo(&T::CargaVerticalTotal), U::Carga, &VS::QDatoSI, {}, L::Completa, M2, M2},
 };

@@ -1,5 +1,6 @@
 #include "core/entry/CapturaDatos.h"
 
+#include "core/entry/AyudasCaptura.h"
 #include "core/entry/CambioTipologia.h"
 #include "core/entry/CamposCaptura.h"
 #include "core/entry/ConexionManejadores.h"
@@ -45,6 +46,15 @@ CapturaDatos::CapturaDatos(EstadoObra &estado, ServiciosCaptura servicios)
          std::initializer_list<ControlTexto *>{&edObra, &edCliente, &edPrs1, &edPrs2, &edPrs3,
                                                &edPrsM1, &edPrsM2, &edAlt1, &edAlt2, &edAlt3}) {
         caja->Change = [this] { MarcaCabecera(); };
+    }
+    // A numeric box settles to the decimals its mask shows in the unit system shown: that
+    // rounding is the only one between what was typed and what is kept, calculated and saved.
+    for (const CampoNumerico &campo : CamposNumericos()) {
+        campo.control(*this).Asienta = [this, &campo](const std::string &texto) {
+            const EstadoEjecucion &ejecucion = m_estado.ejecucion;
+            return TextoSegunMascara(texto, campo.mascara(captura::EnSI(ejecucion)),
+                                     ejecucion.SeparadorDecimalLocal);
+        };
     }
 }
 

@@ -261,13 +261,13 @@ void PonDefectosPostesado(CapturaDatos &v)
     const bool si = v.MuestraSI();
     const double F = si ? FactorTensiones : 1.0;
     const std::string_view resistencia = si ? "#####0.0" : "#####0";
-    const std::string_view hormigon = si ? "#####0.0" : "#####0.00";
     Pon(v, "edFYKPost", 2100.0 / F, resistencia);
     Pon(v, "edEs", 2100000.0 / F, "######0");
     Pon(v, "edEp", 2000000.0 / F, "######0");
-    Pon(v, "edFckno", 300.0 / F, hormigon);
-    Pon(v, "edFckn", 400.0 / F, hormigon);
-    Pon(v, "edFckr", 350.0 / F, hormigon);
+    // The concrete strengths in whole kp/cm2 or tenths of MPa, as their boxes keep them.
+    Pon(v, "edFckno", 300.0 / F, resistencia);
+    Pon(v, "edFckn", 400.0 / F, resistencia);
+    Pon(v, "edFckr", 350.0 / F, resistencia);
     Pon(v, "edSFck", 17000.0 / F, "#####0");
     Pon(v, "edSf", 0.75 * t.SFck, "######0");
     v.lbEtiquetas(78).Caption = T(v, TextoTesado) + " (" + Recorta(v.edSf.Text()) + ")";

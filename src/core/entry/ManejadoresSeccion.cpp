@@ -300,7 +300,7 @@ void CapturaDatos::edHr1_Validate(bool &Cancel)
                        T(*this, TextoDistanciaGeneratriz))) {
             Cancel = true;
         }
-        Muestra(*this, edHr1, t.DistanciaTerrenoNatural, "#####0.000");
+        Muestra(*this, edHr1, t.DistanciaTerrenoNatural, Campo("edHr1").mascaraMKS);
     }
     RangoAlturas(m_estado);
     if (rdTipoColocacion.Value(1) && t.DistanciaTerrenoNatural > m_estado.caso.AlturaActual) {

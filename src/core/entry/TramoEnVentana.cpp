@@ -21,6 +21,14 @@ void PonCaja(ControlTexto &caja, const CajaCargada &cargada, double &variable)
     variable = cargada.valor;
 }
 
+// A run fill height of 0 is no height of the run's: the file keeps it as "0.00", and the box is
+// left empty, as it was typed, so that it shows the project's height in its place.
+void PonAltura(ControlTexto &caja, const CajaCargada &cargada, double &variable)
+{
+    ponTexto(caja, cargada.valor != 0 ? cargada.texto : std::string());
+    variable = cargada.valor;
+}
+
 // A code list shows the entry of its code (code - 1); a code without an entry is no choice.
 void PonCodigo(Lista &lista, std::int16_t posicion)
 {
@@ -136,7 +144,7 @@ void PonRelleno(CapturaDatos &v, const BloqueCargado &b)
 {
     EstadoObra &e = v.estado();
     DatosTramo &t = e.tramo;
-    PonCaja(v.edHr0, b.edHr0, t.AlturaInicialTramo);
+    PonAltura(v.edHr0, b.edHr0, t.AlturaInicialTramo);
     e.caso.AlturaActual = t.AlturaInicialTramo;
     PonCaja(v.edB0, b.edB0, t.AnchoZanja);
     PonCaja(v.edGr0, b.edGr0, t.vGAMAT);
@@ -203,8 +211,8 @@ void PonPresionesTramo(CapturaDatos &v, const BloqueCargado &b)
     PonCaja(v.edPrsM1Tram, b.edPrsM1Tram, t.MDPInicialTramo);
     PonCaja(v.edPrsM2Tram, b.edPrsM2Tram, t.MDPFinalTramo);
     v.edPrsM2Tram_LostFocus();
-    PonCaja(v.edHr0Final, b.edHr0Final, t.AlturaFinalTramo);
-    PonCaja(v.edHr0Delta, b.edHr0Delta, t.IncrementoAltura);
+    PonAltura(v.edHr0Final, b.edHr0Final, t.AlturaFinalTramo);
+    PonAltura(v.edHr0Delta, b.edHr0Delta, t.IncrementoAltura);
     v.edHr0Final_LostFocus();
     PonCaja(v.edPrs3Tram, b.edPrs3Tram, t.IncrementoPresionTramo);
 }

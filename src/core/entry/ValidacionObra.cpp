@@ -232,6 +232,7 @@ private:
 
 bool ValidaPresionesAlturasObra(CapturaDatos &ventana)
 {
+    ventana.AsientaCajaEnCurso();
     return ValidadorObra(ventana).Valida();
 }
 

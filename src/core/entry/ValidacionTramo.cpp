@@ -854,6 +854,7 @@ private:
 
 bool ValidaDatosTramo(CapturaDatos &ventana, bool MoverFoco)
 {
+    ventana.AsientaCajaEnCurso();
     return ValidadorTramo(ventana, MoverFoco).Valida();
 }
 

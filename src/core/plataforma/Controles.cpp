@@ -253,6 +253,17 @@ void cambiaTexto(ControlTexto &control, std::string &texto)
     }
 }
 
+void asienta(ControlTexto &control)
+{
+    if (!control.Asienta) {
+        return;
+    }
+    const std::string asentado = control.Asienta(control.Text());
+    if (asentado != control.Text()) {
+        ponTexto(control, asentado);
+    }
+}
+
 void ponIndice(Lista &lista, int indice)
 {
     if (indice < -1 || indice >= lista.ListCount()) {

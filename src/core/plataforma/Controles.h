@@ -98,6 +98,11 @@ public:
     ColorFondo BackColor = ColorFondo::Editable;
 
     std::function<void()> Change;
+    // What the text becomes once the box is settled: a number typed with more decimals than
+    // the box shows is rounded, once, to what it shows. The window settles a box before its
+    // leave check and every box before a check or a command reads them (VentanaLogica), so
+    // that nothing reads digits the box does not show. Empty: the text stands as typed.
+    std::function<std::string(const std::string &texto)> Asienta;
 
 protected:
     friend void ponTexto(ControlTexto &control, const std::string &texto);
@@ -331,6 +336,9 @@ void ponPestana(Pestanas &pestanas, int pagina);
 // Click, only while the button (item) is enabled and visible.
 void pulsa(Boton &boton);
 void pulsa(ElementoMenu &elemento);
+
+// Writes the text the box settles to (Asienta) when it differs, as ponTexto does.
+void asienta(ControlTexto &control);
 
 // A key typed into a control: raises KeyPress and returns the key that is left (0: swallowed).
 std::int32_t pulsaTecla(Control &control, std::int32_t KeyAscii);

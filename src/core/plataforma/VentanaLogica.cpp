@@ -1,5 +1,7 @@
 #include "core/plataforma/VentanaLogica.h"
 
+#include <initializer_list>
+
 namespace dravek {
 
 namespace {
@@ -50,6 +52,13 @@ bool VentanaLogica::cambiaFoco(Control &destino)
     } else {
         m_pendiente = nullptr;
     }
+    if (aComprobar != nullptr) {
+        // The check reads the number the box will show once left, not digits hidden behind
+        // its mask.
+        if (auto *caja = dynamic_cast<ControlTexto *>(aComprobar)) {
+            asienta(*caja);
+        }
+    }
     if (aComprobar != nullptr && aComprobar->Validate) {
         bool Cancel = false;
         Control *const destinoPrevio = m_destino;
@@ -89,6 +98,15 @@ bool VentanaLogica::cumplePeticionFoco()
     }
     m_peticion = nullptr;
     return cumplida;
+}
+
+void VentanaLogica::AsientaCajaEnCurso()
+{
+    for (Control *c : {m_foco, m_pendiente}) {
+        if (auto *caja = dynamic_cast<ControlTexto *>(c)) {
+            asienta(*caja);
+        }
+    }
 }
 
 std::vector<std::string> VentanaLogica::Instantanea() const

@@ -50,7 +50,8 @@ public:
     // The control that has the focus; null before any has it.
     Control *Foco() const { return m_foco; }
     // The engineer moves the focus to a control: the control that has it runs its leave check
-    // (Validate); Cancel keeps the focus there and returns false. Otherwise it loses the focus
+    // (Validate), on its text settled first (ControlTexto::Asienta); Cancel keeps the focus
+    // there and returns false. Otherwise it loses the focus
     // (LostFocus) and the new one gets it (GotFocus). A control that is disabled, hidden or
     // cannot take the focus refuses it (false, nothing runs); moving to the control that
     // already has the focus does nothing and returns true. A move to a control whose
@@ -69,6 +70,13 @@ public:
     // check); requests made meanwhile by the handlers of the move are carried out too, a few
     // at most. True when no request is left refused.
     bool cumplePeticionFoco();
+
+    // Settles the box the engineer is at (ControlTexto::Asienta): the one that has the focus
+    // and the one whose leave check a move skipped. Every other box was settled as it was left
+    // or holds what code wrote into it (a stored record as the file has it). Run by whatever
+    // reads the boxes, so that it reads what they show whether the box was left or not (a menu
+    // shortcut leaves the focus where it is).
+    void AsientaCajaEnCurso();
 
     // One line per control, in declaration order: the whole visible state of the window, with
     // the window's caption first and the control that has the focus last.

@@ -141,7 +141,7 @@ TEST_F(Seccion, DistanciaAlTerrenoNatural)
     colocacion(1);
     EXPECT_FALSE(teclea(v.edHr1, "6", {RespuestaMensaje::Aceptar}));
     EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{Ok(T(314) + "\n" + T(315) + " ", T(286))});
-    EXPECT_EQ(v.edHr1.Text(), "6,000");
+    EXPECT_EQ(v.edHr1.Text(), "6,00");
     colocacion(2);
     EXPECT_TRUE(v.cambiaFoco(v.edObra));
     EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{});
