@@ -9,6 +9,7 @@
 #include "core/entry/ObraCapturaDatos.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
+#include "core/storage/FicheroRegistros.h"
 #include "gui/ArtefactoPrueba.h"
 #include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
@@ -33,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -245,6 +247,56 @@ TEST_F(MarcoVistaTest, GrabarQuitaLaMarcaDelTituloAlTerminar)
     EXPECT_FALSE(obra.Captura()->estado().obra.CabeceraModificada);
     EXPECT_FALSE(principal.isWindowModified());
     EXPECT_TRUE(mensajes.mostrados().empty());
+}
+
+// The project's save reached by its shortcut, with the focus still in a box that holds more
+// decimals than it shows: the project check reads the figure the box then shows, the box shows
+// it and the file keeps it.
+TEST_F(MarcoVistaTest, LaOrdenPorSuAtajoLeeLaCajaComoSeMuestra)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    dialogos.responde(ruta);
+    principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+    ASSERT_NE(mostrada, nullptr);
+    auto *pestanas = mostrada->findChild<QTabBar *>(QStringLiteral("TabPrincipal"));
+    auto *altura = mostrada->findChild<QLineEdit *>(QStringLiteral("edAlt1"));
+    ASSERT_TRUE(pestanas && altura);
+    pestanas->setCurrentIndex(0);
+    QApplication::processEvents();
+    altura->setFocus();
+    altura->selectAll();
+    QTest::keyClicks(altura, QStringLiteral("2,345"));
+    QApplication::processEvents();
+    ASSERT_EQ(obra.Captura()->edAlt1.Text(), "2,345");
+
+    QTest::keyClick(altura, Qt::Key_G, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(mensajes.mostrados().empty());
+    EXPECT_TRUE(altura->hasFocus());
+    EXPECT_EQ(altura->text(), QStringLiteral("2,35"));
+    EXPECT_DOUBLE_EQ(estado.obra.AlturaInicialObra, 2.35);
+    EXPECT_EQ(FicheroRegistros(ficheros.Contenido(ruta)).LeeRegistro(13), "2,35");
+    EXPECT_FALSE(principal.isWindowModified());
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_atajo.png")));
+}
+
+// A new project has no file yet: its changes are not marked on the program's name.
+TEST_F(MarcoVistaTest, UnaObraNuevaNoMarcaElNombreDelPrograma)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    principal.Accion(QStringLiteral("MnNuevaObra"))->trigger();
+    ASSERT_NE(mostrada, nullptr);
+    auto *titulo = mostrada->findChild<QLineEdit *>(QStringLiteral("edObra"));
+    ASSERT_NE(titulo, nullptr);
+    titulo->setFocus();
+    QTest::keyClicks(titulo, QStringLiteral("Presa nueva"));
+    QApplication::processEvents();
+    ASSERT_TRUE(estado.obra.CabeceraModificada);
+    EXPECT_FALSE(principal.isWindowModified());
+    EXPECT_TRUE(principal.windowTitle().startsWith(QStringLiteral("DRAVEK[*] - [")))
+        << principal.windowTitle().toStdString();
+    EXPECT_TRUE(
+        pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_obra_nueva.png")));
 }
 
 // A run with unsaved changes keeps the window open when its sub-window is closed and the

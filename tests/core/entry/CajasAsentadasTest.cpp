@@ -79,7 +79,7 @@ struct Redondeo {
     bool enSI;
     char separador;
     const char *tecleado;
-    const char *caja_;          // what the box shows, before the save and after reopening
+    const char *muestra;         // what the box shows, before the save and after reopening
     std::int32_t desplazamiento; // the record of the run's block that keeps it
     const char *registro;
     double valor; // what the calculation reads, in the unit system shown
@@ -106,13 +106,13 @@ void Comprueba(const Redondeo &r, Salida salida)
     ponTexto(caja, r.tecleado);
     if (salida == Salida::DejandoLaCaja) {
         ASSERT_TRUE(v.cambiaFoco(v.edDescriTramo));
-        EXPECT_EQ(caja.Text(), r.caja_);
+        EXPECT_EQ(caja.Text(), r.muestra);
     } else {
         ASSERT_EQ(v.Foco(), &caja);
     }
     tecleo.Graba(Ruta);
     ASSERT_EQ(uno.estado.ejecucion.ModoCaptura, "MODIFICACIONES") << Mensajes(uno);
-    EXPECT_EQ(caja.Text(), r.caja_);
+    EXPECT_EQ(caja.Text(), r.muestra);
     const CampoNumerico &campo = *BuscaCampo(r.caja);
     EXPECT_DOUBLE_EQ(campo.variable.de(uno.estado), r.valor);
     EXPECT_EQ(RegistroTramo(uno, r.desplazamiento), r.registro);
@@ -124,7 +124,7 @@ void Comprueba(const Redondeo &r, Salida salida)
     ASSERT_TRUE(dos.almacen.CargaTramo(dos.captura, 1));
     dos.estado.ejecucion.ModoCaptura = "MODIFICACIONES";
     ASSERT_TRUE(ValidaObraYTramo(dos.captura, false)) << Mensajes(dos);
-    EXPECT_EQ(campo.control(dos.captura).Text(), r.caja_);
+    EXPECT_EQ(campo.control(dos.captura).Text(), r.muestra);
     EXPECT_DOUBLE_EQ(campo.variable.de(dos.estado), r.valor);
 }
 
@@ -200,7 +200,7 @@ TEST(CajasDelProyecto, UnTramoReabiertoMuestraLasDelProyecto)
         const char *proyecto;
     };
     const std::vector<Caja> cajas = {
-        {v.edHr0, "3.00"},       {v.edHr0Final, "4.00"},  {v.edHr0Delta, "1.00"},
+        {v.edHr0, "3.00"},        {v.edHr0Final, "4.00"},   {v.edHr0Delta, "1.00"},
         {v.edPrsM1Tram, "11.00"}, {v.edPrsM2Tram, "11.00"}, {v.edPrs1Tram, "10.00"},
         {v.edPrs2Tram, "10.00"},  {v.edPrs3Tram, ""},
     };
