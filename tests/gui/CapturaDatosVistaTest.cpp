@@ -13,6 +13,8 @@
 #include "core/entry/ObraCapturaDatos.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
+#include "core/storage/FicheroRegistros.h"
+#include "core/storage/RegistrosObra.h"
 #include "gui/ArtefactoPrueba.h"
 #include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
@@ -40,6 +42,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dravek::gui {
@@ -653,6 +656,66 @@ TEST_F(CapturaDatosVistaTest, ImagenConUnTramoCargado)
     QApplication::processEvents();
     EXPECT_TRUE(
         pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("captura_postesado.png")));
+}
+
+// A stored run that gives no heights or pressures of its own (the file keeps zeros) reopens
+// with those boxes empty and the project's figures greyed in their place, as before its save,
+// and the new-run command answered No keeps them so.
+TEST_F(CapturaDatosVistaTest, UnTramoConLasDelProyectoLasMuestraAlReabrir)
+{
+    pruebas::ObraPrueba o('.');
+    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+    o.captura.PonTextosCaptura();
+    FicheroRegistros fichero(
+        pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) + "/obra_punto.dvk"));
+    for (const std::int32_t d : {46, 61, 62}) {
+        fichero.Escribe(BaseBloque(1) + d, "0.00");
+    }
+    for (const std::int32_t d : {56, 57, 59, 60, 63}) {
+        fichero.Escribe(BaseBloque(1) + d, "0.00 // 0.00");
+    }
+    const std::string ruta = "/obras/presa.dvk";
+    o.ficheros.Pon(ruta, fichero.Bytes());
+    ASSERT_TRUE(o.abre(ruta));
+    ASSERT_TRUE(o.almacen.CargaTramo(o.captura, 1));
+
+    CapturaDatosVista vista(o.captura);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&vista, dravek::pruebas::SinPlazo));
+    struct Caja {
+        const char *nombre;
+        const char *proyecto; // greyed in the empty box
+    };
+    // The project's heights 3 to 6 m by 1 m, its MDP 1.65 to 2.75 MPa and DP 1.50 to 2.50 MPa.
+    const Caja cajas[] = {{"edHr0", "3.00"},       {"edHr0Final", "6.00"},  {"edHr0Delta", "1.00"},
+                          {"edPrsM1Tram", "1.65"}, {"edPrsM2Tram", "2.75"}, {"edPrs1Tram", "1.50"},
+                          {"edPrs2Tram", "2.50"},  {"edPrs3Tram", "0.50"}};
+    const auto comprueba = [&](const char *cuando, const char *nombre) {
+        SCOPED_TRACE(cuando);
+        for (const auto &[principal, colocacion, foto] :
+             {std::tuple{1, 0, "tramo"}, std::tuple{2, 1, "relleno"}}) {
+            ponPestana(o.captura.TabPrincipal, principal);
+            ponPestana(o.captura.TabDatosColocacion, colocacion);
+            o.captura.cumplePeticionFoco();
+            vista.Refresca();
+            QApplication::processEvents();
+            EXPECT_TRUE(pruebas::GuardaArtefacto(
+                vista.grab().toImage(), QString::fromLatin1(nombre) + QLatin1Char('_') +
+                                            QString::fromLatin1(foto) + QStringLiteral(".png")));
+        }
+        for (const Caja &c : cajas) {
+            const QLineEdit *linea = En<QLineEdit>(vista, c.nombre);
+            EXPECT_EQ(linea->text(), QString()) << c.nombre;
+            EXPECT_EQ(linea->placeholderText(), QString::fromLatin1(c.proyecto)) << c.nombre;
+        }
+    };
+    comprueba("reabierto", "reabierto");
+
+    o.mensajes.responde(RespuestaMensaje::No);
+    NuevoTramo(o.captura);
+    ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
+    comprueba("nuevo tramo con los datos", "reabierto_nuevo");
+    EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
 }
 
 // A new project as the window opens it, a new run and its inner diameter chosen: the outside
