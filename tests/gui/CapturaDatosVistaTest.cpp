@@ -656,6 +656,14 @@ TEST_F(CapturaDatosVistaTest, ImagenConUnTramoCargado)
     QApplication::processEvents();
     EXPECT_TRUE(
         pruebas::GuardaArtefacto(vista.grab().toImage(), QStringLiteral("captura_postesado.png")));
+
+    // The concrete strengths in tenths of MPa, as the project file keeps them.
+    ponPestana(o.captura.TabPostesados, 1);
+    vista.Refresca();
+    QApplication::processEvents();
+    EXPECT_EQ(En<QLineEdit>(vista, "edFckno")->text(), QStringLiteral("30.0"));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_resistencias.png")));
 }
 
 // A stored run that gives no heights or pressures of its own (the file keeps zeros) reopens
