@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -163,6 +164,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Redondeo> &i) {
         return std::string(i.param.caja) + "_" + std::to_string(i.index);
     });
+
+// The other readers of the box the engineer is at, reached without leaving it: the tab check
+// (a tab chosen by its shortcut) and the unit switch read the figure the box shows, and the box
+// shows it.
+TEST(CajaEnCurso, LaLeenComoSeMuestra)
+{
+    struct Caso {
+        const char *nombre;
+        const char *caja;
+        const char *tecleado;
+        const char *muestra; // the box once the reader has run
+        std::function<void(CapturaDatos &)> lee;
+        std::function<double(const EstadoObra &)> valor;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"pestaña", "edPrs1", "15.004", "15.00",
+         [](CapturaDatos &v) { ponPestana(v.TabPrincipal, 1); },
+         [](const EstadoObra &e) { return e.obra.DPInicialObra; }, 15.0},
+        {"unidades", "edFck", "350.4", "35.0",
+         [](CapturaDatos &v) { ponValor(v.rdSistemaUnidades, 0, true); },
+         [](const EstadoObra &e) { return e.tramo.FCK; }, 35.0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ObraPrueba o('.');
+        Tecleo tecleo(o, false);
+        tecleo.ObraNueva("Presa");
+        ponPestana(o.captura.TabPrincipal, 0);
+        auto &caja = static_cast<ControlTexto &>(o.captura.ControlLlamado(c.caja));
+        ASSERT_TRUE(o.captura.cambiaFoco(caja));
+        ponTexto(caja, c.tecleado);
+        c.lee(o.captura);
+        EXPECT_EQ(caja.Text(), c.muestra);
+        EXPECT_DOUBLE_EQ(c.valor(o.estado), c.esperado);
+        EXPECT_TRUE(o.mensajes.mostrados().empty()) << Mensajes(o);
+    }
+}
 
 // A run that gives neither heights nor pressures of its own takes the project's: after a save
 // and a reopening its boxes are empty, with the project's figures shown in their place, as
