@@ -290,6 +290,46 @@ TEST(Foco, NoLoTomaUnControlCerradoOcultoOSinFoco)
     EXPECT_EQ(v.Foco(), &v.edA);
 }
 
+// A box that says what it settles to is settled, once, before its leave check reads it; a box
+// left for a control that skips the check, or not left at all, is settled when the window is
+// asked to settle the box in progress (what every check and command does first).
+TEST(Foco, LaCajaSeAsientaAntesDeQueNadieLaLea)
+{
+    VentanaPrueba v;
+    // Rounded to whole units, as a box of whole numbers shows them.
+    v.edA.Asienta = [](const std::string &texto) {
+        return texto.find('.') == std::string::npos ? texto : texto.substr(0, texto.find('.'));
+    };
+    v.edA.Validate = [&v](bool &) { v.registro.push_back("edA_Validate:" + v.edA.Text()); };
+
+    ASSERT_TRUE(v.cambiaFoco(v.edA));
+    ponTexto(v.edA, "350.4");
+    v.registro.clear();
+    ASSERT_TRUE(v.cambiaFoco(v.edB));
+    EXPECT_EQ(v.registro,
+              (Registro{"edA_Change:350", "edA_Validate:350", "edA_LostFocus", "edB_GotFocus"}));
+
+    // Not left: the window settles the box that has the focus; the others are left as they are.
+    ASSERT_TRUE(v.cambiaFoco(v.edA));
+    ponTexto(v.edA, "351.7");
+    ponTexto(v.edB, "1.5");
+    v.registro.clear();
+    v.AsientaCajaEnCurso();
+    EXPECT_EQ(v.registro, (Registro{"edA_Change:351"}));
+    EXPECT_EQ(v.edB.Text(), "1.5");
+    v.AsientaCajaEnCurso();
+    EXPECT_EQ(v.registro, (Registro{"edA_Change:351"})) << "a settled box changed again";
+
+    // Left for a control that skips the check: the box whose check is pending is settled.
+    v.btB.CausesValidation = false;
+    ponTexto(v.edA, "352.9");
+    ASSERT_TRUE(v.cambiaFoco(v.btB));
+    EXPECT_EQ(v.edA.Text(), "352.9");
+    v.registro.clear();
+    v.AsientaCajaEnCurso();
+    EXPECT_EQ(v.registro, (Registro{"edA_Change:352"}));
+}
+
 // Code asks; the move is carried out afterwards, leave check included.
 TEST(Foco, LasPeticionesSeCumplenDespuesConSuComprobacion)
 {
