@@ -287,9 +287,10 @@ TEST_F(ImpresoraQtTest, ImpresoraElegidaConSusCopias)
     QFile fichero(ruta);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     const QByteArray contenido = fichero.readAll();
-    EXPECT_EQ(CuentaPaginas(contenido), 3);
+    // The page asked for between the two, which nothing was printed on, is not printed.
+    EXPECT_EQ(CuentaPaginas(contenido), 2);
     // A4 in points: landscape first, portrait from the orientation's next page on.
-    EXPECT_EQ(contenido.count("/MediaBox [0 0 842"), 2);
+    EXPECT_EQ(contenido.count("/MediaBox [0 0 842"), 1);
     EXPECT_EQ(contenido.count("/MediaBox [0 0 595"), 1);
 
     // A printer chosen by name keeps its name for the native print system; one copy is the

@@ -2,6 +2,7 @@
 
 #include "core/listing/ClaveNumero.h"
 #include "core/listing/LineaImpresa.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -347,9 +348,13 @@ InformeAgresividad CalculaAgresividad(EstadoObra &estado, SalidaListado &salida,
                                                 entradas.Check1, PorImpresora, edResultadoAgres);
     if (error != SinErrorImpresora) {
         const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-        mensajes.Muestra(Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
-                             Texto(d, TextoAlImprimir),
-                         BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
+        // A print queue's refusal names the printer and says why, in place of the number.
+        std::string mensaje = MensajeRechazo(d, salida.impresora().Rechazo());
+        if (mensaje.empty()) {
+            mensaje = Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
+                      Texto(d, TextoAlImprimir);
+        }
+        mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
         return {ResultadoAgresividad::FalloImpresora, -1};
     }
     return {};

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <cstddef>
 #include <memory>
@@ -75,6 +76,7 @@ public:
                                  double alto) override;
     void NuevaPagina() override;
     int FinDocumento() override;
+    RechazoImpresora Rechazo() const override { return m_rechazo; }
     // Drops the document begun: nothing reaches the printer, and a PDF file begun is removed
     // (the file named keeps what it held).
     void Aborta();
@@ -82,9 +84,15 @@ public:
 private:
     // The document starts with its first painting; false when the printer cannot start it.
     bool Empieza();
+    // Ready to paint on the current page: the document begun and a new page asked for taken.
+    bool Pinta();
+    // The document painted for a print queue handed to it; the document's result, or the
+    // failure when the queue refused it or could not be reached.
+    int EntregaACups(int resultado);
+    void OlvidaDocumentoCups();
     // The printer, built at the first call.
     QPrinter &Printer();
-    void AplicaPagina();
+    void AplicaPagina(Orientacion orientacion);
     // The page being painted placed on the paper (the painter's transformation).
     void ColocaPagina();
     double Px(double mm) const;
@@ -137,6 +145,14 @@ private:
     };
     std::vector<ImagenLeida> m_imagenes; // of the document being painted
     QString m_destinoPdf;                // the PDF file named, empty when printing to a printer
+    // A new page asked for while the page had marks: taken when the next mark is painted, so
+    // that no page leaves the printer without one.
+    bool m_saltoPendiente = false;
+    Orientacion m_orientacionSalto = Orientacion::Vertical; // of the page asked for
+    // The document for a print queue, painted into this file by Qt's engine for the queue
+    // (with the queue's paper and unprintable margins) and handed over by EntregaACups.
+    std::unique_ptr<QTemporaryFile> m_documentoCups;
+    RechazoImpresora m_rechazo; // the queue's answer to the last document refused
     QString m_titulo;
 };
 
