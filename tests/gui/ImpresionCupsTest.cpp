@@ -96,7 +96,8 @@ public:
         // Ready when it answers; a bound only so that a broken server cannot hang the test.
         QElapsedTimer reloj;
         reloj.start();
-        while (Ejecuta("lpstat", {QStringLiteral("-r")}) != QStringLiteral("scheduler is running")) {
+        while (Ejecuta("lpstat", {QStringLiteral("-r")}) !=
+               QStringLiteral("scheduler is running")) {
             if (m_cupsd.state() != QProcess::Running || reloj.elapsed() > 60000) {
                 return QStringLiteral("cupsd did not answer: ") +
                        QString::fromLocal8Bit(m_cupsd.readAll()) + Log();
@@ -217,8 +218,9 @@ protected:
         for (const char *cola : {"Rechaza", "Pausada"}) {
             int salida = 0;
             const QString texto = servidor.Ejecuta(
-                "lpadmin", {QStringLiteral("-p"), QString::fromLatin1(cola), QStringLiteral("-v"),
-                            QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
+                "lpadmin",
+                {QStringLiteral("-p"), QString::fromLatin1(cola), QStringLiteral("-v"),
+                 QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
                 &salida);
             ASSERT_EQ(salida, 0) << deQt(texto) << deQt(servidor.Log());
         }

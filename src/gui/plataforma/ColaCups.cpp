@@ -13,8 +13,8 @@ EnvioCups EnviaACups(const QString &cola, const QString &fichero, const QString 
     lista.reserve(opciones.size());
     for (const auto &[nombre, valor] : opciones) {
         // CUPS only reads them.
-        lista.push_back({const_cast<char *>(nombre.constData()),
-                         const_cast<char *>(valor.constData())});
+        lista.push_back(
+            {const_cast<char *>(nombre.constData()), const_cast<char *>(valor.constData())});
     }
     // A queue's instance ("queue/instance") only chooses saved options: the job goes to the
     // queue itself.
