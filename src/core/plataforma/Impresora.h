@@ -92,6 +92,11 @@ public:
     // paging and lines stay as they are. Until said, and again after each document, the old
     // page's printable width.
     virtual void PonAnchoListado(double milimetros) { static_cast<void>(milimetros); }
+    // Paper a listing whose lines begin at the left edge keeps bare before them, mm at its
+    // fonts, so that they begin where the other listings' lines, which start with blanks, do.
+    // A printer that places its pages inside margins of its own adds it to its left margin;
+    // the listing's lines stay as they are. Until said, and again after each document, none.
+    virtual void PonSangriaListado(double milimetros) { static_cast<void>(milimetros); }
 
     // Font of the lines printed next.
     virtual void PonNombreFuente(const std::string &nombre) = 0;

@@ -128,6 +128,11 @@ public:
             return;
         }
         m_impresora.PonOrientacion(Orientacion::Vertical);
+        // The report's lines start at the left edge: on paper they begin where the
+        // calculation listing's do, after its six blank columns. None is wider than a split
+        // measure line.
+        m_impresora.PonSangriaListado(6 * AnchoCaracterFuente(10));
+        m_impresora.PonAnchoListado(static_cast<double>(AnchoCorte) * AnchoCaracterFuente(10));
         m_estado.listado.Imprimiendo = true;
         m_salida.SaltaLineas(m_estado, 4);
         m_impresora.PonNombreFuente("Courier New");

@@ -156,11 +156,12 @@ void ImpresoraQt::ColocaPagina()
     const double alto = papel.height() - arriba - MargenPapel - sinImprimir.bottom();
     m_anchoColocado =
         m_anchoListado > 0 ? m_anchoListado : AnchoPaginaImprimible(m_orientacionPagina);
-    // Never larger than the listing was laid out.
-    const double escala =
-        std::min({1.0, ancho / m_anchoColocado, alto / AltoPaginaImprimible(m_orientacionPagina)});
+    // Never larger than the listing was laid out; the bare paper before its lines is fitted
+    // with them.
+    const double escala = std::min({1.0, ancho / (m_sangriaListado + m_anchoColocado),
+                                    alto / AltoPaginaImprimible(m_orientacionPagina)});
     m_painter.resetTransform();
-    m_painter.translate(Px(izquierda), Px(arriba));
+    m_painter.translate(Px(izquierda + m_sangriaListado * escala), Px(arriba));
     m_painter.scale(escala, escala);
 }
 
@@ -435,6 +436,7 @@ int ImpresoraQt::FinDocumento()
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
+    m_sangriaListado = 0;
     m_imagenes.clear();
     return resultado;
 }
@@ -451,6 +453,7 @@ void ImpresoraQt::Aborta()
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
+    m_sangriaListado = 0;
     m_imagenes.clear();
 }
 

@@ -60,6 +60,7 @@ public:
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
     void PonAnchoListado(double milimetros) override { m_anchoListado = milimetros; }
+    void PonSangriaListado(double milimetros) override { m_sangriaListado = milimetros; }
     void PonNombreFuente(const std::string &nombre) override;
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
@@ -130,9 +131,10 @@ private:
     double m_tamano = 10; // points
     bool m_negrita = false;
     bool m_subrayado = false;
-    double m_y = 0;             // mm
-    double m_anchoListado = 0;  // mm at the listing's own size; 0: the old page's width
-    double m_anchoColocado = 0; // the width the page being painted was placed for, mm
+    double m_y = 0;              // mm
+    double m_anchoListado = 0;   // mm at the listing's own size; 0: the old page's width
+    double m_sangriaListado = 0; // mm at the listing's own size, bare before its lines
+    double m_anchoColocado = 0;  // the width the page being painted was placed for, mm
     int m_grosor = 1;
     int m_error = SinErrorImpresora; // first failure of the document
     double m_pixelesPorMm = 0;       // of the document being painted
