@@ -302,6 +302,7 @@ int ImpresoraGrabadora::FinDocumento()
     const int error = m_falloFin;
     m_errores.push_back(error);
     m_falloFin = SinErrorImpresora;
+    m_rechazo = std::exchange(m_rechazoSiguiente, {});
     m_estado.pagina = 1;
     m_estado.y = 0;
     return error;

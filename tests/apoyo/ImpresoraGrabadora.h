@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace dravek::pruebas {
@@ -97,6 +98,13 @@ public:
     // The next end of document reports this number, as a printer that is missing or failed
     // does.
     void FallaFinDocumento(int numero) { m_falloFin = numero; }
+    // The next end of document fails as a print queue's refusal does, with this answer.
+    void RechazaFinDocumento(RechazoImpresora rechazo)
+    {
+        m_falloFin = ErrorPropioImpresora;
+        m_rechazoSiguiente = std::move(rechazo);
+    }
+    RechazoImpresora Rechazo() const override { return m_rechazo; }
 
     // Valid until the next operation is recorded.
     const std::vector<OperacionImpresora> &operaciones() const;
@@ -190,6 +198,8 @@ private:
     mutable std::vector<OperacionImpresora> m_operaciones;
     std::deque<int> m_fallosImagen;
     int m_falloFin = SinErrorImpresora;
+    RechazoImpresora m_rechazoSiguiente;
+    RechazoImpresora m_rechazo; // of the last document
     Orientacion m_orientacion = Orientacion::Vertical;
     int m_copias = 1;
     double m_anchoListado = 0;

@@ -18,6 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace dravek::gui {
 namespace {
 
@@ -259,6 +263,60 @@ TEST_F(ImpresoraQtTest, CadaDibujoUnaVezPorDocumento)
     EXPECT_TRUE(segunda.hayAncho);
 }
 
+// A page asked for is printed only when something is painted on it: blank lines, a second new
+// page or the end of the document leave no empty page behind, while a rule, a picture or an
+// underlined blank line is something.
+TEST_F(ImpresoraQtTest, UnaPaginaSinNadaNoSeImprime)
+{
+    ASSERT_TRUE(carpeta.isValid());
+    const std::string cuna = DRAVEK_DATOS_PROGRAMA "/Lur2110.bmp";
+    struct Caso {
+        const char *nombre;
+        std::function<void(ImpresoraQt &)> tras; // what follows a page and a new page
+        int paginas;
+    };
+    const std::vector<Caso> casos = {
+        {"nothing", [](ImpresoraQt &) {}, 1},
+        {"blank lines",
+         [](ImpresoraQt &i) {
+             i.ImprimeLinea("");
+             i.ImprimeLinea("     ");
+         },
+         1},
+        {"a second new page, then a line",
+         [](ImpresoraQt &i) {
+             i.ImprimeLinea(" ");
+             i.NuevaPagina();
+             i.ImprimeLinea("  SEGUNDA");
+         },
+         2},
+        {"a rule", [](ImpresoraQt &i) { i.Linea(18, 10, 185, 10, 0); }, 2},
+        {"a picture",
+         [&cuna](ImpresoraQt &i) { EXPECT_EQ(i.DibujaImagen(cuna, 17, 40), SinErrorImpresora); },
+         2},
+        {"an underlined blank line",
+         [](ImpresoraQt &i) {
+             i.PonSubrayado(true);
+             i.ImprimeLinea("          ");
+             i.PonSubrayado(false);
+         },
+         2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = carpeta.filePath(QStringLiteral("vacia.pdf"));
+        ImpresoraQt impresora;
+        impresora.PonFicheroPdf(ruta);
+        impresora.ImprimeLinea("PRIMERA");
+        impresora.NuevaPagina();
+        c.tras(impresora);
+        ASSERT_EQ(impresora.FinDocumento(), SinErrorImpresora);
+        QFile fichero(ruta);
+        ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
+        EXPECT_EQ(CuentaPaginas(fichero.readAll()), c.paginas);
+    }
+}
+
 // The printer choice reaches every later document: its copies go to the printer, and the
 // orientation each listing asks for still reaches the page. With the PDF printer (none
 // installed) the caller is told to name the file.
@@ -287,9 +345,10 @@ TEST_F(ImpresoraQtTest, ImpresoraElegidaConSusCopias)
     QFile fichero(ruta);
     ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
     const QByteArray contenido = fichero.readAll();
-    EXPECT_EQ(CuentaPaginas(contenido), 3);
+    // The page asked for between the two, which nothing was printed on, is not printed.
+    EXPECT_EQ(CuentaPaginas(contenido), 2);
     // A4 in points: landscape first, portrait from the orientation's next page on.
-    EXPECT_EQ(contenido.count("/MediaBox [0 0 842"), 2);
+    EXPECT_EQ(contenido.count("/MediaBox [0 0 842"), 1);
     EXPECT_EQ(contenido.count("/MediaBox [0 0 595"), 1);
 
     // A printer chosen by name keeps its name for the native print system; one copy is the

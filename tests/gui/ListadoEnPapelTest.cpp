@@ -12,6 +12,7 @@
 #include "apoyo/TramoPrueba.h"
 #include "core/design/DisenoTubo.h"
 #include "core/hydraulics/CalculoHidraulico.h"
+#include "core/listing/LineaImpresa.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
 #include "core/model/TextoRecurso.h"
@@ -62,6 +63,7 @@ public:
     void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
     void PonCopias(int copias) override { m_destino.PonCopias(copias); }
     void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
+    void PonSangriaListado(double mm) override { m_destino.PonSangriaListado(mm); }
     void PonNombreFuente(const std::string &nombre) override { m_destino.PonNombreFuente(nombre); }
     void PonTamanoFuente(double puntos) override { m_destino.PonTamanoFuente(puntos); }
     void PonNegrita(bool negrita) override { m_destino.PonNegrita(negrita); }
@@ -373,6 +375,135 @@ TEST_F(ListadoEnPapelTest, LosListadosMasAnchosCabenEnElPapel)
         EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));
         QFile::remove(pdf);
     }
+}
+
+// --- No page without a word ------------------------------------------------------------
+
+// The pages the listing asked for that hold a word: a page given only blank lines, or none,
+// is not printed.
+std::vector<std::vector<std::string>>
+PaginasConPalabras(const std::vector<std::vector<std::string>> &paginas)
+{
+    std::vector<std::vector<std::string>> conPalabras;
+    for (const auto &pagina : paginas) {
+        if (!Palabras(pagina).empty()) {
+            conPalabras.push_back(pagina);
+        }
+    }
+    return conPalabras;
+}
+
+// Run k of a project of both kinds of pipe: odd runs reinforced, even ones post-tensioned, with
+// one to three fill heights, so that the runs end at many places of their pages.
+void TramoDeObra(EstadoObra &e, int k)
+{
+    pruebas::PreparaTramoArmado(e, false, Ruta);
+    if (k % 2 == 0) {
+        pruebas::HazTramoPostesado(e, false, Ruta);
+    }
+    e.tramo.AlturaFinalTramo = e.tramo.AlturaInicialTramo + (k % 3);
+}
+
+struct CasoPaginas {
+    const char *nombre;
+    ClaseListado clase;
+    int tramos;      // of the project
+    bool obraEntera; // Imprimir Obra; else the last run alone from its listing window
+};
+
+// No page leaves the printer without a word, and every word of the lines printed reaches the
+// paper on the page the listing gave it, page after page in the listing's order: the pages
+// asked for that hold nothing but blank lines are the only ones missing.
+void EsperaPaginasConPalabras(const QString &pdf, const QString &carpeta,
+                              const std::vector<std::vector<std::string>> &pedidas, bool apaisado)
+{
+    for (const PaginaPdf &pagina : LeePalabras(pdf)) {
+        EXPECT_FALSE(pagina.palabras.empty());
+    }
+    EsperaListadoEnPapel(pdf, carpeta, PaginasConPalabras(pedidas), apaisado);
+}
+
+// A whole project and single runs of both kinds of pipe, printed in each kind.
+TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
+{
+    const std::vector<CasoPaginas> casos = {
+        {"whole project, Pantalla", ClaseListado::Pantalla, 8, true},
+        {"whole project, Normal", ClaseListado::Normal, 2, true},
+        {"whole project, Tabular", ClaseListado::Tabular, 8, true},
+        {"reinforced run, Pantalla", ClaseListado::Pantalla, 3, false},
+        {"post-tensioned run, Pantalla", ClaseListado::Pantalla, 2, false},
+        {"reinforced run, Normal", ClaseListado::Normal, 3, false},
+        {"post-tensioned run, Normal", ClaseListado::Normal, 2, false},
+        {"reinforced run, Tabular", ClaseListado::Tabular, 3, false},
+        {"post-tensioned run, Tabular", ClaseListado::Tabular, 2, false},
+    };
+    for (const CasoPaginas &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pruebas::PrincipalPrueba p;
+        p.obra.cargada = true;
+        p.estado.obra.AbrirObraExistente = Verdadero;
+        for (int k = 1; k <= c.tramos; ++k) {
+            p.captura.edTramo.AddItem(std::to_string(k));
+        }
+        p.obra.alCargar = [&p](int k, DatosTramo &) { TramoDeObra(p.estado, k); };
+        p.obra.CargaTramo(c.tramos);
+
+        ImpresoraQt impresora;
+        ImpresoraCopia copia(impresora);
+        SalidaListado salida(p.reloj, copia);
+        pruebas::DialogosFicheroGuionizados dialogos;
+        TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
+        const QString pdf = carpeta.filePath(QStringLiteral("paginas.pdf"));
+        pruebas::SinImpresoraAPdf(trabajo, pdf);
+        DisenoTubo diseno;
+        ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, diseno, p.obra,
+                                           p.ventanas, trabajo, p.progreso, nullptr});
+        p.calculoPtr = &calculo;
+        p.forma.Conecta(p.obra, p.ventanas, calculo);
+        p.ventanas.alMostrarListado = [&calculo, &c] {
+            ponValor(calculo.listado().rdTipoListado, static_cast<int>(c.clase), true);
+            pulsa(calculo.listado().btImprimeTramo);
+        };
+        pulsa(c.obraEntera ? p.forma.menu().MnImprimir : p.forma.menu().mnCalculaTramo);
+        EXPECT_TRUE(p.mensajes.mostrados().empty());
+        ASSERT_TRUE(QFile::exists(pdf));
+        EsperaPaginasConPalabras(pdf, carpeta.path(), copia.paginas,
+                                 c.clase == ClaseListado::Tabular);
+        QFile::remove(pdf);
+    }
+}
+
+// Cases that fill a Pantalla page exactly: the page's case header is not counted in its 72
+// lines, so the closing blank lines of the last case run onto a page of their own, after which
+// the next case asks for its page; the last case of the document does the same before its end.
+TEST_F(ListadoEnPapelTest, UnCasoQueLlenaLaPaginaNoDejaUnaPaginaVacia)
+{
+    const QString pdf = carpeta.filePath(QStringLiteral("llena.pdf"));
+    EstadoObra estado;
+    pruebas::PonSeparador(estado.ejecucion, '.');
+    estado.listado.Imprimiendo = true;
+    estado.listado.TipoListado = ClaseListado::Pantalla;
+    estado.tramo.ITIT = "TRAMO QUE LLENA SUS PAGINAS";
+    pruebas::RelojFijo reloj;
+    ImpresoraQt impresora;
+    impresora.PonFicheroPdf(pdf);
+    ImpresoraCopia copia(impresora);
+    SalidaListado salida(reloj, copia);
+    constexpr int LineasCaso = 24;
+    for (int caso = 1; caso <= 7; ++caso) {
+        estado.caso.NumeroCaso = caso;
+        salida.CabeceraCaso(estado, LineasCaso);
+        for (int linea = 1; linea <= LineasCaso - 3; ++linea) {
+            LineaImpresa().Blancos(9).Texto("CASO").Entero(caso, 3).Entero(linea, 4).Imprime(
+                salida);
+        }
+        salida.SaltaLineas(estado, 3);
+    }
+    ASSERT_EQ(copia.FinDocumento(), SinErrorImpresora);
+    // The listing asked for pages with nothing on them.
+    EXPECT_LT(PaginasConPalabras(copia.paginas).size(), copia.paginas.size());
+    EsperaPaginasConPalabras(pdf, carpeta.path(), copia.paginas, false);
+    EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QStringLiteral("papel_pagina_llena.pdf")));
 }
 
 // --- The hydraulic calculator's and the adviser's listings --------------------------------

@@ -2,6 +2,7 @@
 
 #include "core/hydraulics/ListadosHidraulicos.h"
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -345,10 +346,14 @@ void CalculoHidraulico::Calcula(bool PorImpresora)
     // No printer, a printer that fails or refuses the document: the engineer is told, the
     // window stays open and the result box keeps the listing.
     if (resultado != SinErrorImpresora) {
+        const std::string rechazo = PorImpresora
+                                        ? MensajeRechazo(m_estado.ejecucion.DesplazamientoIdioma,
+                                                         m_salida.impresora().Rechazo())
+                                        : std::string();
         if (PorImpresora) {
             m_trabajo.Aborta();
         }
-        Error(T(TxImpresionFallida));
+        Error(rechazo.empty() ? T(TxImpresionFallida) : rechazo);
     }
 }
 

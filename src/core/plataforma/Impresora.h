@@ -16,6 +16,14 @@ inline constexpr int ErrorPropioImpresora = 482;
 // A picture file that cannot be read; any number other than 482 ends the printed listing.
 inline constexpr int ErrorImagenNoValida = 481;
 
+// A print system's refusal of a document, or its silence: the printer the document was for and
+// the reason in the print system's own words (which the program cannot translate).
+struct RechazoImpresora {
+    std::string impresora;
+    std::string motivo;
+    bool operator==(const RechazoImpresora &) const = default;
+};
+
 enum class Orientacion : std::int16_t { Vertical = 1, Horizontal = 2 };
 
 // The page the listings were laid out for: A4 with the 1/6 in (4.23 mm) unprintable margin of
@@ -84,6 +92,11 @@ public:
     // paging and lines stay as they are. Until said, and again after each document, the old
     // page's printable width.
     virtual void PonAnchoListado(double milimetros) { static_cast<void>(milimetros); }
+    // Paper a listing whose lines begin at the left edge keeps bare before them, mm at its
+    // fonts, so that they begin where the other listings' lines, which start with blanks, do.
+    // A printer that places its pages inside margins of its own adds it to its left margin;
+    // the listing's lines stay as they are. Until said, and again after each document, none.
+    virtual void PonSangriaListado(double milimetros) { static_cast<void>(milimetros); }
 
     // Font of the lines printed next.
     virtual void PonNombreFuente(const std::string &nombre) = 0;
@@ -126,6 +139,10 @@ public:
     // Hands the document over (or writes the file). The result is SinErrorImpresora or the
     // first failure of the document, which was then not printed whole.
     [[nodiscard]] virtual int FinDocumento() = 0;
+    // After a FinDocumento that failed because the print system refused the document or could
+    // not be reached: its answer, so that the engineer learns which printer and why. Empty
+    // (no printer named) for any other failure, and after a document handed over.
+    virtual RechazoImpresora Rechazo() const { return {}; }
 };
 
 } // namespace dravek

@@ -2,6 +2,7 @@
 
 #include "core/listing/ClaveNumero.h"
 #include "core/listing/LineaImpresa.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -127,6 +128,11 @@ public:
             return;
         }
         m_impresora.PonOrientacion(Orientacion::Vertical);
+        // The report's lines start at the left edge: on paper they begin where the
+        // calculation listing's do, after its six blank columns. None is wider than a split
+        // measure line.
+        m_impresora.PonSangriaListado(6 * AnchoCaracterFuente(10));
+        m_impresora.PonAnchoListado(static_cast<double>(AnchoCorte) * AnchoCaracterFuente(10));
         m_estado.listado.Imprimiendo = true;
         m_salida.SaltaLineas(m_estado, 4);
         m_impresora.PonNombreFuente("Courier New");
@@ -347,9 +353,13 @@ InformeAgresividad CalculaAgresividad(EstadoObra &estado, SalidaListado &salida,
                                                 entradas.Check1, PorImpresora, edResultadoAgres);
     if (error != SinErrorImpresora) {
         const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
-        mensajes.Muestra(Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
-                             Texto(d, TextoAlImprimir),
-                         BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
+        // A print queue's refusal names the printer and says why, in place of the number.
+        std::string mensaje = MensajeRechazo(d, salida.impresora().Rechazo());
+        if (mensaje.empty()) {
+            mensaje = Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
+                      Texto(d, TextoAlImprimir);
+        }
+        mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
         return {ResultadoAgresividad::FalloImpresora, -1};
     }
     return {};

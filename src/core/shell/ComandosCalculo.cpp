@@ -4,6 +4,7 @@
 #include "core/engine/UnidadesCalculo.h"
 #include "core/entry/CapturaDatos.h"
 #include "core/listing/AnchoListado.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 
@@ -429,10 +430,15 @@ bool ComandosCalculo::ImprimeListado()
         return false;
     }
     if (const int error = impresora.FinDocumento(); error != SinErrorImpresora) {
+        // A print queue that refused the document, or could not be reached, is named with its
+        // own answer: the engineer then knows the listing is not on the printer.
+        std::string mensaje = MensajeRechazo(d, impresora.Rechazo());
+        if (mensaje.empty()) {
+            mensaje = Texto(d, TextoListadoNoImpreso) + " " + std::to_string(error);
+        }
         // What the printer took of a failed document is dropped, a half-written file too.
         m_s.impresion.Aborta();
-        m_s.mensajes.Muestra(Texto(d, TextoListadoNoImpreso) + " " + std::to_string(error),
-                             BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "");
+        m_s.mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "");
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/storage/Ficheros.h"
 #include "gui/comun/TextoQt.h"
+#include "gui/plataforma/ColaCups.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QRectF>
 #include <QSizeF>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstddef>
@@ -79,7 +81,7 @@ QPrinter &ImpresoraQt::Printer()
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // Painted from the paper's corner: ColocaPagina keeps the margins.
         m_printer->setFullPage(true);
-        AplicaPagina();
+        AplicaPagina(m_orientacion);
     }
     return *m_printer;
 }
@@ -132,13 +134,13 @@ QString ImpresoraQt::NombreImpresora()
     return printer.outputFormat() == QPrinter::PdfFormat ? QString() : printer.printerName();
 }
 
-void ImpresoraQt::AplicaPagina()
+void ImpresoraQt::AplicaPagina(Orientacion orientacion)
 {
-    QPageLayout disposicion(QPageSize(QPageSize::A4), OrientacionQt(m_orientacion),
+    QPageLayout disposicion(QPageSize(QPageSize::A4), OrientacionQt(orientacion),
                             QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     disposicion.setMode(QPageLayout::FullPageMode);
     Printer().setPageLayout(disposicion);
-    m_orientacionPagina = m_orientacion;
+    m_orientacionPagina = orientacion;
 }
 
 void ImpresoraQt::ColocaPagina()
@@ -154,11 +156,12 @@ void ImpresoraQt::ColocaPagina()
     const double alto = papel.height() - arriba - MargenPapel - sinImprimir.bottom();
     m_anchoColocado =
         m_anchoListado > 0 ? m_anchoListado : AnchoPaginaImprimible(m_orientacionPagina);
-    // Never larger than the listing was laid out.
-    const double escala =
-        std::min({1.0, ancho / m_anchoColocado, alto / AltoPaginaImprimible(m_orientacionPagina)});
+    // Never larger than the listing was laid out; the bare paper before its lines is fitted
+    // with them.
+    const double escala = std::min({1.0, ancho / (m_sangriaListado + m_anchoColocado),
+                                    alto / AltoPaginaImprimible(m_orientacionPagina)});
     m_painter.resetTransform();
-    m_painter.translate(Px(izquierda), Px(arriba));
+    m_painter.translate(Px(izquierda + m_sangriaListado * escala), Px(arriba));
     m_painter.scale(escala, escala);
 }
 
@@ -183,11 +186,27 @@ bool ImpresoraQt::Empieza()
             return false;
         }
     }
-    AplicaPagina();
+    AplicaPagina(m_orientacion);
     QPrinter &printer = Printer();
     printer.setCopyCount(m_copias);
     printer.setDocName(m_titulo);
+    if (printer.outputFormat() == QPrinter::NativeFormat) {
+        // Qt's engine for a print queue paints for the queue's paper and margins, and then
+        // hands the document over without a look at the answer: it paints into a file of
+        // ours instead (a name not ending in .pdf keeps that engine), which EntregaACups hands
+        // over. Of this process alone, and removed once handed over.
+        m_documentoCups = std::make_unique<QTemporaryFile>(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("dravek-XXXXXX.listado")));
+        if (!m_documentoCups->open()) {
+            m_documentoCups.reset();
+            m_error = ErrorPropioImpresora;
+            return false;
+        }
+        m_documentoCups->close();
+        printer.setOutputFileName(m_documentoCups->fileName());
+    }
     if (!m_painter.begin(&printer)) {
+        OlvidaDocumentoCups();
         m_error = ErrorPropioImpresora;
         return false;
     }
@@ -196,6 +215,23 @@ bool ImpresoraQt::Empieza()
     m_pixelesPorMm = printer.resolution() / MilimetrosPorPulgada;
     OlvidaFuentes();
     ColocaPagina();
+    return true;
+}
+
+bool ImpresoraQt::Pinta()
+{
+    if (!Empieza()) {
+        return false;
+    }
+    if (m_saltoPendiente) {
+        m_saltoPendiente = false;
+        // An orientation given during the document applies from this page on.
+        AplicaPagina(m_orientacionSalto);
+        if (!Printer().newPage()) {
+            m_error = ErrorPropioImpresora;
+        }
+        ColocaPagina();
+    }
     return true;
 }
 
@@ -277,7 +313,9 @@ double ImpresoraQt::AltoPagina() const
 
 void ImpresoraQt::ImprimeLinea(std::string_view linea)
 {
-    if (Empieza()) {
+    // A blank line only moves down: it starts no document and takes no page asked for.
+    const bool marca = m_subrayado || AnchoImpreso(linea) > 0;
+    if (marca && Pinta()) {
         const std::size_t k = VarianteActual();
         if (!m_pintorConFuente || m_fuentePintor != k) {
             m_painter.setFont(m_fuentes[k].fuente);
@@ -308,7 +346,7 @@ void ImpresoraQt::ImprimeLinea(std::string_view linea)
 
 void ImpresoraQt::Linea(double x1, double y1, double x2, double y2, std::uint32_t color)
 {
-    if (!Empieza()) {
+    if (!Pinta()) {
         return;
     }
     const QColor colorQt(static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8) & 0xFFU),
@@ -329,7 +367,7 @@ int ImpresoraQt::PintaImagen(const std::string &fichero, double x, double y, dou
     if (imagen.isNull()) {
         return ErrorImagenNoValida;
     }
-    if (!Empieza()) {
+    if (!Pinta()) {
         return m_error;
     }
     if (ancho <= 0 || alto <= 0) {
@@ -371,13 +409,12 @@ int ImpresoraQt::DibujaImagenEnRectangulo(const std::string &fichero, double x, 
 
 void ImpresoraQt::NuevaPagina()
 {
-    if (Empieza()) {
-        // An orientation given during the document applies from this page on.
-        AplicaPagina();
-        if (!Printer().newPage()) {
-            m_error = ErrorPropioImpresora;
-        }
-        ColocaPagina();
+    // Taken with the next mark: a page break followed by nothing but blank lines, another
+    // page break or the end of the document leaves no empty page. Before the document's first
+    // mark the first page is still bare and serves.
+    if (m_painter.isActive()) {
+        m_saltoPendiente = true;
+        m_orientacionSalto = m_orientacion;
     }
     m_y = 0;
 }
@@ -385,16 +422,21 @@ void ImpresoraQt::NuevaPagina()
 int ImpresoraQt::FinDocumento()
 {
     int resultado = m_error;
+    m_rechazo = {};
+    m_saltoPendiente = false;
     const bool empezado = m_painter.isActive();
     if (empezado && !m_painter.end() && resultado == SinErrorImpresora) {
         resultado = ErrorPropioImpresora;
     }
     if (empezado) {
+        resultado = EntregaACups(resultado);
         resultado = PonPdfEnSuSitio(resultado);
     }
+    OlvidaDocumentoCups();
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
+    m_sangriaListado = 0;
     m_imagenes.clear();
     return resultado;
 }
@@ -405,11 +447,66 @@ void ImpresoraQt::Aborta()
         m_printer->abort();
         m_painter.end();
     }
+    OlvidaDocumentoCups();
     QuitaTemporalPdf();
+    m_saltoPendiente = false;
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
+    m_sangriaListado = 0;
     m_imagenes.clear();
+}
+
+int ImpresoraQt::EntregaACups(int resultado)
+{
+    if (!m_documentoCups || resultado != SinErrorImpresora) {
+        return resultado;
+    }
+    // The options Qt's engine gives the queue with a document of its own, so that the paper
+    // comes out as it would from it.
+    const QPrinter &printer = *m_printer;
+    const QPageLayout disposicion = printer.pageLayout();
+    std::vector<std::pair<QByteArray, QByteArray>> opciones;
+    opciones.emplace_back("media", disposicion.pageSize().key().toLocal8Bit());
+    if (m_copias > 1) {
+        opciones.emplace_back("copies", QByteArray::number(m_copias));
+        if (printer.collateCopies()) {
+            opciones.emplace_back("Collate", "True");
+        }
+    }
+    const bool apaisada = disposicion.orientation() == QPageLayout::Landscape;
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        opciones.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        opciones.emplace_back("sides", apaisada ? "two-sided-short-edge" : "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        opciones.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        opciones.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    if (apaisada) {
+        opciones.emplace_back("landscape", "");
+    }
+    const EnvioCups envio =
+        EnviaACups(printer.printerName(), m_documentoCups->fileName(), m_titulo, opciones);
+    if (envio.trabajo == 0) {
+        m_rechazo = {deQt(printer.printerName()), envio.motivo};
+        return ErrorPropioImpresora;
+    }
+    return resultado;
+}
+
+void ImpresoraQt::OlvidaDocumentoCups()
+{
+    if (m_documentoCups && !m_painter.isActive()) {
+        m_printer->setOutputFileName(QString());
+        m_documentoCups.reset();
+    }
 }
 
 int ImpresoraQt::PonPdfEnSuSitio(int resultado)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <cstddef>
 #include <memory>
@@ -59,6 +60,7 @@ public:
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
     void PonAnchoListado(double milimetros) override { m_anchoListado = milimetros; }
+    void PonSangriaListado(double milimetros) override { m_sangriaListado = milimetros; }
     void PonNombreFuente(const std::string &nombre) override;
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
@@ -75,6 +77,7 @@ public:
                                  double alto) override;
     void NuevaPagina() override;
     int FinDocumento() override;
+    RechazoImpresora Rechazo() const override { return m_rechazo; }
     // Drops the document begun: nothing reaches the printer, and a PDF file begun is removed
     // (the file named keeps what it held).
     void Aborta();
@@ -82,9 +85,15 @@ public:
 private:
     // The document starts with its first painting; false when the printer cannot start it.
     bool Empieza();
+    // Ready to paint on the current page: the document begun and a new page asked for taken.
+    bool Pinta();
+    // The document painted for a print queue handed to it; the document's result, or the
+    // failure when the queue refused it or could not be reached.
+    int EntregaACups(int resultado);
+    void OlvidaDocumentoCups();
     // The printer, built at the first call.
     QPrinter &Printer();
-    void AplicaPagina();
+    void AplicaPagina(Orientacion orientacion);
     // The page being painted placed on the paper (the painter's transformation).
     void ColocaPagina();
     double Px(double mm) const;
@@ -122,9 +131,10 @@ private:
     double m_tamano = 10; // points
     bool m_negrita = false;
     bool m_subrayado = false;
-    double m_y = 0;             // mm
-    double m_anchoListado = 0;  // mm at the listing's own size; 0: the old page's width
-    double m_anchoColocado = 0; // the width the page being painted was placed for, mm
+    double m_y = 0;              // mm
+    double m_anchoListado = 0;   // mm at the listing's own size; 0: the old page's width
+    double m_sangriaListado = 0; // mm at the listing's own size, bare before its lines
+    double m_anchoColocado = 0;  // the width the page being painted was placed for, mm
     int m_grosor = 1;
     int m_error = SinErrorImpresora; // first failure of the document
     double m_pixelesPorMm = 0;       // of the document being painted
@@ -137,6 +147,14 @@ private:
     };
     std::vector<ImagenLeida> m_imagenes; // of the document being painted
     QString m_destinoPdf;                // the PDF file named, empty when printing to a printer
+    // A new page asked for while the page had marks: taken when the next mark is painted, so
+    // that no page leaves the printer without one.
+    bool m_saltoPendiente = false;
+    Orientacion m_orientacionSalto = Orientacion::Vertical; // of the page asked for
+    // The document for a print queue, painted into this file by Qt's engine for the queue
+    // (with the queue's paper and unprintable margins) and handed over by EntregaACups.
+    std::unique_ptr<QTemporaryFile> m_documentoCups;
+    RechazoImpresora m_rechazo; // the queue's answer to the last document refused
     QString m_titulo;
 };
 

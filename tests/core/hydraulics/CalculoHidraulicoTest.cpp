@@ -583,6 +583,17 @@ TEST_F(CalculoHidraulicoTest, FalloDeImpresoraSeAvisaYLaVentanaSigue)
     mensajes.olvida();
     pulsa(v.btImprimeCh);
     EXPECT_TRUE(mensajes.mostrados().empty());
+
+    // A print queue that refuses the document is named, with its answer.
+    impresora.RechazaFinDocumento({"Oficina", "Destination \"Oficina\" is not accepting jobs."});
+    Espera();
+    pulsa(v.btImprimeCh);
+    EXPECT_EQ(mensajes.mostrados(),
+              std::vector<MensajeMostrado>{CajaError(
+                  "No se ha podido enviar el listado a la impresora \"Oficina\".\n"
+                  "Respuesta del sistema de impresión: Destination \"Oficina\" is not accepting "
+                  "jobs.\nCompruebe la impresora, o elija otra, e imprima de nuevo.")});
+    EXPECT_FALSE(v.Descargada());
 }
 
 // The print goes through the job that readies the chosen printer: a cancelled choice of file

@@ -489,5 +489,28 @@ TEST(CalculaAgresividadImpresora, UnFalloSeAvisaYElInformeQuedaEnPantalla)
                                       {SinProteccion, ""}}));
 }
 
+// A print queue that refuses the report is named with its answer, in place of the number.
+TEST(CalculaAgresividadImpresora, UnRechazoDeLaColaLaNombra)
+{
+    EstadoObra estado;
+    pruebas::RelojFijo reloj;
+    pruebas::ImpresoraGrabadora impresora;
+    impresora.RechazaFinDocumento({"Oficina", "Destination \"Oficina\" is not accepting jobs."});
+    SalidaListado salida{reloj, impresora};
+    MensajesGrabadora mensajes;
+    EntradasAgresividad entradas;
+    entradas.txpH[ElementoPH] = "7.00";
+    std::string resultado;
+    const InformeAgresividad informe = CalculaAgresividad(
+        estado, salida, mensajes, EtiquetasAgresividadIdioma(0), entradas, true, resultado);
+    EXPECT_EQ(informe.resultado, ResultadoAgresividad::FalloImpresora);
+    ASSERT_EQ(mensajes.mostrados().size(), 1U);
+    EXPECT_EQ(mensajes.mostrados()[0].texto,
+              "No se ha podido enviar el listado a la impresora \"Oficina\".\n"
+              "Respuesta del sistema de impresión: Destination \"Oficina\" is not accepting "
+              "jobs.\nCompruebe la impresora, o elija otra, e imprima de nuevo.");
+    EXPECT_FALSE(resultado.empty());
+}
+
 } // namespace
 } // namespace dravek

@@ -776,6 +776,43 @@ TEST(ComandosCalculo, ImpresionCanceladaOFallida)
     EXPECT_TRUE(p.calculo.listado().Cargada());
 }
 
+// A print queue that refuses the document, or a print server that cannot be reached, is named
+// with its answer after the program's words, in every language; the listing window stays open
+// to print again, and the document is dropped.
+TEST(ComandosCalculo, ImpresionRechazadaPorLaCola)
+{
+    const std::string respuesta = "Destination \"Planta 2\" is not accepting jobs.";
+    for (const std::int32_t idioma : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(idioma);
+        pruebas::PrincipalPrueba p;
+        ObraDeDosTramos(p);
+        const std::int32_t d = idioma * 5000; // (Idioma - 1) * 5000
+        p.estado.ejecucion.DesplazamientoIdioma = d;
+        pulsa(p.forma.menu().mnCalculaTramo);
+        ASSERT_TRUE(p.calculo.listado().Cargada());
+        const std::string pantalla = p.calculo.listado().edPantalla.Text();
+
+        p.impresora.RechazaFinDocumento({"Planta 2", respuesta});
+        p.mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(p.calculo.listado().btImprimeTramo);
+        EXPECT_EQ(p.mensajes.mostrados(),
+                  (std::vector<MensajeMostrado>{
+                      {Texto(d, 1545) + " \"Planta 2\".\n" + Texto(d, 1546) + " " + respuesta +
+                           "\n" + Texto(d, 1547),
+                       BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, ""}}));
+        EXPECT_EQ(p.trabajo.abortados, 1);
+        EXPECT_TRUE(p.calculo.listado().Cargada());
+        EXPECT_EQ(p.calculo.listado().edPantalla.Text(), pantalla);
+
+        // Printed again once the queue accepts: quiet, and the window closes as after any print.
+        p.mensajes.olvida();
+        pulsa(p.calculo.listado().btImprimeTramo);
+        EXPECT_TRUE(p.mensajes.mostrados().empty());
+        EXPECT_EQ(p.trabajo.abortados, 1);
+        EXPECT_FALSE(p.calculo.listado().Cargada());
+    }
+}
+
 TEST(frEscribePantalla, EleccionDelTipoDeListado)
 {
     EstadoObra estado;

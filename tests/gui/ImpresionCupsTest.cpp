@@ -1,0 +1,338 @@
+// A print queue's answer reaches the engineer through the program's own print path. The test
+// runs a print server of its own (cupsd on a socket in a temporary folder, CUPS_SERVER naming
+// it), with a queue that refuses jobs and a paused one that keeps them, and stops it at the end.
+
+#include "apoyo/DialogosFicheroGuionizados.h"
+#include "apoyo/TramoPrueba.h"
+#include "core/design/DisenoTubo.h"
+#include "core/listing/SalidaListado.h"
+#include "core/model/TextoRecurso.h"
+#include "core/shell/PrincipalPrueba.h"
+#include "gui/comun/TextoQt.h"
+#include "gui/plataforma/ImpresoraQt.h"
+#include "gui/plataforma/TrabajoImpresionQt.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dravek::gui {
+namespace {
+
+const std::string Ruta = DRAVEK_DATOS_PROGRAMA "/";
+
+bool EnCi()
+{
+    const QString ci = qEnvironmentVariable("CI");
+    return !ci.isEmpty() && ci != QStringLiteral("false") && ci != QStringLiteral("0");
+}
+
+QString Programa(const char *nombre)
+{
+    // The administration commands live in sbin, which a user's PATH may lack.
+    return QStandardPaths::findExecutable(
+        QString::fromLatin1(nombre),
+        {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+}
+
+// A print server of the test's own: its configuration, spool and logs in a temporary folder,
+// listening only on a socket there. Every client of the process (Qt's and the program's own)
+// reaches it through CUPS_SERVER.
+class ServidorCups {
+public:
+    ~ServidorCups() { Detiene(); }
+
+    // Empty when it runs; otherwise why not.
+    QString Arranca()
+    {
+        if (!m_carpeta.isValid()) {
+            return QStringLiteral("no temporary folder");
+        }
+        const QDir raiz(m_carpeta.path());
+        for (const char *sub : {"spool", "cache", "state", "tmp", "log"}) {
+            raiz.mkpath(QString::fromLatin1(sub));
+        }
+        m_socket = raiz.filePath(QStringLiteral("cups.sock"));
+        Escribe(raiz.filePath(QStringLiteral("cupsd.conf")),
+                QStringLiteral("Listen %1\n"
+                               "LogLevel warn\n"
+                               "WebInterface No\n"
+                               "Browsing No\n"
+                               "DefaultAuthType None\n"
+                               "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
+                               "<Policy default>\n<Limit All>\nOrder deny,allow\n</Limit>\n"
+                               "</Policy>\n")
+                    .arg(m_socket));
+        Escribe(raiz.filePath(QStringLiteral("cups-files.conf")),
+                QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\n"
+                               "StateDir %1/state\nTempDir %1/tmp\nAccessLog %1/log/access_log\n"
+                               "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n")
+                    .arg(raiz.path()));
+        // Before any client of the process has asked for a server.
+        qputenv("CUPS_SERVER", QFile::encodeName(m_socket));
+        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        m_cupsd.start(Programa("cupsd"),
+                      {QStringLiteral("-f"), QStringLiteral("-c"),
+                       raiz.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
+                       raiz.filePath(QStringLiteral("cups-files.conf"))});
+        if (!m_cupsd.waitForStarted(30000)) {
+            return QStringLiteral("cupsd did not start");
+        }
+        // Ready when it answers; a bound only so that a broken server cannot hang the test.
+        QElapsedTimer reloj;
+        reloj.start();
+        while (Ejecuta("lpstat", {QStringLiteral("-r")}) !=
+               QStringLiteral("scheduler is running")) {
+            if (m_cupsd.state() != QProcess::Running || reloj.elapsed() > 60000) {
+                return QStringLiteral("cupsd did not answer: ") +
+                       QString::fromLocal8Bit(m_cupsd.readAll()) + Log();
+            }
+            QThread::msleep(20);
+        }
+        return {};
+    }
+
+    void Detiene()
+    {
+        if (m_cupsd.state() != QProcess::NotRunning) {
+            m_cupsd.terminate();
+            if (!m_cupsd.waitForFinished(30000)) {
+                m_cupsd.kill();
+                m_cupsd.waitForFinished();
+            }
+        }
+    }
+
+    // One of the CUPS commands, run against this server; its output, trimmed.
+    QString Ejecuta(const char *programa, const QStringList &argumentos, int *salida = nullptr)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(Programa(programa), argumentos);
+        p.waitForFinished(60000);
+        if (salida) {
+            *salida = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        }
+        return QString::fromLocal8Bit(p.readAll()).trimmed();
+    }
+
+    QString Log() const
+    {
+        QFile log(QDir(m_carpeta.path()).filePath(QStringLiteral("log/error_log")));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
+    }
+
+private:
+    static void Escribe(const QString &ruta, const QString &texto)
+    {
+        QFile f(ruta);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.write(texto.toUtf8());
+        }
+    }
+
+    QTemporaryDir m_carpeta;
+    QString m_socket;
+    QProcess m_cupsd;
+};
+
+// Hands every call to the Qt printer; the print server stops when the document is complete
+// and not yet handed over, as a server that goes while a long listing is drawn.
+class ImpresoraQueEsperaAlFin final : public Impresora {
+public:
+    explicit ImpresoraQueEsperaAlFin(ImpresoraQt &destino) : m_destino(destino) {}
+
+    void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
+    void PonCopias(int copias) override { m_destino.PonCopias(copias); }
+    void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
+    void PonNombreFuente(const std::string &nombre) override { m_destino.PonNombreFuente(nombre); }
+    void PonTamanoFuente(double puntos) override { m_destino.PonTamanoFuente(puntos); }
+    void PonNegrita(bool negrita) override { m_destino.PonNegrita(negrita); }
+    void PonSubrayado(bool subrayado) override { m_destino.PonSubrayado(subrayado); }
+    void ImprimeLinea(std::string_view linea) override { m_destino.ImprimeLinea(linea); }
+    double PosicionVertical() const override { return m_destino.PosicionVertical(); }
+    void PonPosicionVertical(double y) override { m_destino.PonPosicionVertical(y); }
+    double AltoLinea() const override { return m_destino.AltoLinea(); }
+    double AltoPagina() const override { return m_destino.AltoPagina(); }
+    void PonGrosorLapiz(int puntos) override { m_destino.PonGrosorLapiz(puntos); }
+    void Linea(double x1, double y1, double x2, double y2, std::uint32_t color) override
+    {
+        m_destino.Linea(x1, y1, x2, y2, color);
+    }
+    int DibujaImagen(const std::string &fichero, double x, double y) override
+    {
+        return m_destino.DibujaImagen(fichero, x, y);
+    }
+    int DibujaImagenEnRectangulo(const std::string &fichero, double x, double y, double ancho,
+                                 double alto) override
+    {
+        return m_destino.DibujaImagenEnRectangulo(fichero, x, y, ancho, alto);
+    }
+    void NuevaPagina() override { m_destino.NuevaPagina(); }
+    int FinDocumento() override
+    {
+        if (alFin) {
+            alFin();
+        }
+        return m_destino.FinDocumento();
+    }
+    RechazoImpresora Rechazo() const override { return m_destino.Rechazo(); }
+
+    std::function<void()> alFin;
+
+private:
+    ImpresoraQt &m_destino;
+};
+
+class ImpresionCupsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Programa("cupsd").isEmpty() || Programa("lpadmin").isEmpty()) {
+            // The scripts install them; where they run the test must too.
+            if (EnCi()) {
+                FAIL() << "cupsd and lpadmin (Debian packages cups-daemon, cups-client) are "
+                          "needed";
+            }
+            GTEST_SKIP() << "no cupsd here (Debian packages cups-daemon, cups-client)";
+        }
+        const QString error = servidor.Arranca();
+        ASSERT_TRUE(error.isEmpty()) << deQt(error);
+        // Queues with no device to reach: a refused job never gets there, a kept one waits in
+        // the paused queue.
+        for (const char *cola : {"Rechaza", "Pausada"}) {
+            int salida = 0;
+            const QString texto = servidor.Ejecuta(
+                "lpadmin",
+                {QStringLiteral("-p"), QString::fromLatin1(cola), QStringLiteral("-v"),
+                 QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
+                &salida);
+            ASSERT_EQ(salida, 0) << deQt(texto) << deQt(servidor.Log());
+        }
+        for (const char *orden : {"cupsreject Rechaza", "cupsdisable Pausada"}) {
+            const QStringList partes = QString::fromLatin1(orden).split(QLatin1Char(' '));
+            int salida = 0;
+            const QString texto =
+                servidor.Ejecuta(partes[0].toLatin1().constData(), {partes[1]}, &salida);
+            ASSERT_EQ(salida, 0) << orden << ": " << deQt(texto);
+        }
+    }
+
+    // The run printed from its listing window to the queue named, as the engineer does. The
+    // messages shown; abierta tells whether the listing window stayed open.
+    std::vector<pruebas::MensajeMostrado> Imprime(const std::string &cola, bool &abierta,
+                                                  bool rechazo,
+                                                  const std::function<void()> &alFin = {})
+    {
+        pruebas::PrincipalPrueba p;
+        p.obra.cargada = true;
+        p.estado.obra.AbrirObraExistente = Verdadero;
+        p.captura.edTramo.AddItem("1");
+        p.obra.alCargar = [&p](int, DatosTramo &) {
+            pruebas::PreparaTramoArmado(p.estado, true, Ruta);
+        };
+        p.obra.CargaTramo(1);
+        p.estado.Printer.DeviceName = cola;
+
+        ImpresoraQt impresora;
+        ImpresoraQueEsperaAlFin espera(impresora);
+        espera.alFin = alFin;
+        SalidaListado salida(p.reloj, espera);
+        pruebas::DialogosFicheroGuionizados dialogos;
+        TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
+        // A file asked for would mean the queue was not found: the test fails on it.
+        trabajo.PideFicheroPdf = [] {
+            ADD_FAILURE() << "a PDF file was asked for";
+            return QString();
+        };
+        DisenoTubo diseno;
+        ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, diseno, p.obra,
+                                           p.ventanas, trabajo, p.progreso, nullptr});
+        p.calculoPtr = &calculo;
+        p.forma.Conecta(p.obra, p.ventanas, calculo);
+        p.ventanas.alMostrarListado = [&calculo, &abierta, &p, rechazo] {
+            ponValor(calculo.listado().rdTipoListado, static_cast<int>(ClaseListado::Pantalla),
+                     true);
+            if (rechazo) {
+                p.mensajes.responde(RespuestaMensaje::Aceptar);
+            }
+            pulsa(calculo.listado().btImprimeTramo);
+            abierta = calculo.listado().Cargada();
+        };
+        pulsa(p.forma.menu().MnImprimir);
+        return p.mensajes.mostrados();
+    }
+
+    // The jobs the queue keeps, one line each.
+    QStringList Trabajos(const char *cola)
+    {
+        return servidor.Ejecuta("lpstat", {QStringLiteral("-o"), QString::fromLatin1(cola)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The refusal as the engineer reads it: the program's words, the queue named, then the
+    // print server's own answer, which must say something.
+    static void EsperaRechazo(const std::vector<pruebas::MensajeMostrado> &mensajes,
+                              const std::string &cola)
+    {
+        ASSERT_EQ(mensajes.size(), 1U);
+        EXPECT_EQ(mensajes[0].icono, IconoMensaje::Exclamacion);
+        const QStringList lineas = aQt(mensajes[0].texto).split(QLatin1Char('\n'));
+        ASSERT_EQ(lineas.size(), 3) << mensajes[0].texto;
+        EXPECT_EQ(deQt(lineas[0]), Texto(0, 1545) + " \"" + cola + "\".");
+        const std::string respuesta = Texto(0, 1546) + " ";
+        EXPECT_EQ(deQt(lineas[1]).rfind(respuesta, 0), 0U) << deQt(lineas[1]);
+        EXPECT_GT(deQt(lineas[1]).size(), respuesta.size() + 3) << deQt(lineas[1]);
+        EXPECT_EQ(deQt(lineas[2]), std::string(Texto(0, 1547)));
+    }
+
+    int argc = 1;
+    char nombre[20] = "ImpresionCupsTest";
+    char *argv[2] = {nombre, nullptr};
+    // Declared first: the server's environment is set before the application reads it.
+    ServidorCups servidor;
+    QApplication app{argc, argv};
+};
+
+TEST_F(ImpresionCupsTest, LaRespuestaDeLaColaLlegaAlIngeniero)
+{
+    {
+        SCOPED_TRACE("a queue that refuses jobs");
+        bool abierta = false;
+        EsperaRechazo(Imprime("Rechaza", abierta, true), "Rechaza");
+        EXPECT_TRUE(abierta);
+        EXPECT_TRUE(Trabajos("Rechaza").isEmpty());
+    }
+    {
+        SCOPED_TRACE("a paused queue, which keeps the job");
+        bool abierta = true;
+        EXPECT_TRUE(Imprime("Pausada", abierta, false).empty());
+        EXPECT_FALSE(abierta);
+        EXPECT_EQ(Trabajos("Pausada").size(), 1);
+    }
+    {
+        SCOPED_TRACE("the print server gone while the listing was drawn");
+        bool abierta = false;
+        EsperaRechazo(Imprime("Pausada", abierta, true, [this] { servidor.Detiene(); }),
+                      "Pausada");
+        EXPECT_TRUE(abierta);
+    }
+}
+
+} // namespace
+} // namespace dravek::gui
