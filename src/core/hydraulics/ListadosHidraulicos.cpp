@@ -102,14 +102,19 @@ public:
     {
         std::size_t largo = 0;
         for (const auto &[fin, texto] : columnas) {
-            const TextoTabla unidad = T(texto);
-            const std::size_t n = CuentaCaracteresUtf8(unidad);
-            const std::size_t desde = fin > n ? fin - n : 0;
-            const std::size_t hueco = desde > largo ? desde - largo : (largo > 0 ? 1 : 0);
-            linea.Blancos(static_cast<int>(hueco)).Texto(unidad);
-            largo += hueco + n;
+            Unidad(linea, largo, fin, texto);
         }
         return linea;
+    }
+    // One unit of those, ending at fin, written after the largo characters already there.
+    void Unidad(LineaImpresa &linea, std::size_t &largo, std::size_t fin, std::int32_t texto) const
+    {
+        const TextoTabla unidad = T(texto);
+        const std::size_t n = CuentaCaracteresUtf8(unidad);
+        const std::size_t desde = fin > n ? fin - n : 0;
+        const std::size_t hueco = desde > largo ? desde - largo : (largo > 0 ? 1 : 0);
+        linea.Blancos(static_cast<int>(hueco)).Texto(unidad);
+        largo += hueco + n;
     }
 
     // A printed line, and n lines of one blank.
@@ -228,9 +233,12 @@ void PapelCaudal(Escritor &e, int sangria, double caudal)
                 .Texto(e.T(TxUnidadCaudalDato)));
 }
 
-void PapelCoeficiente(Escritor &e, double Rugosidad, int ancho, int decimales)
+// The Hazen-Williams coefficient: with two decimals on the first page, whole on the part-full
+// section's, as the old listing printed it.
+void PapelCoeficiente(Escritor &e, double Rugosidad, bool parcial)
 {
-    e.Papel(Coeficiente(e, LineaImpresa().Blancos(20), Rugosidad, ancho, decimales));
+    e.Papel(
+        Coeficiente(e, LineaImpresa().Blancos(20), Rugosidad, parcial ? 4 : 7, parcial ? 0 : 2));
 }
 
 // A title of the printed listing: indented by 20, nothing else on its line.
@@ -271,69 +279,6 @@ void PantallaTablaCaudales(Escritor &e, const DatosHidraulicos &d)
     }
 }
 
-// Printed table of velocities and flows of one section, indented by 30.
-void PapelTablaCaudales(Escritor &e, const DatosHidraulicos &d, bool parcial)
-{
-    const ClaveNumero &n = e.Numeros();
-    e.Papel(LineaImpresa()
-                .Blancos(30)
-                .Texto(e.T(TxDiametro))
-                .Blancos(12)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(11)
-                .Texto(e.T(TxCaudal)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {76, TxUnidadCaudal}}));
-    e.Papel(
-        LineaImpresa().Blancos(30).Texto(Raya8).Blancos(12).Texto(Raya9).Blancos(11).Texto(Raya6));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const double V = parcial ? d.VelocidadParcial[i] : d.Velocidad[i];
-        const double Q = parcial ? d.CaudalParcial[i] : d.Caudal[i];
-        e.Papel(LineaImpresa()
-                    .Blancos(33)
-                    .Numero(n, d.DiametroMm[i], 5, 0)
-                    .Blancos(16)
-                    .Numero(n, V, 5, 2)
-                    .Blancos(11)
-                    .Numero(n, Q, 6, 3));
-        e.Blancas(1);
-    }
-}
-
-// Printed table of velocities and head losses of one section, indented by 30.
-void PapelTablaPendientes(Escritor &e, const DatosHidraulicos &d, bool parcial)
-{
-    const ClaveNumero &n = e.Numeros();
-    e.Papel(LineaImpresa()
-                .Blancos(30)
-                .Texto(e.T(TxDiametro))
-                .Blancos(12)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(6)
-                .Texto(e.T(TxPendienteBlanco)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {74, TxUnidadPerdida}}));
-    e.Papel(
-        LineaImpresa().Blancos(30).Texto(Raya8).Blancos(12).Texto(Raya9).Blancos(6).Texto(Raya9));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const double V = parcial ? d.VelocidadParcial[i] : d.Velocidad[i];
-        const double J = parcial ? d.PendienteParcial[i] : d.Pendiente[i];
-        e.Papel(LineaImpresa()
-                    .Blancos(33)
-                    .Numero(n, d.DiametroMm[i], 5, 0)
-                    .Blancos(16)
-                    .Numero(n, V, 5, 2)
-                    .Blancos(6)
-                    .Numero(n, 1000 * J, 9, 3)
-                    .Texto(" m/km."));
-        e.Blancas(1);
-    }
-}
-
 // The critical row of both printed Darcy-Weisbach tables, laid out as the old listing did.
 void PapelFilaCritica(Escritor &e, const DatosHidraulicos &d, int i)
 {
@@ -346,14 +291,126 @@ void PapelFilaCritica(Escritor &e, const DatosHidraulicos &d, int i)
                 .Numero(e.Numeros(), d.Reynolds[i], 12, 1));
 }
 
-// The head of both printed Darcy-Weisbach listings.
-void PapelCabeceraDarcy(Escritor &e, double rugosidad)
+// One column of a printed table: its head and its rule after the blanks before them, its unit
+// (none: 0) ending where its numbers end, and its numbers, times the scale (a head loss in m/km),
+// after the blanks before them.
+struct ColumnaPapel {
+    std::int32_t cabecera;
+    int antes;
+    const std::string &raya;
+    std::int32_t unidad;
+    std::size_t finUnidad; // characters counted from the line's start
+    const PorDiametro &valores;
+    double escala;
+    int antesNumero;
+    int ancho;
+    int decimales;
+    std::string_view tras; // after each number
+};
+
+// A printed table of the diameters: heads, units and rules, then a row and a blank line for
+// each diameter; the Darcy-Weisbach tables show the rows of the critical regime as such.
+void PapelTabla(Escritor &e, const DatosHidraulicos &d,
+                std::initializer_list<ColumnaPapel> columnas, bool conCriticas)
 {
-    e.EmpiezaPapel(e.T(TxDarcy));
-    PapelViscosidadRugosidad(e, TxRugosidadKa, rugosidad);
+    LineaImpresa cabeceras;
+    LineaImpresa unidades;
+    LineaImpresa rayas;
+    std::size_t largo = 0;
+    for (const ColumnaPapel &c : columnas) {
+        cabeceras.Blancos(c.antes).Texto(e.T(c.cabecera));
+        if (c.unidad != 0) {
+            e.Unidad(unidades, largo, c.finUnidad, c.unidad);
+        }
+        rayas.Blancos(c.antes).Texto(c.raya);
+    }
+    e.Papel(cabeceras);
+    e.Papel(unidades);
+    e.Papel(rayas);
+    e.Blancas(1);
+    for (int i = 1; i <= NumeroDiametros; ++i) {
+        if (conCriticas && Critico(d.Reynolds[i])) {
+            PapelFilaCritica(e, d, i);
+        } else {
+            LineaImpresa fila;
+            for (const ColumnaPapel &c : columnas) {
+                fila.Blancos(c.antesNumero)
+                    .Numero(e.Numeros(), c.escala * c.valores[static_cast<std::size_t>(i)],
+                            c.ancho, c.decimales)
+                    .Texto(c.tras);
+            }
+            e.Papel(fila);
+        }
+        e.Blancas(1);
+    }
+}
+
+// Printed table of velocities and flows of one section, indented by 30.
+void PapelTablaCaudales(Escritor &e, const DatosHidraulicos &d, bool parcial)
+{
+    PapelTabla(e, d,
+               {{TxDiametro, 30, Raya8, TxUnidadDiametro, 38, d.DiametroMm, 1, 33, 5, 0, ""},
+                {TxVelocidad, 12, Raya9, TxUnidadVelocidad, 59,
+                 parcial ? d.VelocidadParcial : d.Velocidad, 1, 16, 5, 2, ""},
+                {TxCaudal, 11, Raya6, TxUnidadCaudal, 76, parcial ? d.CaudalParcial : d.Caudal, 1,
+                 11, 6, 3, ""}},
+               false);
+}
+
+// Printed table of velocities and head losses of one section, indented by 30.
+void PapelTablaPendientes(Escritor &e, const DatosHidraulicos &d, bool parcial)
+{
+    PapelTabla(e, d,
+               {{TxDiametro, 30, Raya8, TxUnidadDiametro, 38, d.DiametroMm, 1, 33, 5, 0, ""},
+                {TxVelocidad, 12, Raya9, TxUnidadVelocidad, 59,
+                 parcial ? d.VelocidadParcial : d.Velocidad, 1, 16, 5, 2, ""},
+                {TxPendienteBlanco, 6, Raya9, TxUnidadPerdida, 74,
+                 parcial ? d.PendienteParcial : d.Pendiente, 1000, 6, 9, 3, " m/km."}},
+               false);
+}
+
+// The head of a printed listing of the full section alone: its title, the water and the
+// roughness, the section.
+void PapelCabeceraLlena(Escritor &e, std::int32_t titulo, std::int32_t textoRugosidad,
+                        double rugosidad)
+{
+    e.EmpiezaPapel(e.T(titulo));
+    PapelViscosidadRugosidad(e, textoRugosidad, rugosidad);
     e.Blancas(1);
     PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
+}
+
+// A printed listing of both sections, the part-full one on a page of its own: on each page
+// the title, the lines cabecera(parcial) writes, the section and the lines bloque(parcial)
+// writes.
+template <typename Cabecera, typename Bloque>
+void PapelDosSecciones(Escritor &e, std::int32_t titulo, const Cabecera &cabecera,
+                       const Bloque &bloque)
+{
+    e.EmpiezaPapel(e.T(titulo));
+    cabecera(false);
+    e.Blancas(1);
+    PapelTexto(e, TxSeccionLlena);
+    e.Blancas(2);
+    bloque(false);
+
+    e.SegundaPagina(e.T(titulo));
+    cabecera(true);
+    e.Blancas(1);
+    PapelTexto(e, TxSeccionParcial);
+    PapelTexto(e, TxLaminaLibre);
+    e.Blancas(2);
+    bloque(true);
+}
+
+// The slope given and the flows of one section; the part-full section's slope has no unit.
+void PapelPendienteYCaudales(Escritor &e, const DatosHidraulicos &d, double pendiente,
+                             bool parcial)
+{
+    PapelPendiente(e, 30, pendiente, parcial ? "" : " m/m");
+    e.Blancas(2);
+    PapelTablaCaudales(e, d, parcial);
 }
 
 } // namespace
@@ -377,26 +434,9 @@ int Sub3000(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
         return SinErrorImpresora;
     }
 
-    const auto cabecera = [&] {
-        PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad);
-        e.Blancas(1);
-    };
-    e.EmpiezaPapel(e.T(TxPrandtl));
-    cabecera();
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, " m/m");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, false);
-
-    e.SegundaPagina(e.T(TxPrandtl));
-    cabecera();
-    PapelTexto(e, TxSeccionParcial);
-    PapelTexto(e, TxLaminaLibre);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, "");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, true);
+    PapelDosSecciones(
+        e, TxPrandtl, [&](bool) { PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad); },
+        [&](bool parcial) { PapelPendienteYCaudales(e, datos, pendiente, parcial); });
     return e.Fin();
 }
 
@@ -420,11 +460,7 @@ int Sub3000_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
         return SinErrorImpresora;
     }
 
-    e.EmpiezaPapel(e.T(TxPrandtl));
-    PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
+    PapelCabeceraLlena(e, TxPrandtl, TxRugosidadKs, rugosidad);
     PapelCaudal(e, 30, caudal);
     e.Blancas(2);
     PapelTablaPendientes(e, datos, false);
@@ -455,48 +491,15 @@ int Sub3500(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
         return SinErrorImpresora;
     }
 
-    const ClaveNumero &n = e.Numeros();
-    PapelCabeceraDarcy(e, rugosidad);
+    PapelCabeceraLlena(e, TxDarcy, TxRugosidadKa, rugosidad);
     PapelPendiente(e, 15, pendiente, " m/m");
     e.Blancas(2);
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(e.T(TxDiametro))
-                .Blancos(7)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(5)
-                .Texto(e.T(TxCaudal))
-                .Blancos(8)
-                .Texto(e.T(TxReynolds)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {50, TxUnidadCaudal}}));
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(Raya8)
-                .Blancos(7)
-                .Texto(Raya9)
-                .Blancos(5)
-                .Texto(Raya6)
-                .Blancos(8)
-                .Texto(Raya13));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        if (Critico(datos.Reynolds[i])) {
-            PapelFilaCritica(e, datos, i);
-        } else {
-            e.Papel(LineaImpresa()
-                        .Blancos(18)
-                        .Numero(n, datos.DiametroMm[i], 5, 0)
-                        .Blancos(11)
-                        .Numero(n, datos.Velocidad[i], 5, 2)
-                        .Blancos(5)
-                        .Numero(n, datos.Caudal[i], 6, 3)
-                        .Blancos(9)
-                        .Numero(n, datos.Reynolds[i], 12, 0));
-        }
-        e.Blancas(1);
-    }
+    PapelTabla(e, datos,
+               {{TxDiametro, 15, Raya8, TxUnidadDiametro, 23, datos.DiametroMm, 1, 18, 5, 0, ""},
+                {TxVelocidad, 7, Raya9, TxUnidadVelocidad, 39, datos.Velocidad, 1, 11, 5, 2, ""},
+                {TxCaudal, 5, Raya6, TxUnidadCaudal, 50, datos.Caudal, 1, 5, 6, 3, ""},
+                {TxReynolds, 8, Raya13, 0, 0, datos.Reynolds, 1, 9, 12, 0, ""}},
+               true);
     return e.Fin();
 }
 
@@ -525,49 +528,16 @@ int Sub3500_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
         return SinErrorImpresora;
     }
 
-    const ClaveNumero &n = e.Numeros();
-    PapelCabeceraDarcy(e, rugosidad);
+    PapelCabeceraLlena(e, TxDarcy, TxRugosidadKa, rugosidad);
     PapelCaudal(e, 15, caudal);
     e.Blancas(2);
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(e.T(TxDiametro))
-                .Blancos(7)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(6)
-                .Texto(e.T(TxPendiente))
-                .Blancos(6)
-                .Texto(e.T(TxReynolds)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {53, TxUnidadPerdida}}));
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(Raya8)
-                .Blancos(7)
-                .Texto(Raya9)
-                .Blancos(6)
-                .Texto(Raya9)
-                .Blancos(6)
-                .Texto(Raya13));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        if (Critico(datos.Reynolds[i])) {
-            PapelFilaCritica(e, datos, i);
-        } else {
-            e.Papel(LineaImpresa()
-                        .Blancos(18)
-                        .Numero(n, datos.DiametroMm[i], 5, 0)
-                        .Blancos(11)
-                        .Numero(n, datos.Velocidad[i], 5, 2)
-                        .Blancos(5)
-                        .Numero(n, 1000 * datos.Pendiente[i], 9, 3)
-                        .Texto(" m/km.")
-                        .Blancos(1)
-                        .Numero(n, datos.Reynolds[i], 12, 0));
-        }
-        e.Blancas(1);
-    }
+    PapelTabla(
+        e, datos,
+        {{TxDiametro, 15, Raya8, TxUnidadDiametro, 23, datos.DiametroMm, 1, 18, 5, 0, ""},
+         {TxVelocidad, 7, Raya9, TxUnidadVelocidad, 39, datos.Velocidad, 1, 11, 5, 2, ""},
+         {TxPendiente, 6, Raya9, TxUnidadPerdida, 53, datos.Pendiente, 1000, 5, 9, 3, " m/km."},
+         {TxReynolds, 6, Raya13, 0, 0, datos.Reynolds, 1, 1, 12, 0, ""}},
+        true);
     return e.Fin();
 }
 
@@ -583,24 +553,9 @@ int Sub3000_Hazen(SalidaHidraulica &salida, const DatosHidraulicos &datos, doubl
         return SinErrorImpresora;
     }
 
-    e.EmpiezaPapel(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 7, 2);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, " m/m");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, false);
-
-    e.SegundaPagina(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 4, 0);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionParcial);
-    PapelTexto(e, TxLaminaLibre);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, "");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, true);
+    PapelDosSecciones(
+        e, TxHazen, [&](bool parcial) { PapelCoeficiente(e, datos.Rugosidad, parcial); },
+        [&](bool parcial) { PapelPendienteYCaudales(e, datos, pendiente, parcial); });
     return e.Fin();
 }
 
@@ -634,25 +589,13 @@ int Sub3000_Hazen_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, dou
         return SinErrorImpresora;
     }
 
-    const auto bloque = [&](bool parcial) {
-        PapelCaudal(e, 30, caudal);
-        e.Blancas(2);
-        PapelTablaPendientes(e, datos, parcial);
-    };
-    e.EmpiezaPapel(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 7, 2);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
-    bloque(false);
-
-    e.SegundaPagina(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 4, 0);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionParcial);
-    PapelTexto(e, TxLaminaLibre);
-    e.Blancas(2);
-    bloque(true);
+    PapelDosSecciones(
+        e, TxHazen, [&](bool parcial) { PapelCoeficiente(e, datos.Rugosidad, parcial); },
+        [&](bool parcial) {
+            PapelCaudal(e, 30, caudal);
+            e.Blancas(2);
+            PapelTablaPendientes(e, datos, parcial);
+        });
     return e.Fin();
 }
 
