@@ -213,6 +213,31 @@ void PantallaPendiente(Escritor &e, double pendiente)
     e.Pantalla(e.T(TxPendienteIgual) + e.N(pendiente, 8, 6) + " m/m", 2);
 }
 
+// The full section's Darcy-Weisbach table on the screen: diameter, velocity, the third column
+// (its unit ending at finUnidad; its numbers times the scale, in the width given) and the
+// Reynolds number, which a row of the critical regime shows after the regime's name in place
+// of the velocity and the third column.
+void PantallaTablaDarcy(Escritor &e, const DatosHidraulicos &d, std::int32_t cabecera,
+                        std::size_t finUnidad, std::int32_t unidad, const std::string &raya,
+                        const PorDiametro &valores, double escala, int ancho)
+{
+    e.Pantalla(e.T(TxSeccionLlena), 2);
+    e.Pantalla(e.T(cabecera));
+    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {finUnidad, unidad}});
+    e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + raya + Blancos(4) + Raya13);
+    for (int i = 1; i <= NumeroDiametros; ++i) {
+        const auto f = static_cast<std::size_t>(i);
+        const std::string diametro = Blancos(3) + e.N(d.DiametroMm[f], 5, 0) + Blancos(4);
+        if (Critico(d.Reynolds[f])) {
+            e.Pantalla(diametro + e.T(TxCritico) + Blancos(ancho + 2) + e.N(d.Reynolds[f], 12, 0));
+        } else {
+            e.Pantalla(diametro + Blancos(4) + e.N(d.Velocidad[f], 5, 2) + Blancos(4) +
+                       e.N(escala * valores[f], ancho, 3) + Blancos(5) +
+                       e.N(d.Reynolds[f], 12, 0));
+        }
+    }
+}
+
 // Printed lines shared by several listings.
 void PapelViscosidadRugosidad(Escritor &e, std::int32_t texto, double rugosidad)
 {
@@ -257,26 +282,57 @@ void PapelPendiente(Escritor &e, int sangria, double pendiente, std::string_view
                 .Texto(unidad));
 }
 
+// The third column of a screen table of both sections: its unit, ending at finUnidad in the
+// full section's columns, its rule, and its numbers, times the scale, in the width given and
+// each followed by tras.
+struct TerceraColumna {
+    std::int32_t unidad;
+    std::size_t finUnidad;
+    const std::string &raya;
+    const PorDiametro &llena;
+    const PorDiametro &parcial;
+    double escala;
+    int ancho;
+    std::string_view tras;
+};
+
+// Full and part-full sections side by side on the screen: diameter, velocity and the third
+// column, the part-full section's columns desplazamiento characters right of the full one's.
+// Its title stands desplazamiento - 23 blanks after the full section's, as the old listing
+// spaced it (23: the full section's title in Spanish).
+void PantallaDosSecciones(Escritor &e, const DatosHidraulicos &d, std::int32_t cabecera,
+                          int desplazamiento, const TerceraColumna &c)
+{
+    e.Pantalla(e.T(TxSeccionLlena) + Blancos(desplazamiento - 23) + e.T(TxSeccionParcial));
+    e.Pantalla(Blancos(desplazamiento) + e.T(TxLaminaLibre), 2);
+    e.Pantalla(e.T(cabecera) + Blancos(10) + e.T(cabecera));
+    const auto o = static_cast<std::size_t>(desplazamiento);
+    PantallaUnidades(e, {{8, TxUnidadDiametro},
+                         {21, TxUnidadVelocidad},
+                         {c.finUnidad, c.unidad},
+                         {8 + o, TxUnidadDiametro},
+                         {21 + o, TxUnidadVelocidad},
+                         {c.finUnidad + o, c.unidad}});
+    const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + c.raya;
+    e.Pantalla(rayas + Blancos(10) + rayas);
+    const std::string tras(c.tras);
+    // From the end of the full section's row to the start of the part-full one's.
+    const int entre = desplazamiento - 22 - c.ancho - static_cast<int>(tras.size());
+    for (int i = 1; i <= NumeroDiametros; ++i) {
+        const auto f = static_cast<std::size_t>(i);
+        e.Pantalla(Blancos(3) + e.N(d.DiametroMm[f], 5, 0) + Blancos(8) +
+                   e.N(d.Velocidad[f], 5, 2) + Blancos(4) +
+                   e.N(c.escala * c.llena[f], c.ancho, 3) + tras + Blancos(entre) +
+                   e.N(d.DiametroMm[f], 5, 0) + Blancos(8) + e.N(d.VelocidadParcial[f], 5, 2) +
+                   Blancos(4) + e.N(c.escala * c.parcial[f], c.ancho, 3) + tras);
+    }
+}
+
 // Full and part-full sections side by side on the screen: flows (slope given).
 void PantallaTablaCaudales(Escritor &e, const DatosHidraulicos &d)
 {
-    e.Pantalla(e.T(TxSeccionLlena) + Blancos(18) + e.T(TxSeccionParcial));
-    e.Pantalla(Blancos(41) + e.T(TxLaminaLibre), 2);
-    e.Pantalla(e.T(TxCabeceraCaudal) + Blancos(10) + e.T(TxCabeceraCaudal));
-    PantallaUnidades(e, {{8, TxUnidadDiametro},
-                         {21, TxUnidadVelocidad},
-                         {31, TxUnidadCaudal},
-                         {49, TxUnidadDiametro},
-                         {62, TxUnidadVelocidad},
-                         {72, TxUnidadCaudal}});
-    const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya6;
-    e.Pantalla(rayas + Blancos(10) + rayas);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        e.Pantalla(Blancos(3) + e.N(d.DiametroMm[i], 5, 0) + Blancos(8) +
-                   e.N(d.Velocidad[i], 5, 2) + Blancos(4) + e.N(d.Caudal[i], 6, 3) + Blancos(13) +
-                   e.N(d.DiametroMm[i], 5, 0) + Blancos(8) + e.N(d.VelocidadParcial[i], 5, 2) +
-                   Blancos(4) + e.N(d.CaudalParcial[i], 6, 3));
-    }
+    PantallaDosSecciones(e, d, TxCabeceraCaudal, 41,
+                         {TxUnidadCaudal, 31, Raya6, d.Caudal, d.CaudalParcial, 1, 6, ""});
 }
 
 // The critical row of both printed Darcy-Weisbach tables, laid out as the old listing did.
@@ -474,19 +530,8 @@ int Sub3500(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
     e.Pantalla(e.T(TxDarcy));
     PantallaViscosidadRugosidad(e, rugosidad);
     PantallaPendiente(e, pendiente);
-    e.Pantalla(e.T(TxSeccionLlena), 2);
-    e.Pantalla(e.T(TxCabeceraReynolds));
-    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {31, TxUnidadCaudal}});
-    e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya6 + Blancos(4) + Raya13);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const std::string diametro = Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4);
-        if (Critico(datos.Reynolds[i])) {
-            e.Pantalla(diametro + e.T(TxCritico) + Blancos(8) + e.N(datos.Reynolds[i], 12, 0));
-        } else {
-            e.Pantalla(diametro + Blancos(4) + e.N(datos.Velocidad[i], 5, 2) + Blancos(4) +
-                       e.N(datos.Caudal[i], 6, 3) + Blancos(5) + e.N(datos.Reynolds[i], 12, 0));
-        }
-    }
+    PantallaTablaDarcy(e, datos, TxCabeceraReynolds, 31, TxUnidadCaudal, Raya6, datos.Caudal, 1,
+                       6);
     if (!PorImpresora) {
         return SinErrorImpresora;
     }
@@ -510,20 +555,8 @@ int Sub3500_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
     e.Pantalla(e.T(TxDarcy));
     PantallaViscosidadRugosidad(e, rugosidad);
     PantallaCaudal(e, caudal);
-    e.Pantalla(e.T(TxSeccionLlena), 2);
-    e.Pantalla(e.T(TxCabeceraPendienteReynolds));
-    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {34, TxUnidadPerdida}});
-    e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9 + Blancos(4) + Raya13);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const std::string diametro = Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4);
-        if (Critico(datos.Reynolds[i])) {
-            e.Pantalla(diametro + e.T(TxCritico) + Blancos(11) + e.N(datos.Reynolds[i], 12, 0));
-        } else {
-            e.Pantalla(diametro + Blancos(4) + e.N(datos.Velocidad[i], 5, 2) + Blancos(4) +
-                       e.N(1000 * datos.Pendiente[i], 9, 3) + Blancos(5) +
-                       e.N(datos.Reynolds[i], 12, 0));
-        }
-    }
+    PantallaTablaDarcy(e, datos, TxCabeceraPendienteReynolds, 34, TxUnidadPerdida, Raya9,
+                       datos.Pendiente, 1000, 9);
     if (!PorImpresora) {
         return SinErrorImpresora;
     }
@@ -566,25 +599,9 @@ int Sub3000_Hazen_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, dou
     e.Pantalla(e.T(TxHazen));
     PantallaCoeficiente(e, datos.Rugosidad);
     PantallaCaudal(e, caudal);
-    e.Pantalla(e.T(TxSeccionLlena) + Blancos(21) + e.T(TxSeccionParcial));
-    e.Pantalla(Blancos(44) + e.T(TxLaminaLibre), 2);
-    e.Pantalla(e.T(TxCabeceraPendiente) + Blancos(10) + e.T(TxCabeceraPendiente));
-    PantallaUnidades(e, {{8, TxUnidadDiametro},
-                         {21, TxUnidadVelocidad},
-                         {34, TxUnidadPerdida},
-                         {52, TxUnidadDiametro},
-                         {65, TxUnidadVelocidad},
-                         {78, TxUnidadPerdida}});
-    const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9;
-    e.Pantalla(rayas + Blancos(10) + rayas);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        e.Pantalla(Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(8) +
-                   e.N(datos.Velocidad[i], 5, 2) + Blancos(4) +
-                   e.N(1000 * datos.Pendiente[i], 9, 3) + " m/km." + Blancos(7) +
-                   e.N(datos.DiametroMm[i], 5, 0) + Blancos(8) +
-                   e.N(datos.VelocidadParcial[i], 5, 2) + Blancos(4) +
-                   e.N(1000 * datos.PendienteParcial[i], 9, 3) + " m/km.");
-    }
+    PantallaDosSecciones(
+        e, datos, TxCabeceraPendiente, 44,
+        {TxUnidadPerdida, 34, Raya9, datos.Pendiente, datos.PendienteParcial, 1000, 9, " m/km."});
     if (!PorImpresora) {
         return SinErrorImpresora;
     }
