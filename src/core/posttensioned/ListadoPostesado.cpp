@@ -1,5 +1,6 @@
 #include "core/posttensioned/ListadoPostesado.h"
 
+#include "core/engine/ImprimeDatosCaso.h"
 #include "core/listing/ClaveNumero.h"
 #include "core/listing/EscrituraTexto.h"
 #include "core/listing/FormatoNumeros.h"
@@ -354,15 +355,8 @@ void ListaEsfuerzosHipotesis(ContextoCalculo &contexto)
         hoja.Imprime(hoja.L().Blancos(44).Texto(hoja.T(TextoColumnasEsfuerzosImpresos)));
         hoja.Imprime(hoja.L().Blancos(16).Texto(
             hoja.T(si ? TextoUnidadesEsfuerzosImpresosSI : TextoUnidadesEsfuerzosImpresosMKS)));
-        hoja.Imprime(hoja.L()
-                         .Blancos(11)
-                         .Repite('-', 26)
-                         .Blancos(2)
-                         .Repite('-', 18)
-                         .Blancos(2)
-                         .Repite('-', 18)
-                         .Blancos(2)
-                         .Repite('-', 18));
+        LineaImpresa raya;
+        hoja.Imprime(RayaEsfuerzosImpresos(raya.Blancos(11)));
     }
     LineaImpresa fila;
     fila.Blancos(11).Campo(hoja.d(), CampoHipotesisPostesado, h);
