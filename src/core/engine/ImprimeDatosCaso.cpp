@@ -419,16 +419,8 @@ ErrorCalculo Cabecera(ContextoCalculo &contexto, const TablaHipotesis &M, const 
         Texto(d, enSI ? TextoUnidadesEsfuerzosImpresosSI : TextoUnidadesEsfuerzosImpresosMKS),
         enSI)
         .Imprime(salida);
-    LineaImpresa()
-        .Blancos(6)
-        .Repite('-', 26)
-        .Blancos(2)
-        .Repite('-', 18)
-        .Blancos(2)
-        .Repite('-', 18)
-        .Blancos(2)
-        .Repite('-', 18)
-        .Imprime(salida);
+    LineaImpresa raya;
+    RayaEsfuerzosImpresos(raya.Blancos(6)).Imprime(salida);
     const ClaveNumero momentos(ejecucion, "mT->mkN");
     const ClaveNumero axiles(ejecucion, "T->kN");
     for (std::size_t h = 1; h <= NumeroHipotesisArmado; ++h) {
@@ -465,6 +457,17 @@ ErrorCalculo ImprimeDatosCaso(ContextoCalculo &contexto, const TablaHipotesis &M
                               const TablaHipotesis &N)
 {
     return Cabecera(contexto, M, N, {});
+}
+
+LineaImpresa &RayaEsfuerzosImpresos(LineaImpresa &linea)
+{
+    return linea.Repite('-', 26)
+        .Blancos(2)
+        .Repite('-', 18)
+        .Blancos(2)
+        .Repite('-', 18)
+        .Blancos(2)
+        .Repite('-', 18);
 }
 
 } // namespace dravek

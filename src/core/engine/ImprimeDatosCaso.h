@@ -13,6 +13,8 @@
 
 namespace dravek {
 
+class LineaImpresa;
+
 // The label tables of the heading, each text padded with its own trailing blanks to the width
 // of its field.
 inline constexpr CampoTextos CampoTipoTubo{594, 2, 19};
@@ -38,5 +40,10 @@ inline constexpr std::array CamposDatosCaso{CampoTipoTubo,   CampoCamisa, CampoH
 // forces, without a fault: M and N (rows 1 to 5) are listed as they are, not combined again.
 [[nodiscard]] ErrorCalculo ImprimeDatosCaso(ContextoCalculo &contexto, const TablaHipotesis &M,
                                             const TablaHipotesis &N);
+
+// The rule under the heading of the forces table of the Pantalla listing, the same for both
+// kinds of pipe, written into linea after its indent: the hypothesis' column and the three
+// sections'.
+LineaImpresa &RayaEsfuerzosImpresos(LineaImpresa &linea);
 
 } // namespace dravek

@@ -102,14 +102,19 @@ public:
     {
         std::size_t largo = 0;
         for (const auto &[fin, texto] : columnas) {
-            const TextoTabla unidad = T(texto);
-            const std::size_t n = CuentaCaracteresUtf8(unidad);
-            const std::size_t desde = fin > n ? fin - n : 0;
-            const std::size_t hueco = desde > largo ? desde - largo : (largo > 0 ? 1 : 0);
-            linea.Blancos(static_cast<int>(hueco)).Texto(unidad);
-            largo += hueco + n;
+            Unidad(linea, largo, fin, texto);
         }
         return linea;
+    }
+    // One unit of those, ending at fin, written after the largo characters already there.
+    void Unidad(LineaImpresa &linea, std::size_t &largo, std::size_t fin, std::int32_t texto) const
+    {
+        const TextoTabla unidad = T(texto);
+        const std::size_t n = CuentaCaracteresUtf8(unidad);
+        const std::size_t desde = fin > n ? fin - n : 0;
+        const std::size_t hueco = desde > largo ? desde - largo : (largo > 0 ? 1 : 0);
+        linea.Blancos(static_cast<int>(hueco)).Texto(unidad);
+        largo += hueco + n;
     }
 
     // A printed line, and n lines of one blank.
@@ -208,6 +213,31 @@ void PantallaPendiente(Escritor &e, double pendiente)
     e.Pantalla(e.T(TxPendienteIgual) + e.N(pendiente, 8, 6) + " m/m", 2);
 }
 
+// The full section's Darcy-Weisbach table on the screen: diameter, velocity, the third column
+// (its unit ending at finUnidad; its numbers times the scale, in the width given) and the
+// Reynolds number, which a row of the critical regime shows after the regime's name in place
+// of the velocity and the third column.
+void PantallaTablaDarcy(Escritor &e, const DatosHidraulicos &d, std::int32_t cabecera,
+                        std::size_t finUnidad, std::int32_t unidad, const std::string &raya,
+                        const PorDiametro &valores, double escala, int ancho)
+{
+    e.Pantalla(e.T(TxSeccionLlena), 2);
+    e.Pantalla(e.T(cabecera));
+    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {finUnidad, unidad}});
+    e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + raya + Blancos(4) + Raya13);
+    for (int i = 1; i <= NumeroDiametros; ++i) {
+        const auto f = static_cast<std::size_t>(i);
+        const std::string diametro = Blancos(3) + e.N(d.DiametroMm[f], 5, 0) + Blancos(4);
+        if (Critico(d.Reynolds[f])) {
+            e.Pantalla(diametro + e.T(TxCritico) + Blancos(ancho + 2) + e.N(d.Reynolds[f], 12, 0));
+        } else {
+            e.Pantalla(diametro + Blancos(4) + e.N(d.Velocidad[f], 5, 2) + Blancos(4) +
+                       e.N(escala * valores[f], ancho, 3) + Blancos(5) +
+                       e.N(d.Reynolds[f], 12, 0));
+        }
+    }
+}
+
 // Printed lines shared by several listings.
 void PapelViscosidadRugosidad(Escritor &e, std::int32_t texto, double rugosidad)
 {
@@ -228,9 +258,12 @@ void PapelCaudal(Escritor &e, int sangria, double caudal)
                 .Texto(e.T(TxUnidadCaudalDato)));
 }
 
-void PapelCoeficiente(Escritor &e, double Rugosidad, int ancho, int decimales)
+// The Hazen-Williams coefficient: with two decimals on the first page, whole on the part-full
+// section's, as the old listing printed it.
+void PapelCoeficiente(Escritor &e, double Rugosidad, bool parcial)
 {
-    e.Papel(Coeficiente(e, LineaImpresa().Blancos(20), Rugosidad, ancho, decimales));
+    e.Papel(
+        Coeficiente(e, LineaImpresa().Blancos(20), Rugosidad, parcial ? 4 : 7, parcial ? 0 : 2));
 }
 
 // A title of the printed listing: indented by 20, nothing else on its line.
@@ -249,89 +282,57 @@ void PapelPendiente(Escritor &e, int sangria, double pendiente, std::string_view
                 .Texto(unidad));
 }
 
+// The third column of a screen table of both sections: its unit, ending at finUnidad in the
+// full section's columns, its rule, and its numbers, times the scale, in the width given and
+// each followed by tras.
+struct TerceraColumna {
+    std::int32_t unidad;
+    std::size_t finUnidad;
+    const std::string &raya;
+    const PorDiametro &llena;
+    const PorDiametro &parcial;
+    double escala;
+    int ancho;
+    std::string_view tras;
+};
+
+// Full and part-full sections side by side on the screen: diameter, velocity and the third
+// column, the part-full section's columns desplazamiento characters right of the full one's.
+// Its title stands desplazamiento - 23 blanks after the full section's, as the old listing
+// spaced it (23: the full section's title in Spanish).
+void PantallaDosSecciones(Escritor &e, const DatosHidraulicos &d, std::int32_t cabecera,
+                          int desplazamiento, const TerceraColumna &c)
+{
+    e.Pantalla(e.T(TxSeccionLlena) + Blancos(desplazamiento - 23) + e.T(TxSeccionParcial));
+    e.Pantalla(Blancos(desplazamiento) + e.T(TxLaminaLibre), 2);
+    e.Pantalla(e.T(cabecera) + Blancos(10) + e.T(cabecera));
+    const auto o = static_cast<std::size_t>(desplazamiento);
+    PantallaUnidades(e, {{8, TxUnidadDiametro},
+                         {21, TxUnidadVelocidad},
+                         {c.finUnidad, c.unidad},
+                         {8 + o, TxUnidadDiametro},
+                         {21 + o, TxUnidadVelocidad},
+                         {c.finUnidad + o, c.unidad}});
+    const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + c.raya;
+    e.Pantalla(rayas + Blancos(10) + rayas);
+    const std::string tras(c.tras);
+    // From the end of the full section's row to the start of the part-full one's.
+    const int entre = desplazamiento - 22 - c.ancho - static_cast<int>(tras.size());
+    for (int i = 1; i <= NumeroDiametros; ++i) {
+        const auto f = static_cast<std::size_t>(i);
+        e.Pantalla(Blancos(3) + e.N(d.DiametroMm[f], 5, 0) + Blancos(8) +
+                   e.N(d.Velocidad[f], 5, 2) + Blancos(4) +
+                   e.N(c.escala * c.llena[f], c.ancho, 3) + tras + Blancos(entre) +
+                   e.N(d.DiametroMm[f], 5, 0) + Blancos(8) + e.N(d.VelocidadParcial[f], 5, 2) +
+                   Blancos(4) + e.N(c.escala * c.parcial[f], c.ancho, 3) + tras);
+    }
+}
+
 // Full and part-full sections side by side on the screen: flows (slope given).
 void PantallaTablaCaudales(Escritor &e, const DatosHidraulicos &d)
 {
-    e.Pantalla(e.T(TxSeccionLlena) + Blancos(18) + e.T(TxSeccionParcial));
-    e.Pantalla(Blancos(41) + e.T(TxLaminaLibre), 2);
-    e.Pantalla(e.T(TxCabeceraCaudal) + Blancos(10) + e.T(TxCabeceraCaudal));
-    PantallaUnidades(e, {{8, TxUnidadDiametro},
-                         {21, TxUnidadVelocidad},
-                         {31, TxUnidadCaudal},
-                         {49, TxUnidadDiametro},
-                         {62, TxUnidadVelocidad},
-                         {72, TxUnidadCaudal}});
-    const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya6;
-    e.Pantalla(rayas + Blancos(10) + rayas);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        e.Pantalla(Blancos(3) + e.N(d.DiametroMm[i], 5, 0) + Blancos(8) +
-                   e.N(d.Velocidad[i], 5, 2) + Blancos(4) + e.N(d.Caudal[i], 6, 3) + Blancos(13) +
-                   e.N(d.DiametroMm[i], 5, 0) + Blancos(8) + e.N(d.VelocidadParcial[i], 5, 2) +
-                   Blancos(4) + e.N(d.CaudalParcial[i], 6, 3));
-    }
-}
-
-// Printed table of velocities and flows of one section, indented by 30.
-void PapelTablaCaudales(Escritor &e, const DatosHidraulicos &d, bool parcial)
-{
-    const ClaveNumero &n = e.Numeros();
-    e.Papel(LineaImpresa()
-                .Blancos(30)
-                .Texto(e.T(TxDiametro))
-                .Blancos(12)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(11)
-                .Texto(e.T(TxCaudal)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {76, TxUnidadCaudal}}));
-    e.Papel(
-        LineaImpresa().Blancos(30).Texto(Raya8).Blancos(12).Texto(Raya9).Blancos(11).Texto(Raya6));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const double V = parcial ? d.VelocidadParcial[i] : d.Velocidad[i];
-        const double Q = parcial ? d.CaudalParcial[i] : d.Caudal[i];
-        e.Papel(LineaImpresa()
-                    .Blancos(33)
-                    .Numero(n, d.DiametroMm[i], 5, 0)
-                    .Blancos(16)
-                    .Numero(n, V, 5, 2)
-                    .Blancos(11)
-                    .Numero(n, Q, 6, 3));
-        e.Blancas(1);
-    }
-}
-
-// Printed table of velocities and head losses of one section, indented by 30.
-void PapelTablaPendientes(Escritor &e, const DatosHidraulicos &d, bool parcial)
-{
-    const ClaveNumero &n = e.Numeros();
-    e.Papel(LineaImpresa()
-                .Blancos(30)
-                .Texto(e.T(TxDiametro))
-                .Blancos(12)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(6)
-                .Texto(e.T(TxPendienteBlanco)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{38, TxUnidadDiametro}, {59, TxUnidadVelocidad}, {74, TxUnidadPerdida}}));
-    e.Papel(
-        LineaImpresa().Blancos(30).Texto(Raya8).Blancos(12).Texto(Raya9).Blancos(6).Texto(Raya9));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const double V = parcial ? d.VelocidadParcial[i] : d.Velocidad[i];
-        const double J = parcial ? d.PendienteParcial[i] : d.Pendiente[i];
-        e.Papel(LineaImpresa()
-                    .Blancos(33)
-                    .Numero(n, d.DiametroMm[i], 5, 0)
-                    .Blancos(16)
-                    .Numero(n, V, 5, 2)
-                    .Blancos(6)
-                    .Numero(n, 1000 * J, 9, 3)
-                    .Texto(" m/km."));
-        e.Blancas(1);
-    }
+    PantallaDosSecciones(e, d, TxCabeceraCaudal, 41,
+                         {TxUnidadCaudal, 31, Raya6, d.Caudal, d.CaudalParcial, 1, 6, ""});
 }
 
 // The critical row of both printed Darcy-Weisbach tables, laid out as the old listing did.
@@ -346,14 +347,126 @@ void PapelFilaCritica(Escritor &e, const DatosHidraulicos &d, int i)
                 .Numero(e.Numeros(), d.Reynolds[i], 12, 1));
 }
 
-// The head of both printed Darcy-Weisbach listings.
-void PapelCabeceraDarcy(Escritor &e, double rugosidad)
+// One column of a printed table: its head and its rule after the blanks before them, its unit
+// (none: 0) ending where its numbers end, and its numbers, times the scale (a head loss in m/km),
+// after the blanks before them.
+struct ColumnaPapel {
+    std::int32_t cabecera;
+    int antes;
+    const std::string &raya;
+    std::int32_t unidad;
+    std::size_t finUnidad; // characters counted from the line's start
+    const PorDiametro &valores;
+    double escala;
+    int antesNumero;
+    int ancho;
+    int decimales;
+    std::string_view tras; // after each number
+};
+
+// A printed table of the diameters: heads, units and rules, then a row and a blank line for
+// each diameter; the Darcy-Weisbach tables show the rows of the critical regime as such.
+void PapelTabla(Escritor &e, const DatosHidraulicos &d,
+                std::initializer_list<ColumnaPapel> columnas, bool conCriticas)
 {
-    e.EmpiezaPapel(e.T(TxDarcy));
-    PapelViscosidadRugosidad(e, TxRugosidadKa, rugosidad);
+    LineaImpresa cabeceras;
+    LineaImpresa unidades;
+    LineaImpresa rayas;
+    std::size_t largo = 0;
+    for (const ColumnaPapel &c : columnas) {
+        cabeceras.Blancos(c.antes).Texto(e.T(c.cabecera));
+        if (c.unidad != 0) {
+            e.Unidad(unidades, largo, c.finUnidad, c.unidad);
+        }
+        rayas.Blancos(c.antes).Texto(c.raya);
+    }
+    e.Papel(cabeceras);
+    e.Papel(unidades);
+    e.Papel(rayas);
+    e.Blancas(1);
+    for (int i = 1; i <= NumeroDiametros; ++i) {
+        if (conCriticas && Critico(d.Reynolds[i])) {
+            PapelFilaCritica(e, d, i);
+        } else {
+            LineaImpresa fila;
+            for (const ColumnaPapel &c : columnas) {
+                fila.Blancos(c.antesNumero)
+                    .Numero(e.Numeros(), c.escala * c.valores[static_cast<std::size_t>(i)],
+                            c.ancho, c.decimales)
+                    .Texto(c.tras);
+            }
+            e.Papel(fila);
+        }
+        e.Blancas(1);
+    }
+}
+
+// Printed table of velocities and flows of one section, indented by 30.
+void PapelTablaCaudales(Escritor &e, const DatosHidraulicos &d, bool parcial)
+{
+    PapelTabla(e, d,
+               {{TxDiametro, 30, Raya8, TxUnidadDiametro, 38, d.DiametroMm, 1, 33, 5, 0, ""},
+                {TxVelocidad, 12, Raya9, TxUnidadVelocidad, 59,
+                 parcial ? d.VelocidadParcial : d.Velocidad, 1, 16, 5, 2, ""},
+                {TxCaudal, 11, Raya6, TxUnidadCaudal, 76, parcial ? d.CaudalParcial : d.Caudal, 1,
+                 11, 6, 3, ""}},
+               false);
+}
+
+// Printed table of velocities and head losses of one section, indented by 30.
+void PapelTablaPendientes(Escritor &e, const DatosHidraulicos &d, bool parcial)
+{
+    PapelTabla(e, d,
+               {{TxDiametro, 30, Raya8, TxUnidadDiametro, 38, d.DiametroMm, 1, 33, 5, 0, ""},
+                {TxVelocidad, 12, Raya9, TxUnidadVelocidad, 59,
+                 parcial ? d.VelocidadParcial : d.Velocidad, 1, 16, 5, 2, ""},
+                {TxPendienteBlanco, 6, Raya9, TxUnidadPerdida, 74,
+                 parcial ? d.PendienteParcial : d.Pendiente, 1000, 6, 9, 3, " m/km."}},
+               false);
+}
+
+// The head of a printed listing of the full section alone: its title, the water and the
+// roughness, the section.
+void PapelCabeceraLlena(Escritor &e, std::int32_t titulo, std::int32_t textoRugosidad,
+                        double rugosidad)
+{
+    e.EmpiezaPapel(e.T(titulo));
+    PapelViscosidadRugosidad(e, textoRugosidad, rugosidad);
     e.Blancas(1);
     PapelTexto(e, TxSeccionLlena);
     e.Blancas(2);
+}
+
+// A printed listing of both sections, the part-full one on a page of its own: on each page
+// the title, the lines cabecera(parcial) writes, the section and the lines bloque(parcial)
+// writes.
+template <typename Cabecera, typename Bloque>
+void PapelDosSecciones(Escritor &e, std::int32_t titulo, const Cabecera &cabecera,
+                       const Bloque &bloque)
+{
+    e.EmpiezaPapel(e.T(titulo));
+    cabecera(false);
+    e.Blancas(1);
+    PapelTexto(e, TxSeccionLlena);
+    e.Blancas(2);
+    bloque(false);
+
+    e.SegundaPagina(e.T(titulo));
+    cabecera(true);
+    e.Blancas(1);
+    PapelTexto(e, TxSeccionParcial);
+    PapelTexto(e, TxLaminaLibre);
+    e.Blancas(2);
+    bloque(true);
+}
+
+// The slope given and the flows of one section; the part-full section's slope has no unit.
+void PapelPendienteYCaudales(Escritor &e, const DatosHidraulicos &d, double pendiente,
+                             bool parcial)
+{
+    PapelPendiente(e, 30, pendiente, parcial ? "" : " m/m");
+    e.Blancas(2);
+    PapelTablaCaudales(e, d, parcial);
 }
 
 } // namespace
@@ -377,26 +490,9 @@ int Sub3000(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
         return SinErrorImpresora;
     }
 
-    const auto cabecera = [&] {
-        PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad);
-        e.Blancas(1);
-    };
-    e.EmpiezaPapel(e.T(TxPrandtl));
-    cabecera();
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, " m/m");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, false);
-
-    e.SegundaPagina(e.T(TxPrandtl));
-    cabecera();
-    PapelTexto(e, TxSeccionParcial);
-    PapelTexto(e, TxLaminaLibre);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, "");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, true);
+    PapelDosSecciones(
+        e, TxPrandtl, [&](bool) { PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad); },
+        [&](bool parcial) { PapelPendienteYCaudales(e, datos, pendiente, parcial); });
     return e.Fin();
 }
 
@@ -420,11 +516,7 @@ int Sub3000_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
         return SinErrorImpresora;
     }
 
-    e.EmpiezaPapel(e.T(TxPrandtl));
-    PapelViscosidadRugosidad(e, TxRugosidadKs, rugosidad);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
+    PapelCabeceraLlena(e, TxPrandtl, TxRugosidadKs, rugosidad);
     PapelCaudal(e, 30, caudal);
     e.Blancas(2);
     PapelTablaPendientes(e, datos, false);
@@ -438,65 +530,21 @@ int Sub3500(SalidaHidraulica &salida, const DatosHidraulicos &datos, double pend
     e.Pantalla(e.T(TxDarcy));
     PantallaViscosidadRugosidad(e, rugosidad);
     PantallaPendiente(e, pendiente);
-    e.Pantalla(e.T(TxSeccionLlena), 2);
-    e.Pantalla(e.T(TxCabeceraReynolds));
-    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {31, TxUnidadCaudal}});
-    e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya6 + Blancos(4) + Raya13);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const std::string diametro = Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4);
-        if (Critico(datos.Reynolds[i])) {
-            e.Pantalla(diametro + e.T(TxCritico) + Blancos(8) + e.N(datos.Reynolds[i], 12, 0));
-        } else {
-            e.Pantalla(diametro + Blancos(4) + e.N(datos.Velocidad[i], 5, 2) + Blancos(4) +
-                       e.N(datos.Caudal[i], 6, 3) + Blancos(5) + e.N(datos.Reynolds[i], 12, 0));
-        }
-    }
+    PantallaTablaDarcy(e, datos, TxCabeceraReynolds, 31, TxUnidadCaudal, Raya6, datos.Caudal, 1,
+                       6);
     if (!PorImpresora) {
         return SinErrorImpresora;
     }
 
-    const ClaveNumero &n = e.Numeros();
-    PapelCabeceraDarcy(e, rugosidad);
+    PapelCabeceraLlena(e, TxDarcy, TxRugosidadKa, rugosidad);
     PapelPendiente(e, 15, pendiente, " m/m");
     e.Blancas(2);
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(e.T(TxDiametro))
-                .Blancos(7)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(5)
-                .Texto(e.T(TxCaudal))
-                .Blancos(8)
-                .Texto(e.T(TxReynolds)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {50, TxUnidadCaudal}}));
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(Raya8)
-                .Blancos(7)
-                .Texto(Raya9)
-                .Blancos(5)
-                .Texto(Raya6)
-                .Blancos(8)
-                .Texto(Raya13));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        if (Critico(datos.Reynolds[i])) {
-            PapelFilaCritica(e, datos, i);
-        } else {
-            e.Papel(LineaImpresa()
-                        .Blancos(18)
-                        .Numero(n, datos.DiametroMm[i], 5, 0)
-                        .Blancos(11)
-                        .Numero(n, datos.Velocidad[i], 5, 2)
-                        .Blancos(5)
-                        .Numero(n, datos.Caudal[i], 6, 3)
-                        .Blancos(9)
-                        .Numero(n, datos.Reynolds[i], 12, 0));
-        }
-        e.Blancas(1);
-    }
+    PapelTabla(e, datos,
+               {{TxDiametro, 15, Raya8, TxUnidadDiametro, 23, datos.DiametroMm, 1, 18, 5, 0, ""},
+                {TxVelocidad, 7, Raya9, TxUnidadVelocidad, 39, datos.Velocidad, 1, 11, 5, 2, ""},
+                {TxCaudal, 5, Raya6, TxUnidadCaudal, 50, datos.Caudal, 1, 5, 6, 3, ""},
+                {TxReynolds, 8, Raya13, 0, 0, datos.Reynolds, 1, 9, 12, 0, ""}},
+               true);
     return e.Fin();
 }
 
@@ -507,67 +555,22 @@ int Sub3500_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, double ca
     e.Pantalla(e.T(TxDarcy));
     PantallaViscosidadRugosidad(e, rugosidad);
     PantallaCaudal(e, caudal);
-    e.Pantalla(e.T(TxSeccionLlena), 2);
-    e.Pantalla(e.T(TxCabeceraPendienteReynolds));
-    PantallaUnidades(e, {{8, TxUnidadDiametro}, {21, TxUnidadVelocidad}, {34, TxUnidadPerdida}});
-    e.Pantalla(Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9 + Blancos(4) + Raya13);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        const std::string diametro = Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(4);
-        if (Critico(datos.Reynolds[i])) {
-            e.Pantalla(diametro + e.T(TxCritico) + Blancos(11) + e.N(datos.Reynolds[i], 12, 0));
-        } else {
-            e.Pantalla(diametro + Blancos(4) + e.N(datos.Velocidad[i], 5, 2) + Blancos(4) +
-                       e.N(1000 * datos.Pendiente[i], 9, 3) + Blancos(5) +
-                       e.N(datos.Reynolds[i], 12, 0));
-        }
-    }
+    PantallaTablaDarcy(e, datos, TxCabeceraPendienteReynolds, 34, TxUnidadPerdida, Raya9,
+                       datos.Pendiente, 1000, 9);
     if (!PorImpresora) {
         return SinErrorImpresora;
     }
 
-    const ClaveNumero &n = e.Numeros();
-    PapelCabeceraDarcy(e, rugosidad);
+    PapelCabeceraLlena(e, TxDarcy, TxRugosidadKa, rugosidad);
     PapelCaudal(e, 15, caudal);
     e.Blancas(2);
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(e.T(TxDiametro))
-                .Blancos(7)
-                .Texto(e.T(TxVelocidad))
-                .Blancos(6)
-                .Texto(e.T(TxPendiente))
-                .Blancos(6)
-                .Texto(e.T(TxReynolds)));
-    LineaImpresa unidades;
-    e.Papel(e.Unidades(unidades,
-                       {{23, TxUnidadDiametro}, {39, TxUnidadVelocidad}, {53, TxUnidadPerdida}}));
-    e.Papel(LineaImpresa()
-                .Blancos(15)
-                .Texto(Raya8)
-                .Blancos(7)
-                .Texto(Raya9)
-                .Blancos(6)
-                .Texto(Raya9)
-                .Blancos(6)
-                .Texto(Raya13));
-    e.Blancas(1);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        if (Critico(datos.Reynolds[i])) {
-            PapelFilaCritica(e, datos, i);
-        } else {
-            e.Papel(LineaImpresa()
-                        .Blancos(18)
-                        .Numero(n, datos.DiametroMm[i], 5, 0)
-                        .Blancos(11)
-                        .Numero(n, datos.Velocidad[i], 5, 2)
-                        .Blancos(5)
-                        .Numero(n, 1000 * datos.Pendiente[i], 9, 3)
-                        .Texto(" m/km.")
-                        .Blancos(1)
-                        .Numero(n, datos.Reynolds[i], 12, 0));
-        }
-        e.Blancas(1);
-    }
+    PapelTabla(
+        e, datos,
+        {{TxDiametro, 15, Raya8, TxUnidadDiametro, 23, datos.DiametroMm, 1, 18, 5, 0, ""},
+         {TxVelocidad, 7, Raya9, TxUnidadVelocidad, 39, datos.Velocidad, 1, 11, 5, 2, ""},
+         {TxPendiente, 6, Raya9, TxUnidadPerdida, 53, datos.Pendiente, 1000, 5, 9, 3, " m/km."},
+         {TxReynolds, 6, Raya13, 0, 0, datos.Reynolds, 1, 1, 12, 0, ""}},
+        true);
     return e.Fin();
 }
 
@@ -583,24 +586,9 @@ int Sub3000_Hazen(SalidaHidraulica &salida, const DatosHidraulicos &datos, doubl
         return SinErrorImpresora;
     }
 
-    e.EmpiezaPapel(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 7, 2);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, " m/m");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, false);
-
-    e.SegundaPagina(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 4, 0);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionParcial);
-    PapelTexto(e, TxLaminaLibre);
-    e.Blancas(2);
-    PapelPendiente(e, 30, pendiente, "");
-    e.Blancas(2);
-    PapelTablaCaudales(e, datos, true);
+    PapelDosSecciones(
+        e, TxHazen, [&](bool parcial) { PapelCoeficiente(e, datos.Rugosidad, parcial); },
+        [&](bool parcial) { PapelPendienteYCaudales(e, datos, pendiente, parcial); });
     return e.Fin();
 }
 
@@ -611,48 +599,20 @@ int Sub3000_Hazen_P(SalidaHidraulica &salida, const DatosHidraulicos &datos, dou
     e.Pantalla(e.T(TxHazen));
     PantallaCoeficiente(e, datos.Rugosidad);
     PantallaCaudal(e, caudal);
-    e.Pantalla(e.T(TxSeccionLlena) + Blancos(21) + e.T(TxSeccionParcial));
-    e.Pantalla(Blancos(44) + e.T(TxLaminaLibre), 2);
-    e.Pantalla(e.T(TxCabeceraPendiente) + Blancos(10) + e.T(TxCabeceraPendiente));
-    PantallaUnidades(e, {{8, TxUnidadDiametro},
-                         {21, TxUnidadVelocidad},
-                         {34, TxUnidadPerdida},
-                         {52, TxUnidadDiametro},
-                         {65, TxUnidadVelocidad},
-                         {78, TxUnidadPerdida}});
-    const std::string rayas = Raya8 + Blancos(4) + Raya9 + Blancos(4) + Raya9;
-    e.Pantalla(rayas + Blancos(10) + rayas);
-    for (int i = 1; i <= NumeroDiametros; ++i) {
-        e.Pantalla(Blancos(3) + e.N(datos.DiametroMm[i], 5, 0) + Blancos(8) +
-                   e.N(datos.Velocidad[i], 5, 2) + Blancos(4) +
-                   e.N(1000 * datos.Pendiente[i], 9, 3) + " m/km." + Blancos(7) +
-                   e.N(datos.DiametroMm[i], 5, 0) + Blancos(8) +
-                   e.N(datos.VelocidadParcial[i], 5, 2) + Blancos(4) +
-                   e.N(1000 * datos.PendienteParcial[i], 9, 3) + " m/km.");
-    }
+    PantallaDosSecciones(
+        e, datos, TxCabeceraPendiente, 44,
+        {TxUnidadPerdida, 34, Raya9, datos.Pendiente, datos.PendienteParcial, 1000, 9, " m/km."});
     if (!PorImpresora) {
         return SinErrorImpresora;
     }
 
-    const auto bloque = [&](bool parcial) {
-        PapelCaudal(e, 30, caudal);
-        e.Blancas(2);
-        PapelTablaPendientes(e, datos, parcial);
-    };
-    e.EmpiezaPapel(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 7, 2);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionLlena);
-    e.Blancas(2);
-    bloque(false);
-
-    e.SegundaPagina(e.T(TxHazen));
-    PapelCoeficiente(e, datos.Rugosidad, 4, 0);
-    e.Blancas(1);
-    PapelTexto(e, TxSeccionParcial);
-    PapelTexto(e, TxLaminaLibre);
-    e.Blancas(2);
-    bloque(true);
+    PapelDosSecciones(
+        e, TxHazen, [&](bool parcial) { PapelCoeficiente(e, datos.Rugosidad, parcial); },
+        [&](bool parcial) {
+            PapelCaudal(e, 30, caudal);
+            e.Blancas(2);
+            PapelTablaPendientes(e, datos, parcial);
+        });
     return e.Fin();
 }
 

@@ -93,9 +93,6 @@ private:
     std::string m_cadena; // empty but for a text longer than the room
 };
 
-// A field of a table, kept.
-using TextoCorto = TextoEnSitio<24>;
-
 // The texts an entradas value builds.
 template <typename Entradas>
 using TextosDe = decltype(std::declval<const Entradas &>().Construye());
