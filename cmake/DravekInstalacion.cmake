@@ -40,10 +40,14 @@ if(NOT DRAVEK_CHANGELOG_PRIMERA MATCHES "^dravek \\(${PROJECT_VERSION}\\) ")
 endif()
 set(DRAVEK_PAPELES ${CMAKE_BINARY_DIR}/paquete)
 configure_file(${DRAVEK_CHANGELOG_FUENTE} ${DRAVEK_PAPELES}/firmado/changelog @ONLY)
-# The manual page dravek(1), with the project's version, compressed the same way.
+# The manual page dravek(1), with the project's version; the folders it names are put in by the
+# install (cmake/DravekManual.cmake), which alone knows the prefix: `cmake --install --prefix`
+# may name another than the one configured.
+set(DRAVEK_DATOS_INSTALADOS "@DRAVEK_DATOS_INSTALADOS@")
+set(DRAVEK_EJEMPLOS_INSTALADOS "@DRAVEK_EJEMPLOS_INSTALADOS@")
 configure_file(${DRAVEK_DATOS_DIR}/manual/dravek.1.in ${DRAVEK_PAPELES}/firmado/dravek.1 @ONLY)
 find_program(DRAVEK_GZIP gzip REQUIRED)
-foreach(papel changelog dravek.1)
+foreach(papel changelog)
     add_custom_command(OUTPUT ${DRAVEK_PAPELES}/${papel}.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${DRAVEK_PAPELES}/firmado/${papel} ${DRAVEK_PAPELES}/${papel}
         COMMAND ${DRAVEK_GZIP} -9 -n -f ${DRAVEK_PAPELES}/${papel}
@@ -51,14 +55,18 @@ foreach(papel changelog dravek.1)
         COMMENT "Compressing ${papel}"
         VERBATIM)
 endforeach()
-add_custom_target(dravek_changelog ALL
-    DEPENDS ${DRAVEK_PAPELES}/changelog.gz ${DRAVEK_PAPELES}/dravek.1.gz)
+add_custom_target(dravek_changelog ALL DEPENDS ${DRAVEK_PAPELES}/changelog.gz)
 # Made with the program, so that whatever build made the program (scripts/run builds it alone)
 # can be installed.
 add_dependencies(dravek dravek_changelog)
 install(FILES ${DRAVEK_DATOS_DIR}/paquete/copyright ${DRAVEK_PAPELES}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${DRAVEK_PAPELES}/dravek.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "set(DRAVEK_MANUAL_PLANTILLA \"${DRAVEK_PAPELES}/firmado/dravek.1\")
+set(DRAVEK_MANUAL_GZIP \"${DRAVEK_GZIP}\")
+set(DRAVEK_MANUAL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+set(DRAVEK_MANUAL_DOCDIR \"${CMAKE_INSTALL_DOCDIR}\")
+set(DRAVEK_MANUAL_MANDIR \"${CMAKE_INSTALL_MANDIR}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/DravekManual.cmake)
 # The sample project of the README's quick start.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/examples/ejemplo.dvk
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)

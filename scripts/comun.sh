@@ -16,11 +16,18 @@
 DRAVEK_PAQUETES=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
     python3-pil poppler-utils qt6-translations-l10n clang-format-14 desktop-file-utils
     shared-mime-info dpkg-dev clang-tidy-14 libcups2-dev cups-daemon cups-client)
+# Under CI only: ccache, with which .ci/run hands the objects of its whole build to its core-only
+# build, in a cache of the run's own.
+DRAVEK_PAQUETES_CI=(ccache)
 
 dravek_instala_paquetes() {
     local faltan=()
     local p
-    for p in "${DRAVEK_PAQUETES[@]}"; do
+    local paquetes=("${DRAVEK_PAQUETES[@]}")
+    if dravek_en_ci; then
+        paquetes+=("${DRAVEK_PAQUETES_CI[@]}")
+    fi
+    for p in "${paquetes[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
     done
     [ ${#faltan[@]} -eq 0 ] && return 0
@@ -71,10 +78,32 @@ dravek_carpeta() {
     echo "$DRAVEK_RAIZ/$(printf '%s' "$nombre" | tr -s '-')"
 }
 
+# Debian's hardening flags, as dpkg-buildflags (dpkg-dev) gives them with every hardening feature
+# asked for: fortified C library calls, strong stack protector, format checks, read-only
+# relocations bound at start (BIND_NOW). The package is made from the build scripts/test made, so
+# every build of these scripts gets them, and the tests run the program as it is packaged. The
+# optimisation (-O2) and debug information (-g) are left to the build type. Printed as CMake
+# options, one a line.
+dravek_banderas_debian() {
+    local banderas=(env DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CFLAGS_MAINT_STRIP="-g -O2"
+        DEB_CXXFLAGS_MAINT_STRIP="-g -O2" dpkg-buildflags --get)
+    local cxx ld
+    cxx="$(cd "$DRAVEK_RAIZ" && "${banderas[@]}" CPPFLAGS) $(cd "$DRAVEK_RAIZ" && "${banderas[@]}" CXXFLAGS)"
+    ld="$(cd "$DRAVEK_RAIZ" && "${banderas[@]}" LDFLAGS)"
+    printf '%s\n' "-DCMAKE_CXX_FLAGS=$cxx" "-DCMAKE_EXE_LINKER_FLAGS=$ld" \
+        "-DCMAKE_SHARED_LINKER_FLAGS=$ld"
+}
+
 # dravek_configura carpeta [cmake options...]
+# With Debian's hardening flags, but for a build with the sanitizers, which do not go with a
+# fortified C library (both replace the same calls) and check more at run time.
 dravek_configura() {
     local carpeta="$1"; shift
-    cmake -S "$DRAVEK_RAIZ" -B "$carpeta" -DCMAKE_BUILD_TYPE=Release "$@"
+    local banderas=()
+    if [[ " ${*^^} " != *" -DDRAVEK_SANITIZE=ON "* ]]; then
+        mapfile -t banderas < <(dravek_banderas_debian)
+    fi
+    cmake -S "$DRAVEK_RAIZ" -B "$carpeta" -DCMAKE_BUILD_TYPE=Release "${banderas[@]}" "$@"
 }
 
 # dravek_compila carpeta [cmake --build options, e.g. --target dravek]

@@ -1,7 +1,7 @@
 // dravek-capturas: the pictures of the README, taken from the program itself on the offscreen
 // platform with a 1280x800 screen, settings and data folders of its own.
 //
-//   dravek-capturas FOLDER PROJECT.dvk [LANGUAGE]
+//   dravek-capturas FOLDER PROJECT.dvk [LANGUAGE] [--quick-start]
 //
 // Starts the program as its main does, in the interface language of that number (2, English,
 // when none is given), with the project a copy of PROJECT.dvk, loads its first run, and writes
@@ -9,6 +9,12 @@
 // the run from the menu and writes listado-pantalla.png, the listing window; then prints the
 // run's Normal listing from that window, no printer installed, into listado.pdf through the
 // program's own PDF dialog. scripts/capturas turns a page of the PDF into a picture.
+//
+// With --quick-start it then goes on as the README's quick start goes on: it checks that the
+// run box is locked, presses Releer (Reload), checks that the box is free, chooses the second
+// run, calculates it with the Calcular button and prints its Tabular listing into
+// listado-2.pdf, writing recorrido-bloqueado.png, recorrido-releido.png, recorrido-tramo-2.png
+// and recorrido-listado-2.png on the way, and says each step on standard output.
 //
 // Exit status: 0 when every picture was written and no message box showed; 1 otherwise, the
 // boxes' texts written to standard error. Built with the tests, never installed.
@@ -20,6 +26,7 @@
 #include "gui/shell/frmTipVista.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -59,6 +66,17 @@ public:
     bool listado = false; // the listing window pictured and printed
     bool fallo = false;
 
+    // The next listing window pictured under that name, printed in the kind of that option
+    // (0 Normal, 1 Tabular, 2 Pantalla) into that PDF file.
+    void Siguiente(QString foto, int clase, QString pdf)
+    {
+        m_foto = std::move(foto);
+        m_clase = clase;
+        m_pdf = std::move(pdf);
+        m_enListado = false;
+        listado = false;
+    }
+
 private:
     void Atiende()
     {
@@ -74,8 +92,11 @@ private:
                 return;
             }
             m_enListado = true;
-            fallo =
-                !modal->grab().save(m_carpeta + QStringLiteral("/listado-pantalla.png")) || fallo;
+            if (auto *clase = modal->findChild<QAbstractButton *>(
+                    QStringLiteral("rdTipoListado%1").arg(m_clase))) {
+                clase->click();
+            }
+            fallo = !modal->grab().save(m_carpeta + u'/' + m_foto) || fallo;
             // Printed from a call of its own: this timer does not fire again until it returns,
             // and the PDF dialog the print opens must be answered meanwhile.
             QTimer::singleShot(0, this, [this, modal] {
@@ -99,6 +120,8 @@ private:
 
     QString m_carpeta;
     QString m_pdf;
+    QString m_foto = QStringLiteral("listado-pantalla.png");
+    int m_clase = 0;
     bool m_enListado = false;
     QTimer m_reloj;
 };
@@ -109,17 +132,85 @@ int Falla(const std::string &texto)
     return EXIT_FAILURE;
 }
 
+void Dice(const QString &texto)
+{
+    std::cout << texto.toStdString() << std::endl;
+}
+
+// The quick start after the first run printed: the run box locked, Releer, the second run chosen
+// and calculated with the Calcular button, its Tabular listing printed.
+int SigueElInicioRapido(FormaPrincipalVista &principal, Fotografo &fotografo,
+                        const QString &carpeta)
+{
+    auto *tramos = principal.findChild<QComboBox *>(QStringLiteral("edTramo"));
+    auto *releer = principal.findChild<QPushButton *>(QStringLiteral("btCancelar"));
+    auto *calcular = principal.findChild<QPushButton *>(QStringLiteral("btCalcular"));
+    if (tramos == nullptr || releer == nullptr || calcular == nullptr) {
+        return Falla("no run box, Releer or Calcular button");
+    }
+    const auto foto = [&](const char *nombre) {
+        QTest::qWait(200);
+        return principal.grab().save(carpeta + u'/' + QString::fromLatin1(nombre));
+    };
+    Dice(QStringLiteral("run %1 printed; run box read-only: %2; button \"%3\" enabled: %4")
+             .arg(tramos->currentText())
+             .arg(tramos->lineEdit()->isReadOnly() ? QStringLiteral("yes") : QStringLiteral("no"))
+             .arg(releer->text())
+             .arg(releer->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no")));
+    if (!foto("recorrido-bloqueado.png") || !tramos->lineEdit()->isReadOnly()) {
+        return Falla("the run box is not locked after the calculation");
+    }
+    QTest::mouseClick(releer, Qt::LeftButton);
+    Dice(
+        QStringLiteral("after \"%1\": run box read-only: %2")
+            .arg(releer->text())
+            .arg(tramos->lineEdit()->isReadOnly() ? QStringLiteral("yes") : QStringLiteral("no")));
+    if (!foto("recorrido-releido.png") || tramos->lineEdit()->isReadOnly()) {
+        return Falla("the run box is still locked after Releer");
+    }
+    // Chosen from the box's list, as the quick start says: the list opened, the next entry.
+    tramos->showPopup();
+    QTest::qWait(100);
+    QTest::keyClick(static_cast<QWidget *>(tramos->view()), Qt::Key_Down);
+    QTest::keyClick(static_cast<QWidget *>(tramos->view()), Qt::Key_Return);
+    QTest::qWait(200);
+    auto *descripcion = principal.findChild<QLineEdit *>(QStringLiteral("edDescriTramo"));
+    Dice(
+        QStringLiteral("run %1 chosen: \"%2\"")
+            .arg(tramos->currentText(), descripcion != nullptr ? descripcion->text() : QString()));
+    if (!foto("recorrido-tramo-2.png")) {
+        return Falla("cannot write recorrido-tramo-2.png");
+    }
+    const QString pdf = carpeta + QStringLiteral("/listado-2.pdf");
+    QFile::remove(pdf);
+    fotografo.Siguiente(QStringLiteral("recorrido-listado-2.png"), 1, pdf);
+    QTest::mouseClick(calcular, Qt::LeftButton);
+    QApplication::processEvents();
+    if (!fotografo.listado || fotografo.fallo || !QFile::exists(pdf)) {
+        return Falla("the second run was not calculated, pictured and printed");
+    }
+    if (!fotografo.cajas.isEmpty()) {
+        return Falla("message boxes showed: " +
+                     fotografo.cajas.join(QStringLiteral(" | ")).toStdString());
+    }
+    Dice(QStringLiteral("run %1 calculated with \"%2\" and printed as Tabular into %3")
+             .arg(tramos->currentText(), calcular->text(), pdf));
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3 || argc > 4) {
-        std::cerr << "usage: dravek-capturas FOLDER PROJECT.dvk [LANGUAGE]\n";
+    const bool recorrido = argc > 1 && std::string(argv[argc - 1]) == "--quick-start";
+    const int argumentos = recorrido ? argc - 1 : argc;
+    if (argumentos < 3 || argumentos > 4) {
+        std::cerr << "usage: dravek-capturas FOLDER PROJECT.dvk [LANGUAGE] [--quick-start]\n";
         return EXIT_FAILURE;
     }
     const QString carpeta = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString proyecto = QString::fromLocal8Bit(argv[2]);
-    const std::string idioma = argc == 4 ? argv[3] : "2";
+    const std::string idioma = argumentos == 4 ? argv[3] : "2";
 
     // The settings, the debug files and the copy of the project in a folder of their own: the
     // user's are never read nor changed.
@@ -188,5 +279,5 @@ int main(int argc, char *argv[])
         return Falla("message boxes showed: " +
                      fotografo.cajas.join(QStringLiteral(" | ")).toStdString());
     }
-    return EXIT_SUCCESS;
+    return recorrido ? SigueElInicioRapido(*principal, fotografo, carpeta) : EXIT_SUCCESS;
 }

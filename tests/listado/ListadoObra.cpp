@@ -1,12 +1,15 @@
 // dravek-listado: the listing of a stored project, as the program would show or print it.
 //
-//   dravek-listado PROJECT.dvk [RUN] [--kind pantalla|normal|tabular]
+//   dravek-listado PROJECT.dvk [RUN] [--kind pantalla|normal|tabular|lame] [--calculate]
 //
 // Opens the project as the data-entry window does, loads the run of that number (every run in
-// file order when none is given), validates it as the print command does, calculates it with
+// file order when none is given), validates it as the print command does (with --calculate, as
+// the Calcular button does, which also asks about a section that differs from the standard
+// table's and follows the trench width to the diameter when the run asks so), calculates it with
 // the real designs and the reinforcement overrides of the project's adjustments file, and writes
 // the screen listing to standard output; with --kind, the lines the printed listing of that kind
-// prints, page after page (a form feed between pages). Every message box goes to standard
+// prints (lame: the Normal listing with the Lamé coefficients, the post-tensioned runs' fourth
+// kind), page after page (a form feed between pages). Every message box goes to standard
 // error. The default-data files and pictures are read from the program's own folder. The
 // decimal separator is the one of the environment's locale; SOURCE_DATE_EPOCH, when set, fixes
 // the date and time the page headers print.
@@ -212,7 +215,8 @@ std::string CarpetaPrograma(const char *argv0)
 
 int Uso()
 {
-    std::cerr << "usage: dravek-listado PROJECT.dvk [RUN] [--kind pantalla|normal|tabular]\n";
+    std::cerr << "usage: dravek-listado PROJECT.dvk [RUN] [--kind pantalla|normal|tabular|lame] "
+                 "[--calculate]\n";
     return SinFichero;
 }
 
@@ -223,9 +227,13 @@ int main(int argc, char **argv)
     std::string ruta;
     std::optional<std::string> tramoPedido;
     std::optional<ClaseListado> clase;
+    bool comoCalcular = false;
+    bool lame = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--kind") {
+        if (arg == "--calculate") {
+            comoCalcular = true;
+        } else if (arg == "--kind") {
             if (++i >= argc) {
                 return Uso();
             }
@@ -236,6 +244,9 @@ int main(int argc, char **argv)
                 clase = ClaseListado::Normal;
             } else if (valor == "tabular") {
                 clase = ClaseListado::Tabular;
+            } else if (valor == "lame") {
+                clase = ClaseListado::Normal;
+                lame = true;
             } else {
                 return Uso();
             }
@@ -319,7 +330,7 @@ int main(int argc, char **argv)
             LeeEntero(almacen.Tramos()[static_cast<std::size_t>(k - 1)].numero, ejecucion)
                 .value_or(0);
         estado.ejecucion.DatosModificados = false;
-        if (!ValidaDatosTramo(captura, false)) {
+        if (!ValidaDatosTramo(captura, comoCalcular)) {
             return Rechazado;
         }
         AlmacenObra::AjustesCalculo ajustes = almacen.AjustesParaCalcular(captura);
@@ -342,6 +353,7 @@ int main(int argc, char **argv)
         } else {
             listado.Imprimiendo = true;
             listado.TipoListado = *clase;
+            listado.ListadoLame = lame;
             listado.NumeroPagina = 0;
             impresora.PonOrientacion(*clase == ClaseListado::Tabular ? Orientacion::Horizontal
                                                                      : Orientacion::Vertical);
