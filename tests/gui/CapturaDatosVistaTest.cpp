@@ -1007,5 +1007,50 @@ TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
     EXPECT_EQ(p.mensajes.mostrados().size(), 1U);
 }
 
+
+// After Releer frees the run box, a run number typed into it and left with Tab loads that run,
+// as choosing it from the list does: the window never shows one run while holding another.
+TEST_F(CapturaDatosVistaTest, UnTramoTecleadoTrasReleerSeCargaAlSalirConTab)
+{
+    pruebas::ObraPrueba o('.');
+    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+    o.captura.PonTextosCaptura();
+    const std::string ruta = "/obras/presa.dvk";
+    o.ficheros.Pon(ruta,
+                   pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                             "/../../../../docs/examples/ejemplo.dvk"));
+    ASSERT_TRUE(o.abre(ruta));
+    ASSERT_GE(o.captura.edTramo.ListCount(), 2);
+    CapturaDatosVista vista(o.captura);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    auto *tramos = En<QComboBox>(vista, "edTramo");
+
+    ponTexto(o.captura.edTramo, o.captura.edTramo.List(0));
+    bool Cancel = false;
+    o.captura.edTramo_Validate(Cancel);
+    ASSERT_TRUE(o.captura.edTramo.Locked);
+    const std::string primera = o.captura.edDescriTramo.Text();
+    vista.Refresca();
+    QTest::mouseClick(En<QPushButton>(vista, "btCancelar"), Qt::LeftButton);
+    ASSERT_FALSE(o.captura.edTramo.Locked);
+    ASSERT_FALSE(tramos->lineEdit()->isReadOnly());
+
+    QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(o.captura.Foco(), &o.captura.edTramo);
+    tramos->lineEdit()->selectAll();
+    QTest::keyClicks(tramos->lineEdit(), aQt(o.captura.edTramo.List(1)));
+    QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
+    QApplication::processEvents();
+
+    EXPECT_NE(o.captura.Foco(), &o.captura.edTramo);
+    EXPECT_TRUE(o.captura.edTramo.Locked);
+    EXPECT_EQ(o.estado.tramo.TramoActual,
+              std::stoi(o.captura.edTramo.List(1)));
+    EXPECT_NE(o.captura.edDescriTramo.Text(), primera);
+    EXPECT_EQ(En<QLineEdit>(vista, "edDescriTramo")->text(), aQt(o.captura.edDescriTramo.Text()));
+    EXPECT_TRUE(o.mensajes.mostrados().empty());
+}
+
 } // namespace
 } // namespace dravek::gui
