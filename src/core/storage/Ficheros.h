@@ -156,7 +156,7 @@ private:
         std::string destino;
         std::string temporal; // empty once it took the file's place or was removed
     };
-    // final: how the temporary's name ends, which tells what it is (Ficheros.cpp); id: the
+    // final: how the temporary's name ends, which tells what it is (RegistroPar.h); id: the
     // write's own part of the name, shared by the files of one pair write (a new one when
     // empty).
     std::string Prepara(const std::string &ruta, std::string_view bytes, Preparado &p,
@@ -190,7 +190,7 @@ private:
     bool Borra(const std::string &nombre, const std::string &averiado);
     // Flushes the folder of destino; a failure is no failure of the write.
     void VaciaCarpeta(const std::string &destino);
-    // What pair writes left in the folder of fichero (Ficheros.cpp).
+    // What pair writes left in the folder of fichero (RecuperaPar.cpp).
     struct Listado;
     Listado Lista(const std::string &fichero) const;
 
@@ -199,15 +199,31 @@ private:
     // Renames the temporary over its file; a failure keeps it.
     std::string Renombra(Preparado &p);
     void Descarta(Preparado &p);
-    // What RecuperaPar knows of the pair writes of one file (Ficheros.cpp).
+    // What RecuperaPar knows of the pair writes of one file, and what one of them left
+    // (RecuperaPar.cpp).
     struct Recuperacion;
+    struct Dejado;
+    // Ends the pair writes of the file whose records are in junto; the ids of those records.
+    std::set<std::string> TerminaRegistrados(Recuperacion &r, const Listado &junto,
+                                             RecuperacionPar &resultado);
+    // The ids of the file's pair writes whose leftovers are beside it or its companion and are
+    // not another file's.
+    std::set<std::string> Sueltos(const Recuperacion &r, const Listado &junto,
+                                  const std::string &nombreCompanero) const;
     // Ends the pair write of that id whose record is registro.
     RecuperacionPar TerminaPar(Recuperacion &r, const std::string &registro,
                                const std::string &id);
+    // Undoes a write whose record is read whole where the file did not take its place, and
+    // removes what it left.
+    RecuperacionPar CierraPar(Recuperacion &r, Dejado &d, const std::string &registro);
     // Ends the pair write of that id whose record is missing (registro empty) or cannot be read
     // whole, going by what the files hold.
     RecuperacionPar TerminaSinRegistro(Recuperacion &r, const std::string &id,
                                        const std::string &registro);
+    // Puts the companion's old contents back. 0 or the error number.
+    int DevuelveCompanero(const Dejado &d);
+    // Removes what the write left, its record (none when empty) last; false when any stays.
+    bool BorraDejado(const Dejado &d, const std::string &destino, const std::string &registro);
 
     int Falla(Paso paso, const std::string &fichero) const
     {
