@@ -351,7 +351,7 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
         EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         const std::string aMedias =
             "El fichero de ajustes de armadura ya se ha vaciado: " + dpe +
-            "\nLos ajustes de armadura que tenía se conservan en: " + copia +
+            "\nUna copia de los ajustes de armadura que tenía se conserva en: " + copia +
             "\nVolverán a su fichero la próxima vez que se abra la obra, si para entonces se "
             "puede escribir en su carpeta.";
         EXPECT_EQ(o.mensajes.mostrados(),
@@ -692,7 +692,7 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                         "\nEl registro de esa grabación no se puede leer entero: " + registro +
                         "\nEl fichero de ajustes de armadura ya no tiene los ajustes que tenía "
                         "antes de esa grabación: " +
-                        dpe + "\nLos ajustes de armadura que tenía se conservan en: " + copia +
+                        dpe + "\nUna copia de los ajustes de armadura que tenía se conserva en: " + copia +
                         "\nSi el fichero de la obra tiene la obra de antes de esa grabación, "
                         "ponga la copia en lugar del fichero de ajustes de armadura; si tiene la "
                         "que se grabó, borre la copia. Después borre el registro, si lo hay, y "
