@@ -4,14 +4,15 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <ios>
+#include <optional>
 #include <random>
 #include <set>
 #include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace dravek {
 
@@ -25,33 +26,6 @@ bool SinPermisoEscritura(const std::string &ruta, const struct stat &datos)
 {
     return (datos.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
            ::access(ruta.c_str(), W_OK) != 0;
-}
-
-// The whole file into bytes: its size asked once and read in one call, then whatever lies
-// beyond that size (a file that grew meanwhile, or one whose size the system does not tell) in
-// blocks until its end. bad() on the stream tells a read error.
-void LeeTodo(std::ifstream &entrada, std::string &bytes)
-{
-    bytes.clear();
-    entrada.seekg(0, std::ios::end);
-    const std::streamoff tamano = entrada.tellg();
-    entrada.seekg(0, std::ios::beg);
-    if (!entrada) {
-        // Not seekable: read from where it stands.
-        entrada.clear(entrada.rdstate() & std::ios::badbit);
-    } else if (tamano > 0) {
-        bytes.resize(static_cast<std::size_t>(tamano));
-        entrada.read(bytes.data(), static_cast<std::streamsize>(tamano));
-        bytes.resize(static_cast<std::size_t>(entrada.gcount()));
-    }
-    constexpr std::size_t Bloque = 64 * 1024;
-    std::size_t leidos = bytes.size();
-    while (entrada) {
-        bytes.resize(leidos + Bloque);
-        entrada.read(bytes.data() + leidos, static_cast<std::streamsize>(Bloque));
-        leidos += static_cast<std::size_t>(entrada.gcount());
-    }
-    bytes.resize(leidos);
 }
 
 // The process id in the name of one of this program's temporaries of the file named fichero:
@@ -99,42 +73,104 @@ private:
     std::vector<std::string> m_nombres;
 };
 
+// What the store says of a name that is no regular file, by what it is.
+std::string NoEsFichero(mode_t modo)
+{
+    if (S_ISDIR(modo)) {
+        return DescribeErrno(EISDIR);
+    }
+    if (S_ISFIFO(modo)) {
+        return std::string(NoEsFicheroTuberia);
+    }
+    if (S_ISSOCK(modo)) {
+        return std::string(NoEsFicheroConector);
+    }
+    return std::string(NoEsFicheroDispositivo);
+}
+
+LecturaFichero Fallida(std::string error)
+{
+    LecturaFichero lectura;
+    lectura.estado = LecturaFichero::Estado::Fallo;
+    lectura.error = std::move(error);
+    return lectura;
+}
+
+// Where a link points, as it is written; empty when ruta is no link.
+std::string EnlaceDe(const std::string &ruta)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(ruta, ec))) {
+        return {};
+    }
+    const fs::path enlazado = fs::read_symlink(ruta, ec);
+    return ec ? std::string() : enlazado.string();
+}
+
+// The whole of an open file into bytes, in blocks until its end; 0 or the error number.
+int LeeTodo(int fd, std::string &bytes)
+{
+    constexpr std::size_t Bloque = 64 * 1024;
+    std::size_t leidos = 0;
+    for (;;) {
+        bytes.resize(leidos + Bloque);
+        const ssize_t n = ::read(fd, bytes.data() + leidos, Bloque);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            bytes.clear();
+            return ErrnoO(EIO);
+        }
+        if (n == 0) {
+            bytes.resize(leidos);
+            return 0;
+        }
+        leidos += static_cast<std::size_t>(n);
+    }
+}
+
 } // namespace
 
 LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
 {
+    // Only a regular file is read: a named pipe, a device or a socket could hold the read
+    // forever or never end, and a folder holds no bytes. The name is looked at before it is
+    // opened, and what was opened is looked at again, as another thing may have taken its name
+    // in between; the open never waits for a writer of a pipe.
+    struct stat datos {};
+    if (::stat(ruta.c_str(), &datos) != 0) {
+        const int numero = ErrnoO(EIO);
+        if (numero != ENOENT && numero != ENOTDIR) {
+            return Fallida(DescribeErrno(numero));
+        }
+        LecturaFichero lectura;
+        lectura.enlace = EnlaceDe(ruta);
+        errno = 0;
+        return lectura;
+    }
+    if (!S_ISREG(datos.st_mode)) {
+        return Fallida(NoEsFichero(datos.st_mode));
+    }
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fallida(DescribeErrno(ErrnoO(EACCES)));
+    }
     LecturaFichero lectura;
-    std::error_code ec;
-    const fs::file_status estado = fs::status(ruta, ec);
-    if (estado.type() == fs::file_type::not_found) {
-        lectura.estado = LecturaFichero::Estado::NoExiste;
-        return lectura;
+    int fallo = ::fstat(fd, &datos) != 0 ? ErrnoO(EIO) : 0;
+    if (fallo == 0 && !S_ISREG(datos.st_mode)) {
+        lectura = Fallida(NoEsFichero(datos.st_mode));
+    } else if (fallo == 0) {
+        fallo = LeeTodo(fd, lectura.bytes);
     }
-    if (ec) {
-        lectura.estado = LecturaFichero::Estado::Fallo;
-        lectura.error = ec.message();
-        return lectura;
+    ::close(fd);
+    if (fallo != 0) {
+        return Fallida(DescribeErrno(fallo));
     }
-    if (fs::is_directory(estado)) {
-        lectura.estado = LecturaFichero::Estado::Fallo;
-        lectura.error = std::make_error_code(std::errc::is_a_directory).message();
-        return lectura;
+    if (lectura.estado != LecturaFichero::Estado::Fallo) {
+        lectura.estado = LecturaFichero::Estado::Leido;
     }
     errno = 0;
-    std::ifstream entrada(ruta, std::ios::binary);
-    if (!entrada) {
-        lectura.estado = LecturaFichero::Estado::Fallo;
-        lectura.error = DescribeErrno(ErrnoO(EACCES));
-        return lectura;
-    }
-    LeeTodo(entrada, lectura.bytes);
-    if (entrada.bad()) {
-        lectura.estado = LecturaFichero::Estado::Fallo;
-        lectura.bytes.clear();
-        lectura.error = DescribeErrno(EIO);
-        return lectura;
-    }
-    lectura.estado = LecturaFichero::Estado::Leido;
     return lectura;
 }
 
@@ -419,11 +455,18 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
     error = Renombra(nuevo);
     if (!error.empty()) {
         resultado.error = error;
-        // The companion goes back to what it held; one that did not exist goes again.
+        // The companion goes back to what it held; one that did not exist goes again. The
+        // record goes before the copy does: a record beside the file's new contents and no
+        // copy tells that the copy was taken away, and what the files hold without a record
+        // (the copy beside its new contents) tells the next RecuperaPar to put it back.
+        if (existia && Borra(registro.temporal, registro.temporal)) {
+            registro.temporal.clear();
+        }
         const bool devuelto = existia ? Renombra(copia).empty()
                                       : Borra(nuevoCompanero.destino, nuevoCompanero.destino);
         if (!devuelto) {
-            // Both the new file and the copy stay, with the record that names them.
+            // Both the new file and the copy stay, and the record that names them where it
+            // could not go.
             resultado.companeroCambiado = true;
             resultado.copia = copia.temporal;
             return resultado;
@@ -432,7 +475,9 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
         // of no use to anyone, and a restart takes it for what it is.
         VaciaCarpeta(nuevoCompanero.destino);
         Descarta(nuevo);
-        Borra(registro.temporal, registro.temporal);
+        if (!registro.temporal.empty()) {
+            Borra(registro.temporal, registro.temporal);
+        }
         return resultado;
     }
     VaciaCarpeta(nuevo.destino);
@@ -477,6 +522,40 @@ bool SistemaFicherosDisco::SoloLectura(const std::string &ruta)
         return false;
     }
     return SinPermisoEscritura(nombre, datos);
+}
+
+std::string SistemaFicherosDisco::EnlaceRoto(const std::string &ruta)
+{
+    struct stat datos {};
+    if (::stat(ruta.c_str(), &datos) == 0) {
+        return {};
+    }
+    errno = 0;
+    return EnlaceDe(ruta);
+}
+
+std::vector<std::string> SistemaFicherosDisco::FicherosJunto(const std::string &ruta)
+{
+    // The names are spelt as ruta spells its folder, so that they compare with it.
+    const std::size_t separador = ruta.rfind('/');
+    const std::string prefijo =
+        separador == std::string::npos ? "" : ruta.substr(0, separador + 1);
+    const fs::path carpeta = Carpeta(ruta);
+    std::set<std::string> ficheros;
+    std::error_code ec;
+    fs::directory_iterator entrada(carpeta, ec);
+    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
+        const std::string nombre = entrada->path().filename().string();
+        const std::optional<Escritura> e = LeeEscritura(carpeta, nombre);
+        std::error_code tipo;
+        if (e && e->final == FinalRegistro) {
+            ficheros.insert(prefijo + e->fichero);
+        } else if (!e && entrada->is_regular_file(tipo)) {
+            ficheros.insert(prefijo + nombre);
+        }
+    }
+    errno = 0;
+    return {ficheros.begin(), ficheros.end()};
 }
 
 bool ProcesoVivo(long long pid)

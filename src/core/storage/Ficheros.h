@@ -25,15 +25,27 @@
 
 namespace dravek {
 
+// What the store says, as the system says its own failures, of a name that is no file it reads
+// (LecturaFichero::error) and of a pair write's record that is a link to nothing
+// (RecuperacionPar::error); TextoFallo names them in the program's words.
+inline constexpr std::string_view NoEsFicheroTuberia = "Is a named pipe";
+inline constexpr std::string_view NoEsFicheroDispositivo = "Is a device";
+inline constexpr std::string_view NoEsFicheroConector = "Is a socket";
+inline constexpr std::string_view EnlaceSinDestino = "Is a link to no file";
+
 struct LecturaFichero {
     enum class Estado {
         Leido,    // bytes holds the whole file
-        NoExiste, // there is no file (nor folder) of that name
-        Fallo,    // it exists but cannot be read: a folder, no permission, a device error
+        NoExiste, // there is no file (nor folder) of that name, or a link of it leads nowhere
+        // It exists but cannot be read: no regular file (a folder, a named pipe, a device, a
+        // socket), no permission, a device error.
+        Fallo,
     };
     Estado estado = Estado::NoExiste;
     std::string bytes;
     std::string error; // the system's description of a failure
+    // NoExiste through a link that leads nowhere: where the link points, as it is written.
+    std::string enlace;
 };
 
 // The end of a pair write (SistemaFicheros::EscribePar).
@@ -71,7 +83,14 @@ struct RecuperacionPar {
         // The file's folder (carpeta) cannot be listed (error): whether a pair write was left
         // half done there is not known, and nothing is touched.
         CarpetaIlegible,
+        // A record read whole (registro) tells that the companion took its place and the file
+        // did not, and names a copy of the companion's old contents (copia, beside companero)
+        // that is gone: nothing can put the old companion back, so the write is ended, the
+        // old file beside the new companion. The pair is whole, if not as it was.
+        CopiaPerdida,
     };
+    // Whether the file may be opened and saved over: no pair write of it is left half done.
+    bool Entero() const { return estado == Estado::Terminada || estado == Estado::CopiaPerdida; }
     Estado estado = Estado::Terminada;
     std::string error; // the system's description, where the system gave one
     std::string copia;
@@ -123,6 +142,15 @@ public:
     // Whether the file (or the one a link points to) exists and is marked read-only for this
     // user: the engineer's mark is kept even where the system would let the file be replaced.
     virtual bool SoloLectura(const std::string &ruta) = 0;
+
+    // Where a link of that name points, as it is written, when it leads to no file; empty when
+    // the name is no link, or one that leads to a file.
+    virtual std::string EnlaceRoto(const std::string &ruta) = 0;
+
+    // The files beside ruta (ruta's folder as ruta spells it, and their names), itself included,
+    // and the files that left a pair write's record there: those another project file may
+    // share a companion with. Nothing when the folder cannot be listed.
+    virtual std::vector<std::string> FicherosJunto(const std::string &ruta) = 0;
 };
 
 // The files on the disk.
@@ -149,6 +177,8 @@ public:
     void LimpiaTemporales(const std::string &ruta) override;
     std::string CompruebaNombreNuevo(const std::string &ruta) override;
     bool SoloLectura(const std::string &ruta) override;
+    std::string EnlaceRoto(const std::string &ruta) override;
+    std::vector<std::string> FicherosJunto(const std::string &ruta) override;
 
 private:
     // A new content written and flushed beside the file it is to replace (a link's target).

@@ -62,11 +62,14 @@ void Reclama(std::set<std::string> &reclamados, std::initializer_list<std::strin
     }
 }
 
-// The first of the pair writes of a file that is not ended tells the caller what is left.
+// The first of the pair writes of a file that is not ended tells the caller what is left; one
+// that was ended without the old companion is told only while nothing is left half done.
 void Anota(RecuperacionPar &resultado, RecuperacionPar otro)
 {
-    if (otro.estado != RecuperacionPar::Estado::Terminada &&
-        resultado.estado == RecuperacionPar::Estado::Terminada) {
+    const bool masGrave = !otro.Entero() && resultado.Entero();
+    const bool primero = otro.estado == RecuperacionPar::Estado::CopiaPerdida &&
+                         resultado.estado == RecuperacionPar::Estado::Terminada;
+    if (masGrave || primero) {
         resultado = std::move(otro);
     }
 }
@@ -150,16 +153,17 @@ RecuperacionPar SistemaFicherosDisco::TerminaPar(Recuperacion &r, const std::str
 {
     RecuperacionPar resultado;
     const LecturaFichero lectura = Lee(registro);
-    if (lectura.estado == LecturaFichero::Estado::Fallo) {
-        // What it names cannot be known: nothing of a pair write goes, and the file is not
-        // taken as whole, since the write it records may have been cut off between its renames.
+    if (lectura.estado != LecturaFichero::Estado::Leido) {
+        // Listed, and yet not read whole (a folder, a named pipe, a link to nothing, no
+        // permission): what it names cannot be known, so nothing of a pair write goes, and the
+        // file is not taken as whole, since the write it records may have been cut off between
+        // its renames.
         r.ilegible = true;
         resultado.estado = RecuperacionPar::Estado::RegistroIlegible;
-        resultado.error = lectura.error;
+        resultado.error = !lectura.error.empty()    ? lectura.error
+                          : !lectura.enlace.empty() ? std::string(EnlaceSinDestino)
+                                                    : DescribeErrno(ENOENT);
         resultado.registro = registro;
-        return resultado;
-    }
-    if (lectura.estado != LecturaFichero::Estado::Leido) {
         return resultado;
     }
     std::optional<RegistroPar> par = LeeRegistro(lectura.bytes, r.destino, id);
@@ -196,7 +200,26 @@ RecuperacionPar SistemaFicherosDisco::CierraPar(Recuperacion &r, Dejado &d,
     // pair is whole and the copy (or the record) no longer leads anywhere.
     const bool companeroPuesto =
         !d.hayNuevoCompanero && (par.copia.empty() ? Existe(par.companero) : d.hayCopia);
+    RecuperacionPar resultado;
+    if (d.hayNuevo && !d.hayNuevoCompanero && !par.copia.empty() && !d.hayCopia) {
+        // The companion took its place, the file did not, and the copy of the old companion
+        // was taken away (by hand, or by a cleaning tool): the old file stays beside the new
+        // companion, and the engineer is told which copy to look for.
+        resultado.estado = RecuperacionPar::Estado::CopiaPerdida;
+        resultado.registro = registro;
+        resultado.companero = par.companero;
+        resultado.copia = par.copia;
+    }
+    std::string queda = registro;
     if (d.hayNuevo && companeroPuesto) {
+        // The record goes before the copy does, as the writer's own undoing does it: a record
+        // beside the file's new contents and no copy then tells that the copy was taken away.
+        // Without it, the files left tell the same to the next RecuperaPar, found where the
+        // companion is named now.
+        if (!par.copia.empty() && Clave(par.companero) == Clave(r.companero) &&
+            Borra(registro, registro)) {
+            queda.clear();
+        }
         if (const int fallo = DevuelveCompanero(d); fallo != 0) {
             Reclama(r.reclamados, {par.nuevo, par.nuevoCompanero, par.copia, registro});
             return NoDeshecha(fallo, par.copia);
@@ -209,11 +232,11 @@ RecuperacionPar SistemaFicherosDisco::CierraPar(Recuperacion &r, Dejado &d,
     if (!d.hayNuevo && d.hayCopia) {
         VaciaCarpeta(r.destino);
     }
-    if (!BorraDejado(d, r.destino, registro)) {
+    if (!BorraDejado(d, r.destino, queda)) {
         Reclama(r.reclamados, {par.nuevo, par.nuevoCompanero, par.copia, registro});
     }
     errno = 0;
-    return {};
+    return resultado;
 }
 
 int SistemaFicherosDisco::DevuelveCompanero(const Dejado &d)

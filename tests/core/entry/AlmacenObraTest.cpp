@@ -180,11 +180,11 @@ TEST(GrabaObra, FicheroExistenteONombreImposible)
     o.mensajes.responde(RespuestaMensaje::Si);
     EXPECT_TRUE(o.almacen.GrabaObra(o.captura));
     EXPECT_EQ(o.mensajes.mostrados(),
-              (std::vector<MensajeMostrado>{
-                  pregunta,
-                  Error("No se puede crear un fichero con ese nombre /no/existe.dvk\nNo such file "
-                        "or directory"),
-                  pregunta}));
+              (std::vector<MensajeMostrado>{pregunta,
+                                            Error("No se puede crear un fichero con ese nombre "
+                                                  "/no/existe.dvk\nNo existe ese fichero o "
+                                                  "carpeta (No such file or directory)"),
+                                            pregunta}));
     EXPECT_EQ(o.ficheros.Contenido(Ruta).size(), 20u * 128u);
     EXPECT_EQ(Registro(o.ficheros.Contenido(Ruta), 20), "0");
     EXPECT_EQ(o.ficheros.Contenido(RutaAjustes), "");
@@ -202,9 +202,9 @@ TEST(GrabaObra, FalloDeEscritura)
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(o.almacen.GrabaObra(o.captura));
     EXPECT_EQ(o.mensajes.mostrados(),
-              std::vector<MensajeMostrado>{
-                  Error("No se ha podido grabar el fichero /obras/Obra1.dvk\nNo space left on "
-                        "device\nEl fichero queda como estaba.")});
+              std::vector<MensajeMostrado>{Error(
+                  "No se ha podido grabar el fichero /obras/Obra1.dvk\nNo queda espacio en el "
+                  "disco (No space left on device)\nEl fichero queda como estaba.")});
     EXPECT_FALSE(o.ficheros.Existe("/obras/Obra1.dvk"));
     EXPECT_EQ(o.estado.obra.AbrirObraExistente, Falso);
     EXPECT_FALSE(o.menu.MnImprimir.Enabled);
@@ -400,7 +400,8 @@ TEST(GrabaTramo, AnulacionQueFalla)
     o.ficheros.FallaEscritura(RutaAjustes);
     const MensajeMostrado fallo =
         Error("No se han podido anular los ajustes de armadura guardados del tramo 1: "
-              "/obras/presa.dpe\nNo space left on device\nEl tramo no se calculará mientras no se "
+              "/obras/presa.dpe\nNo queda espacio en el disco (No space left on device)\nEl tramo "
+              "no se calculará mientras no se "
               "anulen sus ajustes de armadura guardados.");
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     ASSERT_TRUE(o.almacen.GrabaTramo(o.captura, false));
@@ -503,9 +504,9 @@ TEST(GrabaUnTramoPresion, EleccionDelCaso)
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40}));
     EXPECT_EQ(o.mensajes.mostrados(),
-              std::vector<MensajeMostrado>{
-                  Error("No se ha podido grabar el fichero /obras/presa.dpe\nNo space left on "
-                        "device\nEl fichero queda como estaba.")});
+              std::vector<MensajeMostrado>{Error(
+                  "No se ha podido grabar el fichero /obras/presa.dpe\nNo queda espacio en el "
+                  "disco (No space left on device)\nEl fichero queda como estaba.")});
     EXPECT_EQ(Busca(o, 1), -1);
 
     FicheroRegistros lleno;

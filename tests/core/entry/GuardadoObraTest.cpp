@@ -103,6 +103,15 @@ public: // the rows of a table of cases prepare and check it
         return o.almacen.GrabaObra(o.captura);
     }
 
+    // The same save refused before the engineer is asked to replace "presa": its one message
+    // answered.
+    bool GrabaSobrePresaRehusada()
+    {
+        o.dialogos.responde(dvk);
+        o.mensajes.responde(RespuestaMensaje::Aceptar);
+        return o.almacen.GrabaObra(o.captura);
+    }
+
     std::vector<std::string> Nombres(const fs::path &carpeta) const
     {
         std::vector<std::string> nombres;
@@ -181,23 +190,26 @@ TEST_F(GuardadoEnDisco, FallosAlGrabarUnaObraSobreOtra)
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::Escribe}] = ENOSPC;
          },
-         false, NoGrabado("No space left on device"), Quedan::Viejos},
+         false, NoGrabado("No queda espacio en el disco (No space left on device)"),
+         Quedan::Viejos},
         {"la carpeta pasa a solo lectura antes de renombrar",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::Renombra}] = EROFS;
              g.fallos[{g.dvk, Paso::Borra}] = EROFS;
          },
-         false, NoGrabado("Read-only file system"), Quedan::Viejos},
+         false, NoGrabado("El disco es de solo lectura (Read-only file system)"), Quedan::Viejos},
         {"no queda sitio para vaciar los ajustes",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Crea}] = ENOSPC;
          },
-         false, NoGrabado("No space left on device"), Quedan::Viejos},
+         false, NoGrabado("No queda espacio en el disco (No space left on device)"),
+         Quedan::Viejos},
         {"el disco se llena al guardar la copia de los ajustes",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Escribe}] = ENOSPC;
          },
-         false, NoGrabado("No space left on device"), Quedan::Viejos},
+         false, NoGrabado("No queda espacio en el disco (No space left on device)"),
+         Quedan::Viejos},
         {"el disco falla al vaciar los ajustes",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Vacia}] = EIO;
@@ -207,12 +219,14 @@ TEST_F(GuardadoEnDisco, FallosAlGrabarUnaObraSobreOtra)
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Renombra}] = EACCES;
          },
-         false, NoGrabado("Permission denied"), Quedan::Viejos},
+         false, NoGrabado("Sin permiso para ese fichero o su carpeta (Permission denied)"),
+         Quedan::Viejos},
         {"la obra no ocupa su sitio tras los ajustes vaciados",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::Renombra}] = EACCES;
          },
-         false, NoGrabado("Permission denied"), Quedan::Viejos},
+         false, NoGrabado("Sin permiso para ese fichero o su carpeta (Permission denied)"),
+         Quedan::Viejos},
         {"la carpeta no se vacia tras renombrar",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::VaciaCarpeta}] = EIO;
@@ -354,12 +368,15 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
             "\nUna copia de los ajustes de armadura que tenía se conserva en: " + copia +
             "\nVolverán a su fichero la próxima vez que se abra la obra, si para entonces se "
             "puede escribir en su carpeta.";
-        EXPECT_EQ(o.mensajes.mostrados(),
-                  (std::vector<MensajeMostrado>{
-                      Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
-                                           "\nRead-only file system\nEl fichero de la obra "
-                                           "conserva la obra que tenía.\n" +
-                                           aMedias)}));
+        EXPECT_EQ(
+            o.mensajes.mostrados(),
+            (std::vector<MensajeMostrado>{
+                Pregunta(dvk),
+                Error(
+                    "No se ha podido grabar el fichero " + dvk +
+                    "\nEl disco es de solo lectura (Read-only file system)\nEl fichero de la obra "
+                    "conserva la obra que tenía.\n" +
+                    aMedias)}));
         EXPECT_FALSE(o.almacen.TieneFichero());
 
         {
@@ -370,20 +387,22 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
                       std::vector<MensajeMostrado>{
                           Error("No se ha podido abrir la obra: una grabación anterior quedó a "
                                 "medias y no se puede deshacer: " +
-                                dvk + "\nRead-only file system\n" + aMedias)});
+                                dvk + "\nEl disco es de solo lectura (Read-only file system)\n" +
+                                aMedias)});
             EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         }
 
         if (otraVez) {
-            // Saved over again while the folder is still read-only: refused, told the same.
+            // Saved over again while the folder is still read-only: refused before the
+            // engineer is asked to replace the file, told the same.
             o.mensajes.olvida();
-            EXPECT_FALSE(GrabaSobrePresa(1));
-            EXPECT_EQ(o.mensajes.mostrados(),
-                      (std::vector<MensajeMostrado>{
-                          Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
-                                               "\nRead-only file system\nEl fichero de la obra "
-                                               "conserva la obra que tenía.\n" +
-                                               aMedias)}));
+            EXPECT_FALSE(GrabaSobrePresaRehusada());
+            EXPECT_EQ(o.mensajes.mostrados(), (std::vector<MensajeMostrado>{Error(
+                                                  "No se ha podido grabar el fichero " + dvk +
+                                                  "\nEl disco es de solo lectura (Read-only file "
+                                                  "system)\nEl fichero de la obra "
+                                                  "conserva la obra que tenía.\n" +
+                                                  aMedias)}));
             EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         }
         soloLectura = false;
@@ -433,7 +452,8 @@ TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
     fs::create_directory(registro);
     const std::vector<std::string> aMedias = Nombres(obras);
     ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
-    const std::string ilegible = "Is a directory: " + registro.string();
+    const std::string ilegible =
+        "Es una carpeta, no un fichero (Is a directory): " + registro.string();
 
     {
         ObraPrueba otra{',', &m_disco};
@@ -446,11 +466,10 @@ TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
                             dvk + "\n" + ilegible)});
     }
     o.mensajes.olvida();
-    EXPECT_FALSE(GrabaSobrePresa(1));
-    EXPECT_EQ(
-        o.mensajes.mostrados(),
-        (std::vector<MensajeMostrado>{
-            Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk + "\n" + ilegible)}));
+    EXPECT_FALSE(GrabaSobrePresaRehusada());
+    EXPECT_EQ(o.mensajes.mostrados(),
+              (std::vector<MensajeMostrado>{
+                  Error("No se ha podido grabar el fichero " + dvk + "\n" + ilegible)}));
     EXPECT_EQ(Nombres(obras), aMedias);
     EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
     EXPECT_EQ(LeeFicheroPrueba(dpe), "");
@@ -638,7 +657,8 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 const std::string porQue =
                     "No se puede leer la lista de ficheros de la carpeta, y sin ella no se sabe "
                     "si una grabación anterior quedó a medias en ella: " +
-                    obras.string() + "\nPermission denied";
+                    obras.string() +
+                    "\nSin permiso para ese fichero o su carpeta (Permission denied)";
                 {
                     ObraPrueba otra{',', &m_disco};
                     otra.mensajes.responde(RespuestaMensaje::Aceptar);
@@ -648,12 +668,11 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                                   Error("No se ha podido abrir la obra: " + dvk + "\n" + porQue +
                                         carpetaLegible)});
                 }
-                // Nor is another project saved over it there.
+                // Nor is another project saved over it there, nor is the engineer asked to.
                 o.mensajes.olvida();
-                EXPECT_FALSE(GrabaSobrePresa(1));
+                EXPECT_FALSE(GrabaSobrePresaRehusada());
                 EXPECT_EQ(o.mensajes.mostrados(),
                           (std::vector<MensajeMostrado>{
-                              Pregunta(dvk),
                               Error("No se ha podido grabar el fichero " + dvk + "\n" + porQue +
                                     "\nEl fichero queda como estaba." + carpetaLegible)}));
                 EXPECT_EQ(Contenidos(obras), antes);
@@ -692,7 +711,8 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                         "\nEl registro de esa grabación no se puede leer entero: " + registro +
                         "\nEl fichero de ajustes de armadura ya no tiene los ajustes que tenía "
                         "antes de esa grabación: " +
-                        dpe + "\nUna copia de los ajustes de armadura que tenía se conserva en: " + copia +
+                        dpe + "\nUna copia de los ajustes de armadura que tenía se conserva en: " +
+                        copia +
                         "\nSi el fichero de la obra tiene la obra de antes de esa grabación, "
                         "ponga la copia en lugar del fichero de ajustes de armadura; si tiene la "
                         "que se grabó, borre la copia. Después borre el registro, si lo hay, y "
@@ -798,16 +818,14 @@ TEST(DosVentanas, LaSegundaNoAbreLaObra)
     EXPECT_EQ(b.estado.obra.AbrirObraExistente, Falso);
     EXPECT_TRUE(b.almacen.Tramos().empty());
 
-    // Nor is another project saved over it.
+    // Nor is another project saved over it, nor is the engineer asked to.
     b.mensajes.olvida();
     ponTexto(b.captura.edObra, "Nueva");
     b.dialogos.responde(ruta);
-    b.mensajes.responde(RespuestaMensaje::Si);
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(b.almacen.GrabaObra(b.captura));
     EXPECT_EQ(b.mensajes.mostrados(),
               (std::vector<MensajeMostrado>{
-                  Pregunta(ruta),
                   Error("La obra está abierta en otra ventana del programa: /obras/presa.dvk\nEl "
                         "fichero queda como estaba.")}));
     EXPECT_EQ(b.ficheros.Escrituras(ruta), 0);

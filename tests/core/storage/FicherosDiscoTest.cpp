@@ -162,6 +162,8 @@ static std::ostream &operator<<(std::ostream &os, RecuperacionPar::Estado e)
         return os << "CompaneroPerdido";
     case EstadoPar::CarpetaIlegible:
         return os << "CarpetaIlegible";
+    case EstadoPar::CopiaPerdida:
+        return os << "CopiaPerdida";
     }
     return os << static_cast<int>(e);
 }
