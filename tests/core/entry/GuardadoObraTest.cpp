@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -739,6 +740,26 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 }
                 EXPECT_EQ(Contenidos(obras), antes);
                 fs::remove(otraRuta);
+                // A new project saved as the other name would share the adjustments file of
+                // "presa": refused, both named, and the engineer asked for another name.
+                const std::map<std::string, std::string> sinLaOtra = Contenidos(obras);
+                ObraPrueba nueva{',', &m_disco};
+                nueva.almacen.NuevaObra();
+                ponTexto(nueva.captura.edObra, "Gemela");
+                nueva.dialogos.responde(otraRuta);
+                nueva.dialogos.responde(std::nullopt);
+                nueva.mensajes.responde(RespuestaMensaje::Aceptar);
+                nueva.mensajes.responde(RespuestaMensaje::Aceptar);
+                EXPECT_FALSE(nueva.almacen.GrabaObra(nueva.captura));
+                EXPECT_EQ(
+                    nueva.mensajes.mostrados(),
+                    (std::vector<MensajeMostrado>{
+                        Error("No se puede crear un fichero con ese nombre " + otraRuta +
+                              "\nSu fichero de ajustes de armadura sería también el de otro "
+                              "fichero de obra de la carpeta: " +
+                              dvk + "\nFichero de ajustes de armadura que compartirían: " + dpe),
+                        Error("No ha salvado ningun Fichero")}));
+                EXPECT_EQ(Contenidos(obras), sinLaOtra);
                 break;
             }
             case Situacion::CarpetaMovida: {
@@ -760,6 +781,122 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
         }
     }
     EXPECT_GT(refusadas, total + 1);
+}
+
+// What the open says of a project file, or of the record of its last save, that is no file:
+// a named pipe (which would hold a reader until some program wrote to it), a device, a folder.
+// The open comes back at once, with a message that names it, in the program's words.
+TEST_F(GuardadoEnDisco, LoQueNoEsUnFicheroNoSeAbre)
+{
+    const fs::path obras = m_carpeta / "obras";
+    const std::string registro =
+        (obras / ("presa.dvk.~" + std::to_string(::getpid()) + "-99-1.par")).string();
+    const std::string tuberia = (obras / "tuberia.dvk").string();
+    struct Caso {
+        std::string nombre;
+        std::function<void()> pon;
+        std::string ruta;
+        std::string mensaje;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"obra que es una tuberia", [&] { ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0); },
+              tuberia,
+              "No se ha podido leer el fichero " + tuberia +
+                  "\nEs una tubería con nombre (FIFO), no un fichero"},
+             {"obra que es un dispositivo",
+              [&] { fs::create_symlink("/dev/zero", obras / "cero.dvk"); },
+              (obras / "cero.dvk").string(),
+              "No se ha podido leer el fichero " + (obras / "cero.dvk").string() +
+                  "\nEs un dispositivo, no un fichero"},
+             {"obra que es una carpeta", [&] { fs::create_directory(obras / "c.dvk"); },
+              (obras / "c.dvk").string(),
+              "No se ha podido leer el fichero " + (obras / "c.dvk").string() +
+                  "\nEs una carpeta, no un fichero (Is a directory)"},
+             {"registro que es una tuberia",
+              [&] { ASSERT_EQ(::mkfifo(registro.c_str(), 0600), 0); }, dvk,
+              "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
+              "puede deshacer: " +
+                  dvk + "\nEs una tubería con nombre (FIFO), no un fichero: " + registro},
+             {"registro que es un enlace a nada",
+              [&] { fs::create_symlink("no-existe.par", registro); }, dvk,
+              "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
+              "puede deshacer: " +
+                  dvk + "\nEs un enlace que no apunta a ningún fichero: " + registro},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        Limpia();
+        Prepara();
+        c.pon();
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(otra.abre(c.ruta));
+        EXPECT_EQ(otra.mensajes.mostrados(), std::vector<MensajeMostrado>{Error(c.mensaje)});
+        EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
+        EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+    }
+}
+
+// The project opens without the adjustments it cannot reach, and says which file to look for:
+// its adjustments file a link by a relative path that the folder, moved, took away from its
+// target; the copy of its old adjustments, kept by a save left half done, taken away by hand.
+TEST_F(GuardadoEnDisco, LaObraSeAbreYDiceDondeBuscarSusAjustes)
+{
+    const fs::path obras = m_carpeta / "obras";
+    {
+        SCOPED_TRACE("enlace relativo y carpeta movida");
+        fs::create_directories(m_carpeta / "ajustes");
+        fs::rename(dpe, m_carpeta / "ajustes" / "presa.dpe");
+        fs::create_symlink("../ajustes/presa.dpe", dpe);
+        const fs::path movida = m_carpeta / "mas" / "obras";
+        fs::create_directories(movida.parent_path());
+        fs::rename(obras, movida);
+        const std::string dvkMovido = (movida / "presa.dvk").string();
+        const std::string dpeMovido = (movida / "presa.dpe").string();
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_TRUE(otra.abre(dvkMovido));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{Error(
+                      "El fichero de ajustes de armadura de la obra es un enlace que no apunta a "
+                      "ningún fichero: " +
+                      dpeMovido +
+                      "\nApunta a: ../ajustes/presa.dpe\nLa obra se abre sin sus ajustes de "
+                      "armadura guardados. Si se movió la carpeta de la obra, devuélvala a su "
+                      "sitio, o haga que el enlace vuelva a apuntar al fichero de ajustes de "
+                      "armadura.")});
+        EXPECT_EQ(LeeFicheroPrueba((m_carpeta / "ajustes" / "presa.dpe").string()), viejosAjustes);
+        otra.almacen.CierraObra();
+        fs::rename(movida, obras);
+        ObraPrueba devuelta{',', &m_disco};
+        EXPECT_TRUE(devuelta.abre(dvk));
+        EXPECT_TRUE(devuelta.mensajes.mostrados().empty());
+    }
+    {
+        SCOPED_TRACE("copia quitada");
+        Limpia();
+        Prepara();
+        soloLecturaTrasRenombrar = true;
+        EXPECT_FALSE(GrabaSobrePresa(1));
+        soloLecturaTrasRenombrar = false;
+        soloLectura = false;
+        const std::vector<fs::path> copias = Copias(obras);
+        ASSERT_EQ(copias.size(), 1u);
+        fs::remove(copias[0]);
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_TRUE(otra.abre(dvk));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{Error(
+                      "Una grabación anterior quedó a medias, y la copia de los ajustes de "
+                      "armadura que tenía el fichero de ajustes antes de ella ya no está: " +
+                      copias[0].string() +
+                      "\nLa obra queda sin esos ajustes de armadura. Si encuentra esa copia (en "
+                      "la papelera o en una copia de seguridad), póngala en lugar del fichero de "
+                      "ajustes de armadura: " +
+                      dpe)});
+        EXPECT_EQ(otra.captura.edObra.Text(), Registro(viejaObra, 5));
+        EXPECT_EQ(Nombres(obras), (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+    }
 }
 
 // A project opened through a link is saved through it: the file it points to is replaced in its
