@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravek {
@@ -189,6 +190,43 @@ TEST(GrabaObra, FicheroExistenteONombreImposible)
     EXPECT_EQ(Registro(o.ficheros.Contenido(Ruta), 20), "0");
     EXPECT_EQ(o.ficheros.Contenido(RutaAjustes), "");
     EXPECT_TRUE(o.almacen.Tramos().empty());
+}
+
+// A project file is not saved beside another project file whose adjustments file would be its
+// own (names that differ only in case, or a name without the ending): the save is refused,
+// naming both and the adjustments file, and nothing is written. Files that derive another
+// adjustments file do not stand in the way.
+TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
+{
+    for (const auto &[otro, comparte] : std::vector<std::pair<std::string, bool>>{
+             {"/obras/presa.DVK", true},
+             {"/obras/Presa.dvk", false},
+             {"/obras/presa", true},
+             {"/obras/presa.Dvk", true},
+             {"/obras/presa.dpe.dvk", false},
+             {"/obras/otra/presa.DVK", false},
+         }) {
+        SCOPED_TRACE(otro);
+        ObraPrueba o;
+        o.ficheros.Pon(Ruta, Golden("obra_coma.dvk"));
+        ASSERT_TRUE(o.abre(Ruta));
+        o.ficheros.Pon(otro, "otra obra");
+        ponTexto(o.captura.edObra, "Presa 2");
+        if (comparte) {
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        EXPECT_EQ(o.almacen.GrabaObra(o.captura), !comparte);
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  comparte ? std::vector<MensajeMostrado>{Error(
+                                 "No se ha podido grabar el fichero /obras/presa.dvk\nSu fichero "
+                                 "de ajustes de armadura sería también el de otro fichero de "
+                                 "obra de la carpeta: " +
+                                 otro +
+                                 "\nFichero de ajustes de armadura que compartirían: "
+                                 "/obras/presa.dpe\nEl fichero queda como estaba.")}
+                           : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(o.ficheros.Escrituras(Ruta), comparte ? 0 : 1);
+    }
 }
 
 // A write that fails is told; the file stays whole and the project keeps its state.
