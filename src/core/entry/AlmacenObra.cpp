@@ -382,24 +382,12 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         }
         const LecturaFichero sonda = m_ficheros.Lee(ruta);
         if (sonda.estado == LecturaFichero::Estado::Leido) {
-            // A file that could not be saved over is refused before the engineer is asked to
-            // replace it: open in another program, or a save over it left half done.
-            CerrojoNuevo cerrojo = TomaCerrojo(ruta, true);
-            if (!cerrojo.libre) {
-                return std::nullopt;
+            bool otro = false;
+            std::optional<Nombre> reemplazo = ConfirmaReemplazo(ruta, otro);
+            if (otro) {
+                continue;
             }
-            if (const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-                !par.Entero()) {
-                MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
-                return std::nullopt;
-            }
-            // Replacing another project loses it: asked first.
-            if (m_mensajes.Muestra(T(TextoReemplazar) + "\n" + ruta, BotonesMensaje::SiNo,
-                                   IconoMensaje::Exclamacion,
-                                   T(TextoConfirmacion)) == RespuestaMensaje::Si) {
-                return Nombre{ruta, true, std::move(cerrojo)};
-            }
-            continue;
+            return reemplazo;
         }
         std::string error = sonda.error;
         if (sonda.estado == LecturaFichero::Estado::NoExiste) {
@@ -411,6 +399,30 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         // A name the file cannot be created under: told, and the engineer chooses again.
         MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + PorQue(error));
     }
+}
+
+std::optional<AlmacenObra::Nombre> AlmacenObra::ConfirmaReemplazo(const std::string &ruta,
+                                                                  bool &otro)
+{
+    // A file that could not be saved over is refused before the engineer is asked to replace
+    // it: open in another program, or a save over it left half done.
+    CerrojoNuevo cerrojo = TomaCerrojo(ruta, true);
+    if (!cerrojo.libre) {
+        return std::nullopt;
+    }
+    const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
+    if (const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes); !par.Entero()) {
+        MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
+        return std::nullopt;
+    }
+    // Replacing another project loses it: asked first.
+    if (m_mensajes.Muestra(T(TextoReemplazar) + "\n" + ruta, BotonesMensaje::SiNo,
+                           IconoMensaje::Exclamacion,
+                           T(TextoConfirmacion)) == RespuestaMensaje::Si) {
+        return Nombre{ruta, true, std::move(cerrojo)};
+    }
+    otro = true;
+    return std::nullopt;
 }
 
 bool AlmacenObra::MuestraFalloTextos(const FalloTextos &fallo, std::int32_t base)
@@ -610,6 +622,26 @@ std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std:
     return cabeza + T(TextoQuedaComoEstaba) + "\n" + AMedias(par, rutaAjustes);
 }
 
+bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes,
+                                bool reemplaza)
+{
+    // Nothing is saved that would share its adjustments file with another project file.
+    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
+                     "\n" + T(TextoQuedaComoEstaba));
+        return false;
+    }
+    // A file the engineer marked read-only is kept as it is, and so is the project whose
+    // adjustments file is marked so: nothing of either is written.
+    for (const std::string &fichero : {ruta, rutaAjustes}) {
+        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
+            MuestraError(T(TextoSoloLectura) + " " + fichero);
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string AlmacenObra::Gemelo(const std::string &ruta) const
 {
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
@@ -658,19 +690,8 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
     const std::string ruta = nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra;
     const bool reemplaza = nuevo && nuevo->reemplaza;
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    // Nothing is saved that would share its adjustments file with another project file.
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + T(TextoQuedaComoEstaba));
+    if (!SePuedeGrabar(ruta, rutaAjustes, reemplaza)) {
         return false;
-    }
-    // A file the engineer marked read-only is kept as it is, and so is the project whose
-    // adjustments file is marked so: nothing of either is written.
-    for (const std::string &fichero : {ruta, rutaAjustes}) {
-        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
-            MuestraError(T(TextoSoloLectura) + " " + fichero);
-            return false;
-        }
     }
     CerrojoNuevo cerrojo;
     if (nuevo) {

@@ -143,6 +143,13 @@ private:
     std::string NoGrabadoAMedias(const RecuperacionPar &par, const std::string &ruta,
                                  const std::string &rutaAjustes) const;
     std::optional<Nombre> PideNombre();
+    // An existing file chosen: refused first where it could not be saved over (told), then the
+    // engineer asked whether to replace it. The name when confirmed; otro true when declined,
+    // so that another is chosen.
+    std::optional<Nombre> ConfirmaReemplazo(const std::string &ruta, bool &otro);
+    // Whether the project may be written under ruta: no other project file shares its
+    // adjustments file, and neither file that would be written is marked read-only (told).
+    bool SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes, bool reemplaza);
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;
     std::vector<FiltroFichero> FiltrosObra() const;

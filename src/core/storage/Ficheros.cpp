@@ -454,31 +454,7 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
     VaciaCarpeta(nuevoCompanero.destino);
     error = Renombra(nuevo);
     if (!error.empty()) {
-        resultado.error = error;
-        // The companion goes back to what it held; one that did not exist goes again. The
-        // record goes before the copy does: a record beside the file's new contents and no
-        // copy tells that the copy was taken away, and what the files hold without a record
-        // (the copy beside its new contents) tells the next RecuperaPar to put it back.
-        if (existia && Borra(registro.temporal, registro.temporal)) {
-            registro.temporal.clear();
-        }
-        const bool devuelto = existia ? Renombra(copia).empty()
-                                      : Borra(nuevoCompanero.destino, nuevoCompanero.destino);
-        if (!devuelto) {
-            // Both the new file and the copy stay, and the record that names them where it
-            // could not go.
-            resultado.companeroCambiado = true;
-            resultado.copia = copia.temporal;
-            return resultado;
-        }
-        // The pair is whole again: what stays of the file's new contents, record or not, is
-        // of no use to anyone, and a restart takes it for what it is.
-        VaciaCarpeta(nuevoCompanero.destino);
-        Descarta(nuevo);
-        if (!registro.temporal.empty()) {
-            Borra(registro.temporal, registro.temporal);
-        }
-        return resultado;
+        return DevuelvePar(error, existia, nuevo, nuevoCompanero, copia, registro);
     }
     VaciaCarpeta(nuevo.destino);
     // The old companion went with the old file. The record goes last, once the copy has gone:
@@ -487,6 +463,38 @@ EscrituraPar SistemaFicherosDisco::EscribePar(const std::string &ruta, std::stri
         Borra(registro.temporal, registro.temporal);
     }
     copia.temporal.clear();
+    return resultado;
+}
+
+EscrituraPar SistemaFicherosDisco::DevuelvePar(const std::string &error, bool existia,
+                                               Preparado &nuevo, Preparado &nuevoCompanero,
+                                               Preparado &copia, Preparado &registro)
+{
+    EscrituraPar resultado;
+    resultado.error = error;
+    // The companion goes back to what it held; one that did not exist goes again. The record
+    // goes before the copy does: a record beside the file's new contents and no copy tells
+    // that the copy was taken away, and what the files hold without a record (the copy beside
+    // its new contents) tells the next RecuperaPar to put it back.
+    if (existia && Borra(registro.temporal, registro.temporal)) {
+        registro.temporal.clear();
+    }
+    const bool devuelto =
+        existia ? Renombra(copia).empty() : Borra(nuevoCompanero.destino, nuevoCompanero.destino);
+    if (!devuelto) {
+        // Both the new file and the copy stay, and the record that names them where it could
+        // not go.
+        resultado.companeroCambiado = true;
+        resultado.copia = copia.temporal;
+        return resultado;
+    }
+    // The pair is whole again: what stays of the file's new contents, record or not, is of no
+    // use to anyone, and a restart takes it for what it is.
+    VaciaCarpeta(nuevoCompanero.destino);
+    Descarta(nuevo);
+    if (!registro.temporal.empty()) {
+        Borra(registro.temporal, registro.temporal);
+    }
     return resultado;
 }
 

@@ -224,6 +224,10 @@ private:
     struct Listado;
     Listado Lista(const std::string &fichero) const;
 
+    // The file of a pair write could not take its place once the companion took its own: the
+    // companion goes back to what it held, and what the write left goes.
+    EscrituraPar DevuelvePar(const std::string &error, bool existia, Preparado &nuevo,
+                             Preparado &nuevoCompanero, Preparado &copia, Preparado &registro);
     // Renames the temporary over its file; a failure removes the temporary.
     std::string Coloca(Preparado &p);
     // Renames the temporary over its file; a failure keeps it.
