@@ -928,6 +928,14 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     if (!TieneFichero()) {
         return false;
     }
+    // A choice stored where another project file's adjustments are would be that project's
+    // too, and a half-done save of it could put its old copy back over the choice.
+    const std::string &ruta = m_estado.obra.NombreFicheroObra;
+    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+        MuestraError(T(TextoNoGrabado) + " " + NombreFicheroAjustes() + "\n" +
+                     Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba));
+        return false;
+    }
     FicheroAjustes ajustes(m_ficheros, NombreFicheroAjustes(), m_estado.ejecucion);
     const ResultadoAjustes r =
         ajustes.GrabaUnTramoPresion(DP, TramoActual, AlturaActual, eleccion);

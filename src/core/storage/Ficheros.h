@@ -9,10 +9,12 @@
 // A pair write (a project file and its adjustments file) takes two renames. Before the first,
 // the writer leaves beside the file a record of the write, flushed to the disk, that names its
 // new contents and the copy of the companion's old contents; the record goes last, once both
-// files hold their new contents or both hold their old ones again. A writer killed between the
-// renames, or one whose undoing failed, thus leaves what the next RecuperaPar needs to put the
-// old pair back, and the copy is never removed while the old file stands beside the new
-// companion.
+// files hold their new contents, or just before the copy is put back when the file could not
+// take its place (the file's new contents beside the copy then tell the same without it). A
+// writer killed between the renames, or one whose undoing failed, thus leaves what the next
+// RecuperaPar needs to put the old pair back, and the copy is never removed while the old file
+// stands beside the new companion; a record beside the file's new contents whose copy is gone
+// means that the copy was taken away.
 
 #include <cstdint>
 #include <functional>

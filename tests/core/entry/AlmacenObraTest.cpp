@@ -226,6 +226,23 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
                                  "/obras/presa.dpe\nEl fichero queda como estaba.")}
                            : std::vector<MensajeMostrado>{});
         EXPECT_EQ(o.ficheros.Escrituras(Ruta), comparte ? 0 : 1);
+
+        // Nor is a reinforcement choice stored in the adjustments file they would share.
+        o.mensajes.olvida();
+        if (comparte) {
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        EXPECT_EQ(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 2, 2}), !comparte);
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  comparte ? std::vector<MensajeMostrado>{Error(
+                                 "No se ha podido grabar el fichero /obras/presa.dpe\nSu fichero "
+                                 "de ajustes de armadura sería también el de otro fichero de "
+                                 "obra de la carpeta: " +
+                                 otro +
+                                 "\nFichero de ajustes de armadura que compartirían: "
+                                 "/obras/presa.dpe\nEl fichero queda como estaba.")}
+                           : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(o.ficheros.Escrituras(RutaAjustes), comparte ? 0 : 1);
     }
 }
 

@@ -1247,14 +1247,19 @@ TEST_F(FicherosDisco, SoloSeLeenFicherosNormales)
     ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
     const std::string dispositivo = Ruta("dispositivo.dvk");
     fs::create_symlink("/dev/null", dispositivo);
+    // A socket's path must be short: it is made under /tmp and reached by a link, as a link
+    // is read as what it leads to.
     const std::string conector = Ruta("conector.dvk");
+    const std::string enchufe = "/tmp/dravek-" + std::to_string(::getpid()) + ".sock";
     const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(s, 0);
     sockaddr_un direccion{};
     direccion.sun_family = AF_UNIX;
-    ASSERT_LT(conector.size(), sizeof(direccion.sun_path));
-    conector.copy(direccion.sun_path, conector.size());
+    ASSERT_LT(enchufe.size(), sizeof(direccion.sun_path));
+    enchufe.copy(direccion.sun_path, enchufe.size());
+    fs::remove(enchufe);
     ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr *>(&direccion), sizeof(direccion)), 0);
+    fs::create_symlink(enchufe, conector);
     const std::string carpeta = Ruta("carpeta.dvk");
     fs::create_directory(carpeta);
     const std::string roto = Ruta("roto.dvk");
@@ -1286,6 +1291,7 @@ TEST_F(FicherosDisco, SoloSeLeenFicherosNormales)
         EXPECT_EQ(disco.EnlaceRoto(c.ruta), c.enlace);
     }
     ::close(s);
+    fs::remove(enchufe);
 }
 
 // The files another project file may share an adjustments file with: those of the folder, and
