@@ -19,13 +19,13 @@ public:
     {
         ++m_lecturas[ruta];
         if (m_lecturasFallidas.count(ruta) != 0) {
-            return {LecturaFichero::Estado::Fallo, {}, "Input/output error"};
+            return {LecturaFichero::Estado::Fallo, {}, "Input/output error", {}};
         }
         const auto it = m_ficheros.find(ruta);
         if (it == m_ficheros.end()) {
-            return {LecturaFichero::Estado::NoExiste, {}, {}};
+            return {LecturaFichero::Estado::NoExiste, {}, {}, {}};
         }
-        return {LecturaFichero::Estado::Leido, it->second, {}};
+        return {LecturaFichero::Estado::Leido, it->second, {}, {}};
     }
 
     std::string EscribeEntero(const std::string &ruta, std::string_view bytes) override
@@ -77,6 +77,27 @@ public:
         return m_soloLectura.count(ruta) != 0 && m_ficheros.count(ruta) != 0;
     }
 
+    std::string EnlaceRoto(const std::string &ruta) override
+    {
+        const auto it = m_enlacesRotos.find(ruta);
+        return it == m_enlacesRotos.end() ? std::string() : it->second;
+    }
+
+    // The files of ruta's folder, as the paths held spell it.
+    std::vector<std::string> FicherosJunto(const std::string &ruta) override
+    {
+        const std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+        std::vector<std::string> junto;
+        for (const auto &fichero : m_ficheros) {
+            const std::string &nombre = fichero.first;
+            if (nombre.compare(0, carpeta.size(), carpeta) == 0 &&
+                nombre.find('/', carpeta.size()) == std::string::npos) {
+                junto.push_back(nombre);
+            }
+        }
+        return junto;
+    }
+
     void Pon(const std::string &ruta, std::string bytes) { m_ficheros[ruta] = std::move(bytes); }
     bool Existe(const std::string &ruta) const { return m_ficheros.count(ruta) != 0; }
     const std::string &Contenido(const std::string &ruta) const { return m_ficheros.at(ruta); }
@@ -97,6 +118,11 @@ public:
     // The write after n successful ones fails (0: the next one).
     void FallaEscrituraTras(int n) { m_fallaTras = n; }
     void NombreMalo(const std::string &ruta) { m_nombresMalos.insert(ruta); }
+    // ruta is a link to destino, where there is no file.
+    void EnlazaANada(const std::string &ruta, const std::string &destino)
+    {
+        m_enlacesRotos[ruta] = destino;
+    }
     // The file is marked read-only (mode 0444).
     void MarcaSoloLectura(const std::string &ruta) { m_soloLectura.insert(ruta); }
 
@@ -133,6 +159,7 @@ private:
     std::set<std::string> m_escriturasFallidas;
     std::set<std::string> m_nombresMalos;
     std::set<std::string> m_soloLectura;
+    std::map<std::string, std::string> m_enlacesRotos;
     int m_fallaTras = -1;
     std::vector<std::string> m_recuperados;
 };

@@ -8,6 +8,7 @@
 #include "core/model/TextosComunes.h"
 #include "core/reinforced/AjustesGuardados.h"
 #include "core/storage/CarpetaDialogos.h"
+#include "core/storage/TextoFallo.h"
 #include "core/validation/GeometriaEstandar.h"
 
 #include <array>
@@ -64,6 +65,15 @@ constexpr std::int32_t TextoCopiaSegunRegistro = 1829;
 constexpr std::int32_t TextoComoEncontrar = 1830;
 constexpr std::int32_t TextoRegistroDeEsa = 1831;
 constexpr std::int32_t TextoTituloEnFichero = 1832;
+// Two project files sharing one adjustments file; an adjustments file that is a link to
+// nothing; a copy of the adjustments that a save left half done took away.
+constexpr std::int32_t TextoGemelo = 1869;
+constexpr std::int32_t TextoAjustesCompartidos = 1870;
+constexpr std::int32_t TextoAjustesEnlaceRoto = 1871;
+constexpr std::int32_t TextoApuntaA = 1872;
+constexpr std::int32_t TextoSinAjustesEnlazados = 1873;
+constexpr std::int32_t TextoCopiaPerdida = 1874;
+constexpr std::int32_t TextoBusqueLaCopia = 1875;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.
@@ -201,6 +211,11 @@ std::string AlmacenObra::T(std::int32_t n) const
     return Texto(m_estado.ejecucion.DesplazamientoIdioma, n);
 }
 
+std::string AlmacenObra::PorQue(const std::string &error) const
+{
+    return TextoFallo(error, m_estado.ejecucion.DesplazamientoIdioma);
+}
+
 void AlmacenObra::MuestraError(const std::string &texto)
 {
     m_mensajes.Muestra(texto, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
@@ -210,7 +225,7 @@ void AlmacenObra::MuestraNoAnulados(std::int16_t tramo, const std::string &fiche
                                     const std::string &error)
 {
     MuestraError(T(TextoNoAnulados) + " " + std::to_string(tramo) + ": " + fichero +
-                 ConError(error) + "\n" + T(TextoNoSeCalcula));
+                 ConError(PorQue(error)) + "\n" + T(TextoNoSeCalcula));
 }
 
 bool AlmacenObra::TieneFichero() const
@@ -229,11 +244,13 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
 {
     const LecturaFichero lectura = m_ficheros.Lee(ruta);
     if (lectura.estado == LecturaFichero::Estado::NoExiste) {
-        MuestraError(T(TextoNoExiste) + " " + ruta);
+        MuestraError(
+            T(TextoNoExiste) + " " + ruta +
+            (lectura.enlace.empty() ? "" : "\n" + T(TextoApuntaA) + " " + lectura.enlace));
         return std::nullopt;
     }
     if (lectura.estado == LecturaFichero::Estado::Fallo) {
-        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + lectura.error);
+        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error));
         return std::nullopt;
     }
     FicheroRegistros imagen(lectura.bytes);
@@ -278,10 +295,11 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     // old file beside new adjustments is not opened.
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
     const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-    if (par.estado != RecuperacionPar::Estado::Terminada) {
+    if (!par.Entero()) {
         MuestraError(NoAbiertaAMedias(par, ruta, rutaAjustes, cabecera.cabecera.Obra));
         return std::nullopt;
     }
+    AvisaAjustes(par, rutaAjustes);
     QuedaCerrojo(std::move(cerrojo));
     m_ficheros.LimpiaTemporales(ruta);
     m_ficheros.LimpiaTemporales(rutaAjustes);
@@ -354,26 +372,57 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         }
         ruta = ConExtensionObra(ruta);
         RecuerdaCarpetaDialogo(m_configuracion, ruta);
+        const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
+        if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+            // Another project's adjustments would become this one's: told, and the engineer
+            // chooses again.
+            MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
+                         Compartido(gemelo, rutaAjustes));
+            continue;
+        }
         const LecturaFichero sonda = m_ficheros.Lee(ruta);
         if (sonda.estado == LecturaFichero::Estado::Leido) {
-            // Replacing another project loses it: asked first.
-            if (m_mensajes.Muestra(T(TextoReemplazar) + "\n" + ruta, BotonesMensaje::SiNo,
-                                   IconoMensaje::Exclamacion,
-                                   T(TextoConfirmacion)) == RespuestaMensaje::Si) {
-                return Nombre{ruta, true};
+            bool otro = false;
+            std::optional<Nombre> reemplazo = ConfirmaReemplazo(ruta, otro);
+            if (otro) {
+                continue;
             }
-            continue;
+            return reemplazo;
         }
         std::string error = sonda.error;
         if (sonda.estado == LecturaFichero::Estado::NoExiste) {
             error = m_ficheros.CompruebaNombreNuevo(ruta);
         }
         if (error.empty()) {
-            return Nombre{ruta, false};
+            return Nombre{ruta, false, std::nullopt};
         }
         // A name the file cannot be created under: told, and the engineer chooses again.
-        MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + error);
+        MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + PorQue(error));
     }
+}
+
+std::optional<AlmacenObra::Nombre> AlmacenObra::ConfirmaReemplazo(const std::string &ruta,
+                                                                  bool &otro)
+{
+    // A file that could not be saved over is refused before the engineer is asked to replace
+    // it: open in another program, or a save over it left half done.
+    CerrojoNuevo cerrojo = TomaCerrojo(ruta, true);
+    if (!cerrojo.libre) {
+        return std::nullopt;
+    }
+    const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
+    if (const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes); !par.Entero()) {
+        MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
+        return std::nullopt;
+    }
+    // Replacing another project loses it: asked first.
+    if (m_mensajes.Muestra(T(TextoReemplazar) + "\n" + ruta, BotonesMensaje::SiNo,
+                           IconoMensaje::Exclamacion,
+                           T(TextoConfirmacion)) == RespuestaMensaje::Si) {
+        return Nombre{ruta, true, std::move(cerrojo)};
+    }
+    otro = true;
+    return std::nullopt;
 }
 
 bool AlmacenObra::MuestraFalloTextos(const FalloTextos &fallo, std::int32_t base)
@@ -501,13 +550,15 @@ std::string AlmacenObra::AMedias(const RecuperacionPar &par, const std::string &
     switch (par.estado) {
     case Estado::Terminada:
         break;
+    case Estado::CopiaPerdida:
+        return CopiaPerdida(par, rutaAjustes);
     case Estado::NoDeshecha:
-        return par.error + "\n" + AjustesAMedias(rutaAjustes, par.copia);
+        return PorQue(par.error) + "\n" + AjustesAMedias(rutaAjustes, par.copia);
     case Estado::RegistroIlegible:
         // A record that cannot be read says nothing of what the files hold: only it is named.
-        return par.error + ": " + par.registro;
+        return PorQue(par.error) + ": " + par.registro;
     case Estado::CarpetaIlegible:
-        return T(TextoCarpetaSinLista) + " " + par.carpeta + "\n" + par.error;
+        return T(TextoCarpetaSinLista) + " " + par.carpeta + "\n" + PorQue(par.error);
     case Estado::SinPrueba:
         return (par.registro.empty() ? T(TextoSinRegistro)
                                      : T(TextoRegistroRoto) + " " + par.registro) +
@@ -539,6 +590,7 @@ std::string AlmacenObra::NoAbiertaAMedias(const RecuperacionPar &par, const std:
         return T(TextoNoAbierta) + " " + ruta + "\n" + T(TextoSinPrueba) + "\n" +
                T(TextoTituloEnFichero) + " " + titulo + "\n" + AMedias(par, rutaAjustes);
     case Estado::CompaneroPerdido:
+    case Estado::CopiaPerdida:
     case Estado::Terminada:
         break;
     }
@@ -552,7 +604,7 @@ std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std:
     const std::string cabeza = T(TextoNoGrabado) + " " + ruta + "\n";
     switch (par.estado) {
     case Estado::NoDeshecha:
-        return cabeza + par.error + "\n" + T(TextoObraConservada) + "\n" +
+        return cabeza + PorQue(par.error) + "\n" + T(TextoObraConservada) + "\n" +
                AjustesAMedias(rutaAjustes, par.copia);
     case Estado::RegistroIlegible:
         return cabeza + AMedias(par, rutaAjustes);
@@ -563,10 +615,66 @@ std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std:
         return cabeza + T(TextoSinPrueba) + "\n" + T(TextoQuedaComoEstaba) + "\n" +
                AMedias(par, rutaAjustes);
     case Estado::CompaneroPerdido:
+    case Estado::CopiaPerdida:
     case Estado::Terminada:
         break;
     }
     return cabeza + T(TextoQuedaComoEstaba) + "\n" + AMedias(par, rutaAjustes);
+}
+
+bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes,
+                                bool reemplaza)
+{
+    // Nothing is saved that would share its adjustments file with another project file.
+    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
+                     "\n" + T(TextoQuedaComoEstaba));
+        return false;
+    }
+    // A file the engineer marked read-only is kept as it is, and so is the project whose
+    // adjustments file is marked so: nothing of either is written.
+    for (const std::string &fichero : {ruta, rutaAjustes}) {
+        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
+            MuestraError(T(TextoSoloLectura) + " " + fichero);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string AlmacenObra::Gemelo(const std::string &ruta) const
+{
+    const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
+    for (const std::string &otro : m_ficheros.FicherosJunto(ruta)) {
+        if (otro != ruta && DerivaNombreFicheroAjustes(otro) == rutaAjustes) {
+            return otro;
+        }
+    }
+    return {};
+}
+
+std::string AlmacenObra::Compartido(const std::string &gemelo,
+                                    const std::string &rutaAjustes) const
+{
+    return T(TextoGemelo) + " " + gemelo + "\n" + T(TextoAjustesCompartidos) + " " + rutaAjustes;
+}
+
+std::string AlmacenObra::CopiaPerdida(const RecuperacionPar &par,
+                                      const std::string &rutaAjustes) const
+{
+    return T(TextoCopiaPerdida) + " " + par.copia + "\n" + T(TextoBusqueLaCopia) + " " +
+           (par.companero.empty() ? rutaAjustes : par.companero);
+}
+
+void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &rutaAjustes)
+{
+    if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
+        MuestraError(CopiaPerdida(par, rutaAjustes));
+    }
+    if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
+        MuestraError(T(TextoAjustesEnlaceRoto) + " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " +
+                     enlace + "\n" + T(TextoSinAjustesEnlazados));
+    }
 }
 
 void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
@@ -576,23 +684,19 @@ void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
     }
 }
 
-bool AlmacenObra::EscribeObra(CapturaDatos &v, const std::optional<Nombre> &nuevo,
+bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
                               const FicheroRegistros &imagen)
 {
     const std::string ruta = nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra;
     const bool reemplaza = nuevo && nuevo->reemplaza;
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    // A file the engineer marked read-only is kept as it is, and so is the project whose
-    // adjustments file is marked so: nothing of either is written.
-    for (const std::string &fichero : {ruta, rutaAjustes}) {
-        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
-            MuestraError(T(TextoSoloLectura) + " " + fichero);
-            return false;
-        }
+    if (!SePuedeGrabar(ruta, rutaAjustes, reemplaza)) {
+        return false;
     }
     CerrojoNuevo cerrojo;
     if (nuevo) {
-        cerrojo = TomaCerrojo(ruta, true);
+        cerrojo = nuevo->cerrojo ? std::move(*nuevo->cerrojo) : TomaCerrojo(ruta, true);
+        nuevo->cerrojo.reset();
         if (!cerrojo.libre) {
             return false;
         }
@@ -600,9 +704,12 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, const std::optional<Nombre> &nuev
     // What killed writers of these files left beside them goes before the folder gets more; a
     // save over the project that was cut off between its files is ended first.
     const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-    if (par.estado != RecuperacionPar::Estado::Terminada) {
+    if (!par.Entero()) {
         MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
         return false;
+    }
+    if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
+        MuestraError(CopiaPerdida(par, rutaAjustes));
     }
     m_ficheros.LimpiaTemporales(ruta);
     m_ficheros.LimpiaTemporales(rutaAjustes);
@@ -621,12 +728,12 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, const std::optional<Nombre> &nuev
         escritura.error = m_ficheros.EscribeEntero(ruta, imagen.Bytes());
     }
     if (escritura.companeroCambiado) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + escritura.error + "\n" +
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(escritura.error) + "\n" +
                      T(TextoObraConservada) + "\n" + AjustesAMedias(rutaAjustes, escritura.copia));
         return false;
     }
     if (!escritura.error.empty()) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + escritura.error + "\n" +
+        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(escritura.error) + "\n" +
                      T(TextoQuedaComoEstaba) +
                      (reemplaza ? "\n" + T(TextoAjustesComoEstaban) + " " + rutaAjustes : ""));
         return false;
@@ -821,6 +928,14 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     if (!TieneFichero()) {
         return false;
     }
+    // A choice stored where another project file's adjustments are would be that project's
+    // too, and a half-done save of it could put its old copy back over the choice.
+    const std::string &ruta = m_estado.obra.NombreFicheroObra;
+    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+        MuestraError(T(TextoNoGrabado) + " " + NombreFicheroAjustes() + "\n" +
+                     Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba));
+        return false;
+    }
     FicheroAjustes ajustes(m_ficheros, NombreFicheroAjustes(), m_estado.ejecucion);
     const ResultadoAjustes r =
         ajustes.GrabaUnTramoPresion(DP, TramoActual, AlturaActual, eleccion);
@@ -832,11 +947,11 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
         break;
     case ResultadoAjustes::Estado::Ilegible:
         MuestraError(T(TextoAjustesDanados) + " " + ajustes.NombreFicheroAjustes() +
-                     ConError(r.error));
+                     ConError(PorQue(r.error)));
         break;
     case ResultadoAjustes::Estado::FalloEscritura:
-        MuestraError(T(TextoNoGrabado) + " " + ajustes.NombreFicheroAjustes() + "\n" + r.error +
-                     "\n" + T(TextoQuedaComoEstaba));
+        MuestraError(T(TextoNoGrabado) + " " + ajustes.NombreFicheroAjustes() + "\n" +
+                     PorQue(r.error) + "\n" + T(TextoQuedaComoEstaba));
         break;
     }
     return false;

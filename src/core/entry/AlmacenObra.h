@@ -116,16 +116,18 @@ public:
     AjustesCalculo AjustesParaCalcular(CapturaDatos &ventana);
 
 private:
-    struct Nombre {
-        std::string ruta;
-        bool reemplaza = false; // an existing file chosen and confirmed: it starts empty
-    };
     // The lock of a file about to become the project's. libre false: another program has it
     // open, and the engineer has been told (what the save or the opening leaves as it was).
     struct CerrojoNuevo {
         bool libre = true;
         bool propio = false; // the project's own file, whose lock is already held
         std::unique_ptr<CerrojoFichero> cerrojo;
+    };
+    struct Nombre {
+        std::string ruta;
+        bool reemplaza = false; // an existing file chosen and confirmed: it starts empty
+        // The replaced file's lock, taken before the engineer was asked.
+        std::optional<CerrojoNuevo> cerrojo;
     };
     CerrojoNuevo TomaCerrojo(const std::string &ruta, bool grabando);
     void QuedaCerrojo(CerrojoNuevo &&cerrojo);
@@ -141,11 +143,29 @@ private:
     std::string NoGrabadoAMedias(const RecuperacionPar &par, const std::string &ruta,
                                  const std::string &rutaAjustes) const;
     std::optional<Nombre> PideNombre();
+    // An existing file chosen: refused first where it could not be saved over (told), then the
+    // engineer asked whether to replace it. The name when confirmed; otro true when declined,
+    // so that another is chosen.
+    std::optional<Nombre> ConfirmaReemplazo(const std::string &ruta, bool &otro);
+    // Whether the project may be written under ruta: no other project file shares its
+    // adjustments file, and neither file that would be written is marked read-only (told).
+    bool SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes, bool reemplaza);
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;
     std::vector<FiltroFichero> FiltrosObra() const;
-    bool EscribeObra(CapturaDatos &ventana, const std::optional<Nombre> &nuevo,
+    bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo,
                      const FicheroRegistros &imagen);
+    // Another project file beside ruta whose adjustments file would be ruta's (a name that
+    // differs only in case); empty when there is none.
+    std::string Gemelo(const std::string &ruta) const;
+    // The lines that name the two project files and the adjustments file they would share.
+    std::string Compartido(const std::string &gemelo, const std::string &rutaAjustes) const;
+    // What the open tells of the adjustments of a project that does open: a copy of them that
+    // a save left half done took away, an adjustments file that is a link to nothing.
+    void AvisaAjustes(const RecuperacionPar &par, const std::string &rutaAjustes);
+    std::string CopiaPerdida(const RecuperacionPar &par, const std::string &rutaAjustes) const;
+    // The store's description of a failure in the program's words.
+    std::string PorQue(const std::string &error) const;
     std::optional<CabeceraObra> CabeceraDeVentana(CapturaDatos &ventana);
     std::optional<BloqueTramo> BloqueDeVentana(CapturaDatos &ventana);
     bool MuestraFalloTextos(const FalloTextos &fallo, std::int32_t base);

@@ -9,10 +9,12 @@
 // A pair write (a project file and its adjustments file) takes two renames. Before the first,
 // the writer leaves beside the file a record of the write, flushed to the disk, that names its
 // new contents and the copy of the companion's old contents; the record goes last, once both
-// files hold their new contents or both hold their old ones again. A writer killed between the
-// renames, or one whose undoing failed, thus leaves what the next RecuperaPar needs to put the
-// old pair back, and the copy is never removed while the old file stands beside the new
-// companion.
+// files hold their new contents, or just before the copy is put back when the file could not
+// take its place (the file's new contents beside the copy then tell the same without it). A
+// writer killed between the renames, or one whose undoing failed, thus leaves what the next
+// RecuperaPar needs to put the old pair back, and the copy is never removed while the old file
+// stands beside the new companion; a record beside the file's new contents whose copy is gone
+// means that the copy was taken away.
 
 #include <cstdint>
 #include <functional>
@@ -25,15 +27,27 @@
 
 namespace dravek {
 
+// What the store says, as the system says its own failures, of a name that is no file it reads
+// (LecturaFichero::error) and of a pair write's record that is a link to nothing
+// (RecuperacionPar::error); TextoFallo names them in the program's words.
+inline constexpr std::string_view NoEsFicheroTuberia = "Is a named pipe";
+inline constexpr std::string_view NoEsFicheroDispositivo = "Is a device";
+inline constexpr std::string_view NoEsFicheroConector = "Is a socket";
+inline constexpr std::string_view EnlaceSinDestino = "Is a link to no file";
+
 struct LecturaFichero {
     enum class Estado {
         Leido,    // bytes holds the whole file
-        NoExiste, // there is no file (nor folder) of that name
-        Fallo,    // it exists but cannot be read: a folder, no permission, a device error
+        NoExiste, // there is no file (nor folder) of that name, or a link of it leads nowhere
+        // It exists but cannot be read: no regular file (a folder, a named pipe, a device, a
+        // socket), no permission, a device error.
+        Fallo,
     };
     Estado estado = Estado::NoExiste;
     std::string bytes;
     std::string error; // the system's description of a failure
+    // NoExiste through a link that leads nowhere: where the link points, as it is written.
+    std::string enlace;
 };
 
 // The end of a pair write (SistemaFicheros::EscribePar).
@@ -71,7 +85,14 @@ struct RecuperacionPar {
         // The file's folder (carpeta) cannot be listed (error): whether a pair write was left
         // half done there is not known, and nothing is touched.
         CarpetaIlegible,
+        // A record read whole (registro) tells that the companion took its place and the file
+        // did not, and names a copy of the companion's old contents (copia, beside companero)
+        // that is gone: nothing can put the old companion back, so the write is ended, the
+        // old file beside the new companion. The pair is whole, if not as it was.
+        CopiaPerdida,
     };
+    // Whether the file may be opened and saved over: no pair write of it is left half done.
+    bool Entero() const { return estado == Estado::Terminada || estado == Estado::CopiaPerdida; }
     Estado estado = Estado::Terminada;
     std::string error; // the system's description, where the system gave one
     std::string copia;
@@ -123,6 +144,15 @@ public:
     // Whether the file (or the one a link points to) exists and is marked read-only for this
     // user: the engineer's mark is kept even where the system would let the file be replaced.
     virtual bool SoloLectura(const std::string &ruta) = 0;
+
+    // Where a link of that name points, as it is written, when it leads to no file; empty when
+    // the name is no link, or one that leads to a file.
+    virtual std::string EnlaceRoto(const std::string &ruta) = 0;
+
+    // The files beside ruta (ruta's folder as ruta spells it, and their names), itself included,
+    // and the files that left a pair write's record there: those another project file may
+    // share a companion with. Nothing when the folder cannot be listed.
+    virtual std::vector<std::string> FicherosJunto(const std::string &ruta) = 0;
 };
 
 // The files on the disk.
@@ -149,6 +179,8 @@ public:
     void LimpiaTemporales(const std::string &ruta) override;
     std::string CompruebaNombreNuevo(const std::string &ruta) override;
     bool SoloLectura(const std::string &ruta) override;
+    std::string EnlaceRoto(const std::string &ruta) override;
+    std::vector<std::string> FicherosJunto(const std::string &ruta) override;
 
 private:
     // A new content written and flushed beside the file it is to replace (a link's target).
@@ -156,7 +188,7 @@ private:
         std::string destino;
         std::string temporal; // empty once it took the file's place or was removed
     };
-    // final: how the temporary's name ends, which tells what it is (Ficheros.cpp); id: the
+    // final: how the temporary's name ends, which tells what it is (RegistroPar.h); id: the
     // write's own part of the name, shared by the files of one pair write (a new one when
     // empty).
     std::string Prepara(const std::string &ruta, std::string_view bytes, Preparado &p,
@@ -190,24 +222,44 @@ private:
     bool Borra(const std::string &nombre, const std::string &averiado);
     // Flushes the folder of destino; a failure is no failure of the write.
     void VaciaCarpeta(const std::string &destino);
-    // What pair writes left in the folder of fichero (Ficheros.cpp).
+    // What pair writes left in the folder of fichero (RecuperaPar.cpp).
     struct Listado;
     Listado Lista(const std::string &fichero) const;
 
+    // The file of a pair write could not take its place once the companion took its own: the
+    // companion goes back to what it held, and what the write left goes.
+    EscrituraPar DevuelvePar(const std::string &error, bool existia, Preparado &nuevo,
+                             Preparado &nuevoCompanero, Preparado &copia, Preparado &registro);
     // Renames the temporary over its file; a failure removes the temporary.
     std::string Coloca(Preparado &p);
     // Renames the temporary over its file; a failure keeps it.
     std::string Renombra(Preparado &p);
     void Descarta(Preparado &p);
-    // What RecuperaPar knows of the pair writes of one file (Ficheros.cpp).
+    // What RecuperaPar knows of the pair writes of one file, and what one of them left
+    // (RecuperaPar.cpp).
     struct Recuperacion;
+    struct Dejado;
+    // Ends the pair writes of the file whose records are in junto; the ids of those records.
+    std::set<std::string> TerminaRegistrados(Recuperacion &r, const Listado &junto,
+                                             RecuperacionPar &resultado);
+    // The ids of the file's pair writes whose leftovers are beside it or its companion and are
+    // not another file's.
+    std::set<std::string> Sueltos(const Recuperacion &r, const Listado &junto,
+                                  const std::string &nombreCompanero) const;
     // Ends the pair write of that id whose record is registro.
     RecuperacionPar TerminaPar(Recuperacion &r, const std::string &registro,
                                const std::string &id);
+    // Undoes a write whose record is read whole where the file did not take its place, and
+    // removes what it left.
+    RecuperacionPar CierraPar(Recuperacion &r, Dejado &d, const std::string &registro);
     // Ends the pair write of that id whose record is missing (registro empty) or cannot be read
     // whole, going by what the files hold.
     RecuperacionPar TerminaSinRegistro(Recuperacion &r, const std::string &id,
                                        const std::string &registro);
+    // Puts the companion's old contents back. 0 or the error number.
+    int DevuelveCompanero(const Dejado &d);
+    // Removes what the write left, its record (none when empty) last; false when any stays.
+    bool BorraDejado(const Dejado &d, const std::string &destino, const std::string &registro);
 
     int Falla(Paso paso, const std::string &fichero) const
     {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dravek {
@@ -180,15 +181,69 @@ TEST(GrabaObra, FicheroExistenteONombreImposible)
     o.mensajes.responde(RespuestaMensaje::Si);
     EXPECT_TRUE(o.almacen.GrabaObra(o.captura));
     EXPECT_EQ(o.mensajes.mostrados(),
-              (std::vector<MensajeMostrado>{
-                  pregunta,
-                  Error("No se puede crear un fichero con ese nombre /no/existe.dvk\nNo such file "
-                        "or directory"),
-                  pregunta}));
+              (std::vector<MensajeMostrado>{pregunta,
+                                            Error("No se puede crear un fichero con ese nombre "
+                                                  "/no/existe.dvk\nNo existe ese fichero o "
+                                                  "carpeta (No such file or directory)"),
+                                            pregunta}));
     EXPECT_EQ(o.ficheros.Contenido(Ruta).size(), 20u * 128u);
     EXPECT_EQ(Registro(o.ficheros.Contenido(Ruta), 20), "0");
     EXPECT_EQ(o.ficheros.Contenido(RutaAjustes), "");
     EXPECT_TRUE(o.almacen.Tramos().empty());
+}
+
+// A project file is not saved beside another project file whose adjustments file would be its
+// own (names that differ only in case, or a name without the ending): the save is refused,
+// naming both and the adjustments file, and nothing is written. Files that derive another
+// adjustments file do not stand in the way.
+TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
+{
+    for (const auto &[otro, comparte] : std::vector<std::pair<std::string, bool>>{
+             {"/obras/presa.DVK", true},
+             {"/obras/Presa.dvk", false},
+             {"/obras/presa", true},
+             {"/obras/presa.Dvk", true},
+             {"/obras/presa.dpe.dvk", false},
+             {"/obras/otra/presa.DVK", false},
+         }) {
+        SCOPED_TRACE(otro);
+        ObraPrueba o;
+        o.ficheros.Pon(Ruta, Golden("obra_coma.dvk"));
+        ASSERT_TRUE(o.abre(Ruta));
+        o.ficheros.Pon(otro, "otra obra");
+        ponTexto(o.captura.edObra, "Presa 2");
+        if (comparte) {
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        EXPECT_EQ(o.almacen.GrabaObra(o.captura), !comparte);
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  comparte ? std::vector<MensajeMostrado>{Error(
+                                 "No se ha podido grabar el fichero /obras/presa.dvk\nSu fichero "
+                                 "de ajustes de armadura sería también el de otro fichero de "
+                                 "obra de la carpeta: " +
+                                 otro +
+                                 "\nFichero de ajustes de armadura que compartirían: "
+                                 "/obras/presa.dpe\nEl fichero queda como estaba.")}
+                           : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(o.ficheros.Escrituras(Ruta), comparte ? 0 : 1);
+
+        // Nor is a reinforcement choice stored in the adjustments file they would share.
+        o.mensajes.olvida();
+        if (comparte) {
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        EXPECT_EQ(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 2, 2}), !comparte);
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  comparte ? std::vector<MensajeMostrado>{Error(
+                                 "No se ha podido grabar el fichero /obras/presa.dpe\nSu fichero "
+                                 "de ajustes de armadura sería también el de otro fichero de "
+                                 "obra de la carpeta: " +
+                                 otro +
+                                 "\nFichero de ajustes de armadura que compartirían: "
+                                 "/obras/presa.dpe\nEl fichero queda como estaba.")}
+                           : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(o.ficheros.Escrituras(RutaAjustes), comparte ? 0 : 1);
+    }
 }
 
 // A write that fails is told; the file stays whole and the project keeps its state.
@@ -202,9 +257,9 @@ TEST(GrabaObra, FalloDeEscritura)
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(o.almacen.GrabaObra(o.captura));
     EXPECT_EQ(o.mensajes.mostrados(),
-              std::vector<MensajeMostrado>{
-                  Error("No se ha podido grabar el fichero /obras/Obra1.dvk\nNo space left on "
-                        "device\nEl fichero queda como estaba.")});
+              std::vector<MensajeMostrado>{Error(
+                  "No se ha podido grabar el fichero /obras/Obra1.dvk\nNo queda espacio en el "
+                  "disco (No space left on device)\nEl fichero queda como estaba.")});
     EXPECT_FALSE(o.ficheros.Existe("/obras/Obra1.dvk"));
     EXPECT_EQ(o.estado.obra.AbrirObraExistente, Falso);
     EXPECT_FALSE(o.menu.MnImprimir.Enabled);
@@ -400,7 +455,8 @@ TEST(GrabaTramo, AnulacionQueFalla)
     o.ficheros.FallaEscritura(RutaAjustes);
     const MensajeMostrado fallo =
         Error("No se han podido anular los ajustes de armadura guardados del tramo 1: "
-              "/obras/presa.dpe\nNo space left on device\nEl tramo no se calculará mientras no se "
+              "/obras/presa.dpe\nNo queda espacio en el disco (No space left on device)\nEl tramo "
+              "no se calculará mientras no se "
               "anulen sus ajustes de armadura guardados.");
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     ASSERT_TRUE(o.almacen.GrabaTramo(o.captura, false));
@@ -503,9 +559,9 @@ TEST(GrabaUnTramoPresion, EleccionDelCaso)
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40}));
     EXPECT_EQ(o.mensajes.mostrados(),
-              std::vector<MensajeMostrado>{
-                  Error("No se ha podido grabar el fichero /obras/presa.dpe\nNo space left on "
-                        "device\nEl fichero queda como estaba.")});
+              std::vector<MensajeMostrado>{Error(
+                  "No se ha podido grabar el fichero /obras/presa.dpe\nNo queda espacio en el "
+                  "disco (No space left on device)\nEl fichero queda como estaba.")});
     EXPECT_EQ(Busca(o, 1), -1);
 
     FicheroRegistros lleno;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -100,6 +101,15 @@ public: // the rows of a table of cases prepare and check it
         for (int i = 0; i < avisos; ++i) {
             o.mensajes.responde(RespuestaMensaje::Aceptar);
         }
+        return o.almacen.GrabaObra(o.captura);
+    }
+
+    // The same save refused before the engineer is asked to replace "presa": its one message
+    // answered.
+    bool GrabaSobrePresaRehusada()
+    {
+        o.dialogos.responde(dvk);
+        o.mensajes.responde(RespuestaMensaje::Aceptar);
         return o.almacen.GrabaObra(o.captura);
     }
 
@@ -181,23 +191,26 @@ TEST_F(GuardadoEnDisco, FallosAlGrabarUnaObraSobreOtra)
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::Escribe}] = ENOSPC;
          },
-         false, NoGrabado("No space left on device"), Quedan::Viejos},
+         false, NoGrabado("No queda espacio en el disco (No space left on device)"),
+         Quedan::Viejos},
         {"la carpeta pasa a solo lectura antes de renombrar",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::Renombra}] = EROFS;
              g.fallos[{g.dvk, Paso::Borra}] = EROFS;
          },
-         false, NoGrabado("Read-only file system"), Quedan::Viejos},
+         false, NoGrabado("El disco es de solo lectura (Read-only file system)"), Quedan::Viejos},
         {"no queda sitio para vaciar los ajustes",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Crea}] = ENOSPC;
          },
-         false, NoGrabado("No space left on device"), Quedan::Viejos},
+         false, NoGrabado("No queda espacio en el disco (No space left on device)"),
+         Quedan::Viejos},
         {"el disco se llena al guardar la copia de los ajustes",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Escribe}] = ENOSPC;
          },
-         false, NoGrabado("No space left on device"), Quedan::Viejos},
+         false, NoGrabado("No queda espacio en el disco (No space left on device)"),
+         Quedan::Viejos},
         {"el disco falla al vaciar los ajustes",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Vacia}] = EIO;
@@ -207,12 +220,14 @@ TEST_F(GuardadoEnDisco, FallosAlGrabarUnaObraSobreOtra)
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dpe, Paso::Renombra}] = EACCES;
          },
-         false, NoGrabado("Permission denied"), Quedan::Viejos},
+         false, NoGrabado("Sin permiso para ese fichero o su carpeta (Permission denied)"),
+         Quedan::Viejos},
         {"la obra no ocupa su sitio tras los ajustes vaciados",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::Renombra}] = EACCES;
          },
-         false, NoGrabado("Permission denied"), Quedan::Viejos},
+         false, NoGrabado("Sin permiso para ese fichero o su carpeta (Permission denied)"),
+         Quedan::Viejos},
         {"la carpeta no se vacia tras renombrar",
          [](GuardadoEnDisco &g) {
              g.fallos[{g.dvk, Paso::VaciaCarpeta}] = EIO;
@@ -351,15 +366,18 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
         EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         const std::string aMedias =
             "El fichero de ajustes de armadura ya se ha vaciado: " + dpe +
-            "\nLos ajustes de armadura que tenía se conservan en: " + copia +
+            "\nUna copia de los ajustes de armadura que tenía se conserva en: " + copia +
             "\nVolverán a su fichero la próxima vez que se abra la obra, si para entonces se "
             "puede escribir en su carpeta.";
-        EXPECT_EQ(o.mensajes.mostrados(),
-                  (std::vector<MensajeMostrado>{
-                      Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
-                                           "\nRead-only file system\nEl fichero de la obra "
-                                           "conserva la obra que tenía.\n" +
-                                           aMedias)}));
+        EXPECT_EQ(
+            o.mensajes.mostrados(),
+            (std::vector<MensajeMostrado>{
+                Pregunta(dvk),
+                Error(
+                    "No se ha podido grabar el fichero " + dvk +
+                    "\nEl disco es de solo lectura (Read-only file system)\nEl fichero de la obra "
+                    "conserva la obra que tenía.\n" +
+                    aMedias)}));
         EXPECT_FALSE(o.almacen.TieneFichero());
 
         {
@@ -370,20 +388,22 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
                       std::vector<MensajeMostrado>{
                           Error("No se ha podido abrir la obra: una grabación anterior quedó a "
                                 "medias y no se puede deshacer: " +
-                                dvk + "\nRead-only file system\n" + aMedias)});
+                                dvk + "\nEl disco es de solo lectura (Read-only file system)\n" +
+                                aMedias)});
             EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         }
 
         if (otraVez) {
-            // Saved over again while the folder is still read-only: refused, told the same.
+            // Saved over again while the folder is still read-only: refused before the
+            // engineer is asked to replace the file, told the same.
             o.mensajes.olvida();
-            EXPECT_FALSE(GrabaSobrePresa(1));
-            EXPECT_EQ(o.mensajes.mostrados(),
-                      (std::vector<MensajeMostrado>{
-                          Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk +
-                                               "\nRead-only file system\nEl fichero de la obra "
-                                               "conserva la obra que tenía.\n" +
-                                               aMedias)}));
+            EXPECT_FALSE(GrabaSobrePresaRehusada());
+            EXPECT_EQ(o.mensajes.mostrados(), (std::vector<MensajeMostrado>{Error(
+                                                  "No se ha podido grabar el fichero " + dvk +
+                                                  "\nEl disco es de solo lectura (Read-only file "
+                                                  "system)\nEl fichero de la obra "
+                                                  "conserva la obra que tenía.\n" +
+                                                  aMedias)}));
             EXPECT_EQ(LeeFicheroPrueba(copia), viejosAjustes);
         }
         soloLectura = false;
@@ -433,7 +453,8 @@ TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
     fs::create_directory(registro);
     const std::vector<std::string> aMedias = Nombres(obras);
     ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
-    const std::string ilegible = "Is a directory: " + registro.string();
+    const std::string ilegible =
+        "Es una carpeta, no un fichero (Is a directory): " + registro.string();
 
     {
         ObraPrueba otra{',', &m_disco};
@@ -446,11 +467,10 @@ TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
                             dvk + "\n" + ilegible)});
     }
     o.mensajes.olvida();
-    EXPECT_FALSE(GrabaSobrePresa(1));
-    EXPECT_EQ(
-        o.mensajes.mostrados(),
-        (std::vector<MensajeMostrado>{
-            Pregunta(dvk), Error("No se ha podido grabar el fichero " + dvk + "\n" + ilegible)}));
+    EXPECT_FALSE(GrabaSobrePresaRehusada());
+    EXPECT_EQ(o.mensajes.mostrados(),
+              (std::vector<MensajeMostrado>{
+                  Error("No se ha podido grabar el fichero " + dvk + "\n" + ilegible)}));
     EXPECT_EQ(Nombres(obras), aMedias);
     EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
     EXPECT_EQ(LeeFicheroPrueba(dpe), "");
@@ -638,7 +658,8 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 const std::string porQue =
                     "No se puede leer la lista de ficheros de la carpeta, y sin ella no se sabe "
                     "si una grabación anterior quedó a medias en ella: " +
-                    obras.string() + "\nPermission denied";
+                    obras.string() +
+                    "\nSin permiso para ese fichero o su carpeta (Permission denied)";
                 {
                     ObraPrueba otra{',', &m_disco};
                     otra.mensajes.responde(RespuestaMensaje::Aceptar);
@@ -648,12 +669,11 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                                   Error("No se ha podido abrir la obra: " + dvk + "\n" + porQue +
                                         carpetaLegible)});
                 }
-                // Nor is another project saved over it there.
+                // Nor is another project saved over it there, nor is the engineer asked to.
                 o.mensajes.olvida();
-                EXPECT_FALSE(GrabaSobrePresa(1));
+                EXPECT_FALSE(GrabaSobrePresaRehusada());
                 EXPECT_EQ(o.mensajes.mostrados(),
                           (std::vector<MensajeMostrado>{
-                              Pregunta(dvk),
                               Error("No se ha podido grabar el fichero " + dvk + "\n" + porQue +
                                     "\nEl fichero queda como estaba." + carpetaLegible)}));
                 EXPECT_EQ(Contenidos(obras), antes);
@@ -692,7 +712,8 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                         "\nEl registro de esa grabación no se puede leer entero: " + registro +
                         "\nEl fichero de ajustes de armadura ya no tiene los ajustes que tenía "
                         "antes de esa grabación: " +
-                        dpe + "\nLos ajustes de armadura que tenía se conservan en: " + copia +
+                        dpe + "\nUna copia de los ajustes de armadura que tenía se conserva en: " +
+                        copia +
                         "\nSi el fichero de la obra tiene la obra de antes de esa grabación, "
                         "ponga la copia en lugar del fichero de ajustes de armadura; si tiene la "
                         "que se grabó, borre la copia. Después borre el registro, si lo hay, y "
@@ -719,6 +740,26 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 }
                 EXPECT_EQ(Contenidos(obras), antes);
                 fs::remove(otraRuta);
+                // A new project saved as the other name would share the adjustments file of
+                // "presa": refused, both named, and the engineer asked for another name.
+                const std::map<std::string, std::string> sinLaOtra = Contenidos(obras);
+                ObraPrueba nueva{',', &m_disco};
+                nueva.almacen.NuevaObra();
+                ponTexto(nueva.captura.edObra, "Gemela");
+                nueva.dialogos.responde(otraRuta);
+                nueva.dialogos.responde(std::nullopt);
+                nueva.mensajes.responde(RespuestaMensaje::Aceptar);
+                nueva.mensajes.responde(RespuestaMensaje::Aceptar);
+                EXPECT_FALSE(nueva.almacen.GrabaObra(nueva.captura));
+                EXPECT_EQ(
+                    nueva.mensajes.mostrados(),
+                    (std::vector<MensajeMostrado>{
+                        Error("No se puede crear un fichero con ese nombre " + otraRuta +
+                              "\nSu fichero de ajustes de armadura sería también el de otro "
+                              "fichero de obra de la carpeta: " +
+                              dvk + "\nFichero de ajustes de armadura que compartirían: " + dpe),
+                        Error("No ha salvado ningun Fichero")}));
+                EXPECT_EQ(Contenidos(obras), sinLaOtra);
                 break;
             }
             case Situacion::CarpetaMovida: {
@@ -740,6 +781,122 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
         }
     }
     EXPECT_GT(refusadas, total + 1);
+}
+
+// What the open says of a project file, or of the record of its last save, that is no file:
+// a named pipe (which would hold a reader until some program wrote to it), a device, a folder.
+// The open comes back at once, with a message that names it, in the program's words.
+TEST_F(GuardadoEnDisco, LoQueNoEsUnFicheroNoSeAbre)
+{
+    const fs::path obras = m_carpeta / "obras";
+    const std::string registro =
+        (obras / ("presa.dvk.~" + std::to_string(::getpid()) + "-99-1.par")).string();
+    const std::string tuberia = (obras / "tuberia.dvk").string();
+    struct Caso {
+        std::string nombre;
+        std::function<void()> pon;
+        std::string ruta;
+        std::string mensaje;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"obra que es una tuberia", [&] { ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0); },
+              tuberia,
+              "No se ha podido leer el fichero " + tuberia +
+                  "\nEs una tubería con nombre (FIFO), no un fichero"},
+             {"obra que es un dispositivo",
+              [&] { fs::create_symlink("/dev/zero", obras / "cero.dvk"); },
+              (obras / "cero.dvk").string(),
+              "No se ha podido leer el fichero " + (obras / "cero.dvk").string() +
+                  "\nEs un dispositivo, no un fichero"},
+             {"obra que es una carpeta", [&] { fs::create_directory(obras / "c.dvk"); },
+              (obras / "c.dvk").string(),
+              "No se ha podido leer el fichero " + (obras / "c.dvk").string() +
+                  "\nEs una carpeta, no un fichero (Is a directory)"},
+             {"registro que es una tuberia",
+              [&] { ASSERT_EQ(::mkfifo(registro.c_str(), 0600), 0); }, dvk,
+              "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
+              "puede deshacer: " +
+                  dvk + "\nEs una tubería con nombre (FIFO), no un fichero: " + registro},
+             {"registro que es un enlace a nada",
+              [&] { fs::create_symlink("no-existe.par", registro); }, dvk,
+              "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
+              "puede deshacer: " +
+                  dvk + "\nEs un enlace que no apunta a ningún fichero: " + registro},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        Limpia();
+        Prepara();
+        c.pon();
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(otra.abre(c.ruta));
+        EXPECT_EQ(otra.mensajes.mostrados(), std::vector<MensajeMostrado>{Error(c.mensaje)});
+        EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
+        EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+    }
+}
+
+// The project opens without the adjustments it cannot reach, and says which file to look for:
+// its adjustments file a link by a relative path that the folder, moved, took away from its
+// target; the copy of its old adjustments, kept by a save left half done, taken away by hand.
+TEST_F(GuardadoEnDisco, LaObraSeAbreYDiceDondeBuscarSusAjustes)
+{
+    const fs::path obras = m_carpeta / "obras";
+    {
+        SCOPED_TRACE("enlace relativo y carpeta movida");
+        fs::create_directories(m_carpeta / "ajustes");
+        fs::rename(dpe, m_carpeta / "ajustes" / "presa.dpe");
+        fs::create_symlink("../ajustes/presa.dpe", dpe);
+        const fs::path movida = m_carpeta / "mas" / "obras";
+        fs::create_directories(movida.parent_path());
+        fs::rename(obras, movida);
+        const std::string dvkMovido = (movida / "presa.dvk").string();
+        const std::string dpeMovido = (movida / "presa.dpe").string();
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_TRUE(otra.abre(dvkMovido));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{Error(
+                      "El fichero de ajustes de armadura de la obra es un enlace que no apunta a "
+                      "ningún fichero: " +
+                      dpeMovido +
+                      "\nApunta a: ../ajustes/presa.dpe\nLa obra se abre sin sus ajustes de "
+                      "armadura guardados. Si se movió la carpeta de la obra, devuélvala a su "
+                      "sitio, o haga que el enlace vuelva a apuntar al fichero de ajustes de "
+                      "armadura.")});
+        EXPECT_EQ(LeeFicheroPrueba((m_carpeta / "ajustes" / "presa.dpe").string()), viejosAjustes);
+        otra.almacen.CierraObra();
+        fs::rename(movida, obras);
+        ObraPrueba devuelta{',', &m_disco};
+        EXPECT_TRUE(devuelta.abre(dvk));
+        EXPECT_TRUE(devuelta.mensajes.mostrados().empty());
+    }
+    {
+        SCOPED_TRACE("copia quitada");
+        Limpia();
+        Prepara();
+        soloLecturaTrasRenombrar = true;
+        EXPECT_FALSE(GrabaSobrePresa(1));
+        soloLecturaTrasRenombrar = false;
+        soloLectura = false;
+        const std::vector<fs::path> copias = Copias(obras);
+        ASSERT_EQ(copias.size(), 1u);
+        fs::remove(copias[0]);
+        ObraPrueba otra{',', &m_disco};
+        otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_TRUE(otra.abre(dvk));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{Error(
+                      "Una grabación anterior quedó a medias, y la copia de los ajustes de "
+                      "armadura que tenía el fichero de ajustes antes de ella ya no está: " +
+                      copias[0].string() +
+                      "\nLa obra queda sin esos ajustes de armadura. Si encuentra esa copia (en "
+                      "la papelera o en una copia de seguridad), póngala en lugar del fichero de "
+                      "ajustes de armadura: " +
+                      dpe)});
+        EXPECT_EQ(otra.captura.edObra.Text(), Registro(viejaObra, 5));
+        EXPECT_EQ(Nombres(obras), (std::vector<std::string>{"presa.dpe", "presa.dvk"}));
+    }
 }
 
 // A project opened through a link is saved through it: the file it points to is replaced in its
@@ -798,16 +955,14 @@ TEST(DosVentanas, LaSegundaNoAbreLaObra)
     EXPECT_EQ(b.estado.obra.AbrirObraExistente, Falso);
     EXPECT_TRUE(b.almacen.Tramos().empty());
 
-    // Nor is another project saved over it.
+    // Nor is another project saved over it, nor is the engineer asked to.
     b.mensajes.olvida();
     ponTexto(b.captura.edObra, "Nueva");
     b.dialogos.responde(ruta);
-    b.mensajes.responde(RespuestaMensaje::Si);
     b.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(b.almacen.GrabaObra(b.captura));
     EXPECT_EQ(b.mensajes.mostrados(),
               (std::vector<MensajeMostrado>{
-                  Pregunta(ruta),
                   Error("La obra está abierta en otra ventana del programa: /obras/presa.dvk\nEl "
                         "fichero queda como estaba.")}));
     EXPECT_EQ(b.ficheros.Escrituras(ruta), 0);

@@ -16,6 +16,9 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -162,6 +165,8 @@ static std::ostream &operator<<(std::ostream &os, RecuperacionPar::Estado e)
         return os << "CompaneroPerdido";
     case EstadoPar::CarpetaIlegible:
         return os << "CarpetaIlegible";
+    case EstadoPar::CopiaPerdida:
+        return os << "CopiaPerdida";
     }
     return os << static_cast<int>(e);
 }
@@ -939,11 +944,14 @@ std::string Termina(const fs::path &carpeta, const std::string &final)
     return {};
 }
 
-// A save cut off at every step whose record is then damaged as a disk can damage it: a restart
-// undoes the save where what the files hold shows it (the file's new contents still beside
-// it), ends it where nothing of the old adjustments is at stake, and otherwise keeps
-// everything and names the copy of the old adjustments. Never does the old file end up beside
-// the new adjustments, and never does the copy go while it is the only one.
+// A save cut off at every step whose record is then damaged as a disk can damage it, or put
+// out of reach as a desktop can (a named pipe, a folder or a link to nothing in its place, a
+// link to another project's record), or whose copy of the old adjustments is taken away: a
+// restart undoes the save where what the files hold shows it (the file's new contents still
+// beside it), ends it where nothing of the old adjustments is at stake, and otherwise keeps
+// everything and names the copy of the old adjustments. A record that cannot be read is named
+// and nothing is touched until it can. A copy taken away is named. Never does the old file end
+// up beside the new adjustments unsaid, and never does the copy go while it is the only one.
 TEST_F(ParEnDisco, UnRegistroDanadoNoPierdeLosAjustesViejos)
 {
     PonParViejo();
@@ -952,42 +960,85 @@ TEST_F(ParEnDisco, UnRegistroDanadoNoPierdeLosAjustesViejos)
         const std::size_t i = b.find(de);
         return i == std::string::npos ? b : b.replace(i, de.size(), a);
     };
-    const std::vector<std::pair<std::string, std::function<std::string(const std::string &)>>>
-        danos = {
-            {"cortado a la mitad", [](const std::string &b) { return b.substr(0, b.size() / 2); }},
-            {"vacio", [](const std::string &) { return std::string(); }},
-            {"sin el ultimo byte", [](const std::string &b) { return b.substr(0, b.size() - 1); }},
-            {"un byte de mas", [](const std::string &b) { return b + "x"; }},
-            {"un campo de mas", [](const std::string &b) { return b + std::string("x\0", 2); }},
-            {"cabecera cambiada",
-             [&](const std::string &b) { return cambia(b, "PAR-1", "PAR-2"); }},
-            {"sin fin", [&](const std::string &b) { return cambia(b, "FIN", "FIM"); }},
-            {"campos unidos",
-             [&](const std::string &b) { return cambia(b, std::string(1, '\0'), "x"); }},
-            {"nombra otro fichero",
-             [&](const std::string &b) { return cambia(b, "Obra1.dvk.~", "Obra2.dvk.~"); }},
-            {"nombra otro companero",
-             [&](const std::string &b) {
-                 std::string d = b;
-                 for (std::size_t i = d.find("Obra1.dpe"); i != std::string::npos;
-                      i = d.find("Obra1.dpe", i)) {
-                     d.replace(i, 9, "Obra1.dpx");
-                 }
-                 return d;
-             }},
-            {"companero vacio",
-             [&](const std::string &b) {
-                 return cambia(b, std::string("Obra1.dpe\0", 10), std::string("\0", 1));
-             }},
-            {"copia de otra escritura",
-             [&](const std::string &b) { return cambia(b, ".bak", "9.bak"); }},
-            {"nuevo de otra escritura",
-             [&](const std::string &b) { return cambia(b, ".new", "9.new"); }},
-            {"ceros", [](const std::string &b) { return std::string(b.size(), '\0'); }},
-            {"letras", [](const std::string &b) { return std::string(b.size(), 'Z'); }},
+    // The record (its path and what it held) damaged on the disk.
+    using Dano = std::function<void(const std::string &, const std::string &)>;
+    const auto enBytes = [](std::function<std::string(const std::string &)> dano) -> Dano {
+        return [dano](const std::string &registro, const std::string &b) {
+            std::ofstream(registro, std::ios::binary) << dano(b);
         };
+    };
+    const auto enSuSitio = [](std::function<void(const std::string &)> pon) -> Dano {
+        return [pon](const std::string &registro, const std::string &) {
+            fs::remove(registro);
+            pon(registro);
+        };
+    };
+    // Another project's record, in a folder of its own, that a link in the record's place
+    // leads to.
+    const fs::path otraCarpeta = m_carpeta.string() + "-otra";
+    const std::string otroRegistro = (otraCarpeta / "Obra2.dvk.~1-1-1.par").string();
+    const std::string copiaQuitada = "copia quitada";
+    const std::vector<std::pair<std::string, Dano>> danos = {
+        {"cortado a la mitad",
+         enBytes([](const std::string &b) { return b.substr(0, b.size() / 2); })},
+        {"vacio", enBytes([](const std::string &) { return std::string(); })},
+        {"sin el ultimo byte",
+         enBytes([](const std::string &b) { return b.substr(0, b.size() - 1); })},
+        {"un byte de mas", enBytes([](const std::string &b) { return b + "x"; })},
+        {"un campo de mas",
+         enBytes([](const std::string &b) { return b + std::string("x\0", 2); })},
+        {"cabecera cambiada",
+         enBytes([&](const std::string &b) { return cambia(b, "PAR-1", "PAR-2"); })},
+        {"sin fin", enBytes([&](const std::string &b) { return cambia(b, "FIN", "FIM"); })},
+        {"campos unidos",
+         enBytes([&](const std::string &b) { return cambia(b, std::string(1, '\0'), "x"); })},
+        {"nombra otro fichero",
+         enBytes([&](const std::string &b) { return cambia(b, "Obra1.dvk.~", "Obra2.dvk.~"); })},
+        {"nombra otro companero", enBytes([&](const std::string &b) {
+             std::string d = b;
+             for (std::size_t i = d.find("Obra1.dpe"); i != std::string::npos;
+                  i = d.find("Obra1.dpe", i)) {
+                 d.replace(i, 9, "Obra1.dpx");
+             }
+             return d;
+         })},
+        {"companero vacio", enBytes([&](const std::string &b) {
+             return cambia(b, std::string("Obra1.dpe\0", 10), std::string("\0", 1));
+         })},
+        {"copia de otra escritura",
+         enBytes([&](const std::string &b) { return cambia(b, ".bak", "9.bak"); })},
+        {"nuevo de otra escritura",
+         enBytes([&](const std::string &b) { return cambia(b, ".new", "9.new"); })},
+        {"ceros", enBytes([](const std::string &b) { return std::string(b.size(), '\0'); })},
+        {"letras", enBytes([](const std::string &b) { return std::string(b.size(), 'Z'); })},
+        {"enlace al registro de otra obra",
+         [&](const std::string &registro, const std::string &b) {
+             fs::create_directories(otraCarpeta);
+             std::ofstream(otroRegistro, std::ios::binary) << cambia(b, "Obra1", "Obra2");
+             fs::remove(registro);
+             fs::create_symlink(otroRegistro, registro);
+         }},
+        {"tuberia con nombre",
+         enSuSitio([](const std::string &r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); })},
+        {"carpeta", enSuSitio([](const std::string &r) { fs::create_directory(r); })},
+        {"enlace a nada",
+         enSuSitio([](const std::string &r) { fs::create_symlink("no-existe.par", r); })},
+        {copiaQuitada,
+         [&](const std::string &, const std::string &) {
+             if (const std::string copia = Termina(m_carpeta, ".bak"); !copia.empty()) {
+                 fs::remove(Ruta(copia));
+             }
+         }},
+    };
+    // What a record that cannot be read is said to be.
+    const std::map<std::string, std::string> ilegibles = {
+        {"tuberia con nombre", std::string(NoEsFicheroTuberia)},
+        {"carpeta", "Is a directory"},
+        {"enlace a nada", std::string(EnlaceSinDestino)},
+    };
     int sinPrueba = 0;
     int deshechos = 0;
+    int perdidas = 0;
     for (std::size_t k = 1; k <= total; ++k) {
         PonParViejo();
         ASSERT_EQ(GrabaParHastaElPaso(k), 3);
@@ -1001,10 +1052,40 @@ TEST_F(ParEnDisco, UnRegistroDanadoNoPierdeLosAjustesViejos)
         for (const auto &[nombre, dano] : danos) {
             SCOPED_TRACE("paso " + std::to_string(k) + ", registro " + nombre);
             Restaura(m_carpeta, foto);
-            std::ofstream(Ruta(registro), std::ios::binary) << dano(foto.at(registro));
+            const std::string copia = Termina(m_carpeta, ".bak");
+            dano(Ruta(registro), foto.at(registro));
             SistemaFicherosDisco sano;
             const RecuperacionPar r = Reinicia(sano);
-            if (r.estado == EstadoPar::SinPrueba) {
+            if (ilegibles.count(nombre) != 0) {
+                // Named, and nothing the save left touched until the record can be read.
+                EXPECT_EQ(r.estado, EstadoPar::RegistroIlegible);
+                EXPECT_EQ(r.error, ilegibles.at(nombre));
+                EXPECT_EQ(r.registro, Ruta(registro));
+                std::vector<std::string> antes;
+                for (const auto &f : foto) {
+                    antes.push_back(f.first);
+                }
+                EXPECT_EQ(Nombres(m_carpeta), antes);
+                for (const auto &[fichero, bytes] : foto) {
+                    if (fichero != registro) {
+                        EXPECT_EQ(LeeFicheroPrueba(Ruta(fichero)), bytes) << fichero;
+                    }
+                }
+                fs::remove_all(Ruta(registro));
+                std::ofstream(Ruta(registro), std::ios::binary) << foto.at(registro);
+                EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
+            } else if (r.estado == EstadoPar::CopiaPerdida) {
+                ++perdidas;
+                // Only a copy taken away while the old file stood beside the new companion.
+                EXPECT_EQ(nombre, copiaQuitada);
+                EXPECT_TRUE(mezclado);
+                EXPECT_EQ(r.copia, Ruta(copia));
+                EXPECT_EQ(r.companero, par.companero);
+                EXPECT_EQ(LeeFicheroPrueba(par.ruta), par.viejo);
+                EXPECT_EQ(LeeFicheroPrueba(par.companero), par.nuevoCompanero);
+                EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
+                continue;
+            } else if (r.estado == EstadoPar::SinPrueba) {
                 ++sinPrueba;
                 // Only once the file took its place can nothing show which pair is whole.
                 EXPECT_TRUE(colocado);
@@ -1026,15 +1107,21 @@ TEST_F(ParEnDisco, UnRegistroDanadoNoPierdeLosAjustesViejos)
                 EXPECT_EQ(Reinicia(sano).estado, EstadoPar::Terminada);
             } else {
                 EXPECT_EQ(r.estado, EstadoPar::Terminada);
+                EXPECT_FALSE(nombre == copiaQuitada && mezclado);
                 deshechos += mezclado ? 1 : 0;
             }
             EXPECT_EQ(par.Estado(), colocado ? ParPrueba::Queda::Nuevo : ParPrueba::Queda::Viejo);
             EXPECT_EQ(Nombres(m_carpeta), SoloElPar());
         }
     }
-    // Damaged between the renames (undone) and after the file's (kept and named).
+    // Damaged between the renames (undone) and after the file's (kept and named); the copy
+    // taken away between the renames.
     EXPECT_GT(deshechos, 0);
     EXPECT_GT(sinPrueba, 0);
+    EXPECT_GT(perdidas, 0);
+    // The other project's record is left as it was.
+    EXPECT_TRUE(fs::is_regular_file(otroRegistro));
+    fs::remove_all(otraCarpeta);
 }
 
 // Two project files whose names differ only in case ("Obra1.dvk" and "Obra1.DVK") share one
@@ -1148,6 +1235,75 @@ TEST_F(FicherosDisco, NoSeEscribeSobreUnaCarpeta)
     EXPECT_EQ(l.estado, LecturaFichero::Estado::Fallo);
     EXPECT_NE(l.error, "");
     EXPECT_NE(disco.CompruebaNombreNuevo(ruta), "");
+}
+
+// Only a regular file is read: a named pipe with no writer, a device, a socket or a folder in
+// a project file's place is refused at once and said for what it is (a pipe would otherwise
+// hold the read until some program wrote to it), and a link that leads nowhere is no file,
+// with where it points told. What the store says of each is what TextoFallo names.
+TEST_F(FicherosDisco, SoloSeLeenFicherosNormales)
+{
+    const std::string tuberia = Ruta("tuberia.dvk");
+    ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+    const std::string dispositivo = Ruta("dispositivo.dvk");
+    fs::create_symlink("/dev/null", dispositivo);
+    // A socket's path must be short: it is made under /tmp and reached by a link, as a link
+    // is read as what it leads to.
+    const std::string conector = Ruta("conector.dvk");
+    const std::string enchufe = "/tmp/dravek-" + std::to_string(::getpid()) + ".sock";
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    ASSERT_LT(enchufe.size(), sizeof(direccion.sun_path));
+    enchufe.copy(direccion.sun_path, enchufe.size());
+    fs::remove(enchufe);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr *>(&direccion), sizeof(direccion)), 0);
+    fs::create_symlink(enchufe, conector);
+    const std::string carpeta = Ruta("carpeta.dvk");
+    fs::create_directory(carpeta);
+    const std::string roto = Ruta("roto.dvk");
+    fs::create_symlink("../se-movio/roto.dvk", roto);
+    const std::string normal = Ruta("normal.dvk");
+    ASSERT_EQ(disco.EscribeEntero(normal, "obra"), "");
+
+    struct Caso {
+        std::string ruta;
+        LecturaFichero::Estado estado;
+        std::string error;
+        std::string enlace;
+    };
+    using E = LecturaFichero::Estado;
+    for (const Caso &c : std::vector<Caso>{
+             {tuberia, E::Fallo, std::string(NoEsFicheroTuberia), ""},
+             {dispositivo, E::Fallo, std::string(NoEsFicheroDispositivo), ""},
+             {conector, E::Fallo, std::string(NoEsFicheroConector), ""},
+             {carpeta, E::Fallo, "Is a directory", ""},
+             {roto, E::NoExiste, "", "../se-movio/roto.dvk"},
+             {normal, E::Leido, "", ""},
+         }) {
+        SCOPED_TRACE(c.ruta);
+        const LecturaFichero l = disco.Lee(c.ruta);
+        EXPECT_EQ(l.estado, c.estado);
+        EXPECT_EQ(l.error, c.error);
+        EXPECT_EQ(l.enlace, c.enlace);
+        EXPECT_EQ(l.bytes, c.estado == E::Leido ? "obra" : "");
+        EXPECT_EQ(disco.EnlaceRoto(c.ruta), c.enlace);
+    }
+    ::close(s);
+    fs::remove(enchufe);
+}
+
+// The files another project file may share an adjustments file with: those of the folder, and
+// those whose half-done save left a record there, spelt as the folder is spelt.
+TEST_F(FicherosDisco, FicherosJunto)
+{
+    ASSERT_EQ(disco.EscribeEntero(Ruta("obra.dvk"), "a"), "");
+    ASSERT_EQ(disco.EscribeEntero(Ruta("obra.dpe"), "b"), "");
+    fs::create_directory(Ruta("obra"));
+    std::ofstream(Ruta("Obra.DVK.~" + std::to_string(ProcesoMuerto()) + "-1-1.par")) << "r";
+    EXPECT_EQ(disco.FicherosJunto(Ruta("obra.dvk")),
+              (std::vector<std::string>{Ruta("Obra.DVK"), Ruta("obra.dpe"), Ruta("obra.dvk")}));
 }
 
 TEST_F(FicherosDisco, NombresNuevos)

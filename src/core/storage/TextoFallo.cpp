@@ -1,0 +1,74 @@
+#include "core/storage/TextoFallo.h"
+
+#include "core/model/TextoRecurso.h"
+#include "core/storage/Ficheros.h"
+
+#include <array>
+#include <cerrno>
+#include <string_view>
+#include <system_error>
+
+namespace dravek {
+
+namespace {
+
+constexpr std::int32_t TextoSinPermiso = 1860;
+constexpr std::int32_t TextoSinEspacio = 1861;
+constexpr std::int32_t TextoDiscoSoloLectura = 1862;
+constexpr std::int32_t TextoNoExisteNombre = 1863;
+constexpr std::int32_t TextoEsCarpeta = 1864;
+constexpr std::int32_t TextoEsTuberia = 1865;
+constexpr std::int32_t TextoEsDispositivo = 1866;
+constexpr std::int32_t TextoEsConector = 1867;
+constexpr std::int32_t TextoEnlaceRoto = 1868;
+
+struct Causa {
+    int numero;
+    std::int32_t texto;
+};
+
+// The system's causes by error number: its description is matched as the store built it, so
+// that whatever language the system speaks, the cause is found.
+constexpr std::array<Causa, 8> CausasSistema = {{
+    {EACCES, TextoSinPermiso},
+    {EPERM, TextoSinPermiso},
+    {ENOSPC, TextoSinEspacio},
+    {EDQUOT, TextoSinEspacio},
+    {EROFS, TextoDiscoSoloLectura},
+    {ENOENT, TextoNoExisteNombre},
+    {ENOTDIR, TextoNoExisteNombre},
+    {EISDIR, TextoEsCarpeta},
+}};
+
+struct CausaPropia {
+    std::string_view descripcion;
+    std::int32_t texto;
+};
+
+// What the store itself says of a name that is no file it reads: said whole in the program's
+// words, as nothing of the system's is in it.
+constexpr std::array<CausaPropia, 4> CausasPropias = {{
+    {NoEsFicheroTuberia, TextoEsTuberia},
+    {NoEsFicheroDispositivo, TextoEsDispositivo},
+    {NoEsFicheroConector, TextoEsConector},
+    {EnlaceSinDestino, TextoEnlaceRoto},
+}};
+
+} // namespace
+
+std::string TextoFallo(const std::string &error, std::int32_t DesplazamientoIdioma)
+{
+    for (const CausaPropia &c : CausasPropias) {
+        if (error == c.descripcion) {
+            return std::string(Texto(DesplazamientoIdioma, c.texto));
+        }
+    }
+    for (const Causa &c : CausasSistema) {
+        if (error == std::error_code(c.numero, std::generic_category()).message()) {
+            return Texto(DesplazamientoIdioma, c.texto) + " (" + error + ")";
+        }
+    }
+    return error;
+}
+
+} // namespace dravek

@@ -1,0 +1,60 @@
+// The store's failures in the engineer's language: the common causes named in the program's
+// words with the system's text after them, the store's own descriptions said whole, anything
+// else as the system gave it.
+
+#include "core/storage/TextoFallo.h"
+
+#include "core/storage/Ficheros.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace dravek {
+namespace {
+
+std::string Sistema(int numero)
+{
+    return std::error_code(numero, std::generic_category()).message();
+}
+
+TEST(TextoFallo, CausasComunesEnLaLenguaDelPrograma)
+{
+    constexpr std::int32_t Espanol = 0;
+    constexpr std::int32_t Ingles = 5000;
+    constexpr std::int32_t Catalan = 10000;
+    constexpr std::int32_t Portugues = 15000;
+    constexpr std::int32_t Frances = 20000;
+    struct Caso {
+        std::string error;
+        std::int32_t idioma;
+        std::string texto;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {Sistema(EACCES), Espanol,
+              "Sin permiso para ese fichero o su carpeta (" + Sistema(EACCES) + ")"},
+             {Sistema(EPERM), Ingles,
+              "No permission for that file or its folder (" + Sistema(EPERM) + ")"},
+             {Sistema(ENOSPC), Catalan, "No queda espai al disc (" + Sistema(ENOSPC) + ")"},
+             {Sistema(EROFS), Portugues, "O disco é só de leitura (" + Sistema(EROFS) + ")"},
+             {Sistema(ENOENT), Frances,
+              "Ce fichier ou ce dossier n'existe pas (" + Sistema(ENOENT) + ")"},
+             {Sistema(EISDIR), Espanol, "Es una carpeta, no un fichero (" + Sistema(EISDIR) + ")"},
+             {std::string(NoEsFicheroTuberia), Frances,
+              "C'est un tube nommé (FIFO), pas un fichier"},
+             {std::string(NoEsFicheroDispositivo), Ingles, "It is a device, not a file"},
+             {std::string(NoEsFicheroConector), Portugues, "É um socket, não um ficheiro"},
+             {std::string(EnlaceSinDestino), Catalan, "És un enllaç que no apunta a cap fitxer"},
+             {Sistema(EIO), Espanol, Sistema(EIO)},
+             {"", Ingles, ""},
+         }) {
+        SCOPED_TRACE(c.error + " / " + std::to_string(c.idioma));
+        EXPECT_EQ(TextoFallo(c.error, c.idioma), c.texto);
+    }
+}
+
+} // namespace
+} // namespace dravek
