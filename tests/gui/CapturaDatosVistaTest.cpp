@@ -1007,7 +1007,6 @@ TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
     EXPECT_EQ(p.mensajes.mostrados().size(), 1U);
 }
 
-
 // After Releer frees the run box, a run number typed into it and left with Tab loads that run,
 // as choosing it from the list does: the window never shows one run while holding another.
 TEST_F(CapturaDatosVistaTest, UnTramoTecleadoTrasReleerSeCargaAlSalirConTab)
@@ -1016,9 +1015,8 @@ TEST_F(CapturaDatosVistaTest, UnTramoTecleadoTrasReleerSeCargaAlSalirConTab)
     o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
     o.captura.PonTextosCaptura();
     const std::string ruta = "/obras/presa.dvk";
-    o.ficheros.Pon(ruta,
-                   pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
-                                             "/../../../../docs/examples/ejemplo.dvk"));
+    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                                   "/../../../../docs/examples/ejemplo.dvk"));
     ASSERT_TRUE(o.abre(ruta));
     ASSERT_GE(o.captura.edTramo.ListCount(), 2);
     CapturaDatosVista vista(o.captura);
@@ -1045,8 +1043,7 @@ TEST_F(CapturaDatosVistaTest, UnTramoTecleadoTrasReleerSeCargaAlSalirConTab)
 
     EXPECT_NE(o.captura.Foco(), &o.captura.edTramo);
     EXPECT_TRUE(o.captura.edTramo.Locked);
-    EXPECT_EQ(o.estado.tramo.TramoActual,
-              std::stoi(o.captura.edTramo.List(1)));
+    EXPECT_EQ(o.estado.tramo.TramoActual, std::stoi(o.captura.edTramo.List(1)));
     EXPECT_NE(o.captura.edDescriTramo.Text(), primera);
     EXPECT_EQ(En<QLineEdit>(vista, "edDescriTramo")->text(), aQt(o.captura.edDescriTramo.Text()));
     EXPECT_TRUE(o.mensajes.mostrados().empty());
