@@ -8,6 +8,7 @@
 #include "core/listing/SalidaListado.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/PrincipalPrueba.h"
+#include "gui/ImpresoraReenviada.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
 #include "gui/plataforma/TrabajoImpresionQt.h"
@@ -153,50 +154,19 @@ private:
 
 // Hands every call to the Qt printer; the print server stops when the document is complete
 // and not yet handed over, as a server that goes while a long listing is drawn.
-class ImpresoraQueEsperaAlFin final : public Impresora {
+class ImpresoraQueEsperaAlFin final : public ImpresoraReenviada {
 public:
-    explicit ImpresoraQueEsperaAlFin(ImpresoraQt &destino) : m_destino(destino) {}
+    using ImpresoraReenviada::ImpresoraReenviada;
 
-    void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
-    void PonCopias(int copias) override { m_destino.PonCopias(copias); }
-    void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
-    void PonNombreFuente(const std::string &nombre) override { m_destino.PonNombreFuente(nombre); }
-    void PonTamanoFuente(double puntos) override { m_destino.PonTamanoFuente(puntos); }
-    void PonNegrita(bool negrita) override { m_destino.PonNegrita(negrita); }
-    void PonSubrayado(bool subrayado) override { m_destino.PonSubrayado(subrayado); }
-    void ImprimeLinea(std::string_view linea) override { m_destino.ImprimeLinea(linea); }
-    double PosicionVertical() const override { return m_destino.PosicionVertical(); }
-    void PonPosicionVertical(double y) override { m_destino.PonPosicionVertical(y); }
-    double AltoLinea() const override { return m_destino.AltoLinea(); }
-    double AltoPagina() const override { return m_destino.AltoPagina(); }
-    void PonGrosorLapiz(int puntos) override { m_destino.PonGrosorLapiz(puntos); }
-    void Linea(double x1, double y1, double x2, double y2, std::uint32_t color) override
-    {
-        m_destino.Linea(x1, y1, x2, y2, color);
-    }
-    int DibujaImagen(const std::string &fichero, double x, double y) override
-    {
-        return m_destino.DibujaImagen(fichero, x, y);
-    }
-    int DibujaImagenEnRectangulo(const std::string &fichero, double x, double y, double ancho,
-                                 double alto) override
-    {
-        return m_destino.DibujaImagenEnRectangulo(fichero, x, y, ancho, alto);
-    }
-    void NuevaPagina() override { m_destino.NuevaPagina(); }
     int FinDocumento() override
     {
         if (alFin) {
             alFin();
         }
-        return m_destino.FinDocumento();
+        return ImpresoraReenviada::FinDocumento();
     }
-    RechazoImpresora Rechazo() const override { return m_destino.Rechazo(); }
 
     std::function<void()> alFin;
-
-private:
-    ImpresoraQt &m_destino;
 };
 
 class ImpresionCupsTest : public ::testing::Test {

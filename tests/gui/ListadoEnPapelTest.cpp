@@ -19,6 +19,7 @@
 #include "core/protection/Protecciones.h"
 #include "core/shell/PrincipalPrueba.h"
 #include "gui/ArtefactoPrueba.h"
+#include "gui/ImpresoraReenviada.h"
 #include "gui/PdfPrueba.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
@@ -56,45 +57,28 @@ constexpr double AltoA4 = 297.0;            // mm
 
 // Hands every call to the Qt printer and keeps the lines it was given, page by page: what the
 // listing printed, to be found again in the PDF.
-class ImpresoraCopia final : public Impresora {
+class ImpresoraCopia final : public ImpresoraReenviada {
 public:
-    explicit ImpresoraCopia(ImpresoraQt &destino) : m_destino(destino) {}
+    using ImpresoraReenviada::ImpresoraReenviada;
 
-    void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
-    void PonCopias(int copias) override { m_destino.PonCopias(copias); }
-    void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
-    void PonSangriaListado(double mm) override { m_destino.PonSangriaListado(mm); }
-    void PonNombreFuente(const std::string &nombre) override { m_destino.PonNombreFuente(nombre); }
-    void PonTamanoFuente(double puntos) override { m_destino.PonTamanoFuente(puntos); }
-    void PonNegrita(bool negrita) override { m_destino.PonNegrita(negrita); }
-    void PonSubrayado(bool subrayado) override { m_destino.PonSubrayado(subrayado); }
     void ImprimeLinea(std::string_view linea) override
     {
         if (paginas.empty()) {
             paginas.emplace_back();
         }
         paginas.back().emplace_back(linea);
-        m_destino.ImprimeLinea(linea);
-    }
-    double PosicionVertical() const override { return m_destino.PosicionVertical(); }
-    void PonPosicionVertical(double y) override { m_destino.PonPosicionVertical(y); }
-    double AltoLinea() const override { return m_destino.AltoLinea(); }
-    double AltoPagina() const override { return m_destino.AltoPagina(); }
-    void PonGrosorLapiz(int puntos) override { m_destino.PonGrosorLapiz(puntos); }
-    void Linea(double x1, double y1, double x2, double y2, std::uint32_t color) override
-    {
-        m_destino.Linea(x1, y1, x2, y2, color);
+        ImpresoraReenviada::ImprimeLinea(linea);
     }
     int DibujaImagen(const std::string &fichero, double x, double y) override
     {
         ++imagenes;
-        return m_destino.DibujaImagen(fichero, x, y);
+        return ImpresoraReenviada::DibujaImagen(fichero, x, y);
     }
     int DibujaImagenEnRectangulo(const std::string &fichero, double x, double y, double ancho,
                                  double alto) override
     {
         ++imagenes;
-        return m_destino.DibujaImagenEnRectangulo(fichero, x, y, ancho, alto);
+        return ImpresoraReenviada::DibujaImagenEnRectangulo(fichero, x, y, ancho, alto);
     }
     void NuevaPagina() override
     {
@@ -102,15 +86,11 @@ public:
             paginas.emplace_back();
         }
         paginas.emplace_back();
-        m_destino.NuevaPagina();
+        ImpresoraReenviada::NuevaPagina();
     }
-    int FinDocumento() override { return m_destino.FinDocumento(); }
 
     std::vector<std::vector<std::string>> paginas; // the lines printed on each page
     int imagenes = 0;
-
-private:
-    ImpresoraQt &m_destino;
 };
 
 // A word as pdftotext -bbox gives it, in PDF units from the page's top-left corner.
@@ -313,6 +293,37 @@ void ArmadoFerroviario(EstadoObra &e)
     e.frFiguras.ptColocacion = Ruta + "Terrapl2.bmp";
 }
 
+// The program's own print path, from the menu order given to the PDF: the listing window that
+// the order shows prints in the kind given, on the Qt printer, with no printer installed, into
+// pdf. What the listing gave the printer, page by page.
+struct ListadoDado {
+    std::vector<std::vector<std::string>> paginas; // the lines given for each page
+    int imagenes = 0;
+};
+
+ListadoDado ImprimePorElMenu(pruebas::PrincipalPrueba &p, ClaseListado clase, ElementoMenu &orden,
+                             const QString &pdf)
+{
+    ImpresoraQt impresora;
+    ImpresoraCopia copia(impresora);
+    SalidaListado salida(p.reloj, copia);
+    pruebas::DialogosFicheroGuionizados dialogos;
+    TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
+    pruebas::SinImpresoraAPdf(trabajo, pdf);
+    DisenoTubo diseno;
+    ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, diseno, p.obra,
+                                       p.ventanas, trabajo, p.progreso, nullptr});
+    p.calculoPtr = &calculo;
+    p.forma.Conecta(p.obra, p.ventanas, calculo);
+    p.ventanas.alMostrarListado = [&calculo, clase] {
+        ponValor(calculo.listado().rdTipoListado, static_cast<int>(clase), true);
+        pulsa(calculo.listado().btImprimeTramo);
+    };
+    pulsa(orden);
+    p.calculoPtr = nullptr;
+    return {copia.paginas, copia.imagenes};
+}
+
 struct CasoTramo {
     const char *nombre;
     const char *artefacto; // the PDF file left for a person to look at
@@ -343,35 +354,20 @@ TEST_F(ListadoEnPapelTest, LosListadosMasAnchosCabenEnElPapel)
         p.obra.descripcion = DescripcionLarga;
         p.obra.CargaTramo(1);
 
-        ImpresoraQt impresora;
-        ImpresoraCopia copia(impresora);
-        SalidaListado salida(p.reloj, copia);
-        pruebas::DialogosFicheroGuionizados dialogos;
-        TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
         const QString pdf = carpeta.filePath(QStringLiteral("tramo.pdf"));
-        pruebas::SinImpresoraAPdf(trabajo, pdf);
-        DisenoTubo diseno;
-        ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, diseno, p.obra,
-                                           p.ventanas, trabajo, p.progreso, nullptr});
-        p.calculoPtr = &calculo;
-        p.forma.Conecta(p.obra, p.ventanas, calculo);
-        p.ventanas.alMostrarListado = [&calculo, &c] {
-            ponValor(calculo.listado().rdTipoListado, static_cast<int>(c.clase), true);
-            pulsa(calculo.listado().btImprimeTramo);
-        };
-        pulsa(p.forma.menu().MnImprimir);
+        const ListadoDado dado = ImprimePorElMenu(p, c.clase, p.forma.menu().MnImprimir, pdf);
         EXPECT_TRUE(p.mensajes.mostrados().empty());
         ASSERT_TRUE(QFile::exists(pdf));
 
         bool presente = false;
-        for (const auto &pagina : copia.paginas) {
+        for (const auto &pagina : dado.paginas) {
             for (const std::string &linea : pagina) {
                 presente = presente || linea.find(c.presente) != std::string::npos;
             }
         }
         EXPECT_TRUE(presente) << c.presente;
-        EXPECT_EQ(copia.imagenes > 0, c.clase == ClaseListado::Normal);
-        EsperaListadoEnPapel(pdf, carpeta.path(), copia.paginas, c.clase == ClaseListado::Tabular);
+        EXPECT_EQ(dado.imagenes > 0, c.clase == ClaseListado::Normal);
+        EsperaListadoEnPapel(pdf, carpeta.path(), dado.paginas, c.clase == ClaseListado::Tabular);
         EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));
         QFile::remove(pdf);
     }
@@ -448,26 +444,13 @@ TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
         p.obra.alCargar = [&p](int k, DatosTramo &) { TramoDeObra(p.estado, k); };
         p.obra.CargaTramo(c.tramos);
 
-        ImpresoraQt impresora;
-        ImpresoraCopia copia(impresora);
-        SalidaListado salida(p.reloj, copia);
-        pruebas::DialogosFicheroGuionizados dialogos;
-        TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
         const QString pdf = carpeta.filePath(QStringLiteral("paginas.pdf"));
-        pruebas::SinImpresoraAPdf(trabajo, pdf);
-        DisenoTubo diseno;
-        ComandosCalculo calculo(p.estado, {p.mensajes, salida, p.depuracion, diseno, p.obra,
-                                           p.ventanas, trabajo, p.progreso, nullptr});
-        p.calculoPtr = &calculo;
-        p.forma.Conecta(p.obra, p.ventanas, calculo);
-        p.ventanas.alMostrarListado = [&calculo, &c] {
-            ponValor(calculo.listado().rdTipoListado, static_cast<int>(c.clase), true);
-            pulsa(calculo.listado().btImprimeTramo);
-        };
-        pulsa(c.obraEntera ? p.forma.menu().MnImprimir : p.forma.menu().mnCalculaTramo);
+        const ListadoDado dado = ImprimePorElMenu(
+            p, c.clase, c.obraEntera ? p.forma.menu().MnImprimir : p.forma.menu().mnCalculaTramo,
+            pdf);
         EXPECT_TRUE(p.mensajes.mostrados().empty());
         ASSERT_TRUE(QFile::exists(pdf));
-        EsperaPaginasConPalabras(pdf, carpeta.path(), copia.paginas,
+        EsperaPaginasConPalabras(pdf, carpeta.path(), dado.paginas,
                                  c.clase == ClaseListado::Tabular);
         QFile::remove(pdf);
     }
