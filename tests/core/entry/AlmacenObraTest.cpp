@@ -207,6 +207,16 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
              {"/obras/otra/presa.DVK", false},
          }) {
         SCOPED_TRACE(otro);
+        // The refusal of a write into `fichero`, naming the other project file.
+        const auto Compartido = [&otro = otro](const std::string &fichero) {
+            return std::vector<MensajeMostrado>{
+                Error("No se ha podido grabar el fichero " + fichero +
+                      "\nSu fichero de ajustes de armadura sería también el de otro fichero de "
+                      "obra de la carpeta: " +
+                      otro +
+                      "\nFichero de ajustes de armadura que compartirían: /obras/presa.dpe\nEl "
+                      "fichero queda como estaba.")};
+        };
         ObraPrueba o;
         o.ficheros.Pon(Ruta, Golden("obra_coma.dvk"));
         ASSERT_TRUE(o.abre(Ruta));
@@ -217,14 +227,7 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
         }
         EXPECT_EQ(o.almacen.GrabaObra(o.captura), !comparte);
         EXPECT_EQ(o.mensajes.mostrados(),
-                  comparte ? std::vector<MensajeMostrado>{Error(
-                                 "No se ha podido grabar el fichero /obras/presa.dvk\nSu fichero "
-                                 "de ajustes de armadura sería también el de otro fichero de "
-                                 "obra de la carpeta: " +
-                                 otro +
-                                 "\nFichero de ajustes de armadura que compartirían: "
-                                 "/obras/presa.dpe\nEl fichero queda como estaba.")}
-                           : std::vector<MensajeMostrado>{});
+                  comparte ? Compartido("/obras/presa.dvk") : std::vector<MensajeMostrado>{});
         EXPECT_EQ(o.ficheros.Escrituras(Ruta), comparte ? 0 : 1);
 
         // Nor is a reinforcement choice stored in the adjustments file they would share.
@@ -234,14 +237,7 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
         }
         EXPECT_EQ(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 2, 2}), !comparte);
         EXPECT_EQ(o.mensajes.mostrados(),
-                  comparte ? std::vector<MensajeMostrado>{Error(
-                                 "No se ha podido grabar el fichero /obras/presa.dpe\nSu fichero "
-                                 "de ajustes de armadura sería también el de otro fichero de "
-                                 "obra de la carpeta: " +
-                                 otro +
-                                 "\nFichero de ajustes de armadura que compartirían: "
-                                 "/obras/presa.dpe\nEl fichero queda como estaba.")}
-                           : std::vector<MensajeMostrado>{});
+                  comparte ? Compartido("/obras/presa.dpe") : std::vector<MensajeMostrado>{});
         EXPECT_EQ(o.ficheros.Escrituras(RutaAjustes), comparte ? 0 : 1);
     }
 }
