@@ -641,6 +641,13 @@ void CapturaDatosVista::Despues()
     }
 }
 
+void CapturaDatosVista::TrasOrden()
+{
+    if (isVisible()) {
+        m_filtro->Ejecuta([] {});
+    }
+}
+
 bool CapturaDatosVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() != QEvent::KeyPress || m_filtro->Ocupado()) {
