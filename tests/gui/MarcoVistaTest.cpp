@@ -320,6 +320,11 @@ TEST_F(MarcoVistaTest, TrasGrabarElTramoElFocoEsElDeLaLogica)
         ASSERT_EQ(c.Foco(), &c.edPrsM1Tram);
         QTest::keyClicks(inicial, QStringLiteral("1,05"));
         ASSERT_TRUE(estado.ejecucion.DatosModificados);
+        // The description left selected, as a box the focus left for another window keeps its
+        // selection.
+        auto *descripcion = mostrada->findChild<QLineEdit *>(QStringLiteral("edDescriTramo"));
+        ASSERT_NE(descripcion, nullptr);
+        descripcion->selectAll();
         // The save's question, then the sample's steel stress above its limit, kept.
         mensajes.responde(RespuestaMensaje::Si);
         mensajes.responde(RespuestaMensaje::Si);
@@ -344,6 +349,12 @@ TEST_F(MarcoVistaTest, TrasGrabarElTramoElFocoEsElDeLaLogica)
         ASSERT_NE(numero, nullptr);
         EXPECT_TRUE(numero->hasFocus());
         EXPECT_FALSE(inicial->hasFocus());
+        // Only the box that has the focus shows a selection or a caret.
+        for (const QLineEdit *linea : mostrada->findChildren<QLineEdit *>()) {
+            if (!linea->hasFocus()) {
+                EXPECT_FALSE(linea->hasSelectedText()) << linea->objectName().toStdString();
+            }
+        }
         // The button follows the title: the run is a stored one now.
         EXPECT_EQ(c.btCancelar.Caption, Texto(0, 383));
 
