@@ -591,6 +591,11 @@ TEST_F(MarcoVistaTest, ElCambioDeIdiomaLlegaAlTituloYAlMenuDeLaSubventana)
         EXPECT_EQ(c.Caption, Texto(d, 184) + " " + Texto(d, 386) + ". " + Texto(d, 267));
         EXPECT_EQ(Subventana()->windowTitle(), aQt(c.Caption));
         EXPECT_EQ(textos(), idioma == 2 ? ingles : espanol);
+        if (idioma == 2) {
+            sistema->adjustSize();
+            EXPECT_TRUE(pruebas::GuardaArtefacto(sistema->grab(),
+                                                 QStringLiteral("marco_menu_subventana.png")));
+        }
     }
     EXPECT_TRUE(mensajes.mostrados().empty());
 }
