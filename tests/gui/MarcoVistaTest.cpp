@@ -85,6 +85,13 @@ protected:
         EXPECT_NE(accion, nullptr) << nombre;
         return accion && accion->isEnabled();
     }
+    // The project opened from the menu, its run 1 on the window.
+    bool AbreElTramo1()
+    {
+        dialogos.responde(ruta);
+        principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+        return mostrada != nullptr && obra.CargaTramo(1);
+    }
     QMdiSubWindow *Subventana() const
     {
         return mostrada ? qobject_cast<QMdiSubWindow *>(mostrada->parentWidget()) : nullptr;
@@ -305,10 +312,7 @@ TEST_F(MarcoVistaTest, TrasGrabarElTramoElFocoEsElDeLaLogica)
     enum class Via { Menu, Atajo, Boton };
     for (const Via via : {Via::Menu, Via::Atajo, Via::Boton}) {
         SCOPED_TRACE(static_cast<int>(via));
-        dialogos.responde(ruta);
-        principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
-        ASSERT_NE(mostrada, nullptr);
-        ASSERT_TRUE(obra.CargaTramo(1));
+        ASSERT_TRUE(AbreElTramo1());
         CapturaDatos &c = *obra.Captura();
         auto *inicial = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrsM1Tram"));
         auto *final = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrsM2Tram"));
@@ -390,10 +394,7 @@ TEST_F(MarcoVistaTest, TrasGrabarElTramoElFocoEsElDeLaLogica)
 TEST_F(MarcoVistaTest, CalcularPorSuAtajoMuestraElValorUsado)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
-    dialogos.responde(ruta);
-    principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
-    ASSERT_NE(mostrada, nullptr);
-    ASSERT_TRUE(obra.CargaTramo(1));
+    ASSERT_TRUE(AbreElTramo1());
     comandos.alCalcular = [this] { EXPECT_TRUE(obra.ValidaDatosTramo(true)); };
     // The sample's steel stress above its limit, kept.
     mensajes.responde(RespuestaMensaje::Si);
@@ -557,10 +558,7 @@ TEST_F(MarcoVistaTest, LosTextosDeQtEnElIdiomaDeLaInterfaz)
 TEST_F(MarcoVistaTest, ElCambioDeIdiomaLlegaAlTituloYAlMenuDeLaSubventana)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
-    dialogos.responde(ruta);
-    principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
-    ASSERT_NE(mostrada, nullptr);
-    ASSERT_TRUE(obra.CargaTramo(1));
+    ASSERT_TRUE(AbreElTramo1());
     ASSERT_NE(Subventana(), nullptr);
     QMenu *sistema = Subventana()->systemMenu();
     ASSERT_NE(sistema, nullptr);
