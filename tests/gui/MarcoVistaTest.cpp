@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -49,6 +50,20 @@
 
 namespace dravek::gui {
 namespace {
+
+// The window's commands recorded; the run's calculation first reads the window as the
+// program's does, through the whole-run check.
+class ComandosQueLeenLaVentana final : public pruebas::ComandosCapturaGrabadora {
+public:
+    void CalculaTramo() override
+    {
+        ComandosCapturaGrabadora::CalculaTramo();
+        if (alCalcular) {
+            alCalcular();
+        }
+    }
+    std::function<void()> alCalcular;
+};
 
 // The main window as the program wires it: the data-entry window opens inside its frame.
 class MarcoVistaTest : public ::testing::Test {
@@ -69,6 +84,13 @@ protected:
         QAction *accion = principal.Accion(QString::fromLatin1(nombre));
         EXPECT_NE(accion, nullptr) << nombre;
         return accion && accion->isEnabled();
+    }
+    // The project opened from the menu, its run 1 on the window.
+    bool AbreElTramo1()
+    {
+        dialogos.responde(ruta);
+        principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+        return mostrada != nullptr && obra.CargaTramo(1);
     }
     QMdiSubWindow *Subventana() const
     {
@@ -93,7 +115,7 @@ protected:
     pruebas::VentanasNulas ventanas;
     CapturaDatosVista *mostrada = nullptr;
     pruebas::CerrojosEnMemoria cerrojos;
-    pruebas::ComandosCapturaGrabadora comandos;
+    ComandosQueLeenLaVentana comandos;
     // Last: its window goes before the frame.
     ObraCapturaDatos obra{estado,
                           {mensajes, forma.menu(), ficheros, dialogos, configuracion, cerrojos,
@@ -280,6 +302,153 @@ TEST_F(MarcoVistaTest, LaOrdenPorSuAtajoLeeLaCajaComoSeMuestra)
     EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_atajo.png")));
 }
 
+// After a save of the run through the menu, its shortcut or the window's button, the box Qt
+// types into is the box the logic holds the focus in, the run number the save sends it to, and
+// no other box shows a caret; a click into the final MDP then takes the focus there and what is
+// typed lands in it, never in the run number (which, typed into, would load another run).
+TEST_F(MarcoVistaTest, TrasGrabarElTramoElFocoEsElDeLaLogica)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    enum class Via { Menu, Atajo, Boton };
+    for (const Via via : {Via::Menu, Via::Atajo, Via::Boton}) {
+        SCOPED_TRACE(static_cast<int>(via));
+        ASSERT_TRUE(AbreElTramo1());
+        CapturaDatos &c = *obra.Captura();
+        auto *inicial = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrsM1Tram"));
+        auto *final = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrsM2Tram"));
+        auto *grabar = mostrada->findChild<QPushButton *>(QStringLiteral("btGrabar"));
+        ASSERT_TRUE(inicial && final && grabar);
+        ASSERT_EQ(final->text(), QStringLiteral("1,32"));
+
+        QTest::mouseClick(inicial, Qt::LeftButton);
+        ASSERT_EQ(c.Foco(), &c.edPrsM1Tram);
+        QTest::keyClicks(inicial, QStringLiteral("1,05"));
+        ASSERT_TRUE(estado.ejecucion.DatosModificados);
+        // The description left selected, as a box the focus left for another window keeps its
+        // selection.
+        auto *descripcion = mostrada->findChild<QLineEdit *>(QStringLiteral("edDescriTramo"));
+        ASSERT_NE(descripcion, nullptr);
+        descripcion->selectAll();
+        // The save's question, then the sample's steel stress above its limit, kept.
+        mensajes.responde(RespuestaMensaje::Si);
+        mensajes.responde(RespuestaMensaje::Si);
+        switch (via) {
+        case Via::Menu:
+            principal.Accion(QStringLiteral("mnGrabaTramo"))->trigger();
+            break;
+        case Via::Atajo:
+            QTest::keyClick(inicial, Qt::Key_S, Qt::ControlModifier);
+            break;
+        case Via::Boton:
+            QTest::mouseClick(grabar, Qt::LeftButton);
+            break;
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(mensajes.mostrados().size(), 2u);
+        EXPECT_EQ(mensajes.mostrados()[0].texto, Texto(0, 387));
+        EXPECT_FALSE(estado.ejecucion.DatosModificados);
+        EXPECT_DOUBLE_EQ(estado.tramo.MDPInicialTramo, 1.05);
+        ASSERT_EQ(c.Foco(), &c.edTramo);
+        QWidget *numero = mostrada->Widget("edTramo");
+        ASSERT_NE(numero, nullptr);
+        EXPECT_TRUE(numero->hasFocus());
+        EXPECT_FALSE(inicial->hasFocus());
+        // Only the box that has the focus shows a selection or a caret.
+        for (const QLineEdit *linea : mostrada->findChildren<QLineEdit *>()) {
+            if (!linea->hasFocus()) {
+                EXPECT_FALSE(linea->hasSelectedText()) << linea->objectName().toStdString();
+            }
+        }
+        // The button follows the title: the run is a stored one now.
+        EXPECT_EQ(c.btCancelar.Caption, Texto(0, 383));
+
+        QTest::mouseClick(final, Qt::LeftButton);
+        EXPECT_EQ(c.Foco(), &c.edPrsM2Tram);
+        EXPECT_TRUE(final->hasFocus());
+        QTest::keyClicks(final, QStringLiteral("1,30"));
+        QApplication::processEvents();
+        EXPECT_EQ(c.edPrsM2Tram.Text(), "1,30");
+        EXPECT_EQ(final->text(), QStringLiteral("1,30"));
+        EXPECT_EQ(c.edTramo.Text(), "1");
+        EXPECT_EQ(estado.tramo.TramoActual, 1);
+        EXPECT_EQ(mensajes.mostrados().size(), 2u);
+        // The typed pressure is a change of the run.
+        EXPECT_TRUE(estado.ejecucion.DatosModificados);
+        EXPECT_TRUE(principal.isWindowModified());
+        if (via == Via::Menu) {
+            EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(),
+                                                 QStringLiteral("marco_foco_tras_grabar.png")));
+        }
+
+        mensajes.olvida();
+        mensajes.responde(RespuestaMensaje::No);
+        principal.Accion(QStringLiteral("mnCerrarObra"))->trigger();
+        ASSERT_EQ(obra.Captura(), nullptr);
+        mensajes.olvida();
+    }
+}
+
+// The run's calculation by its shortcut, with the focus in a box that holds more decimals than
+// it shows: the calculation reads the figure the box shows once settled, and the box shows it
+// as soon as the command ends, the focus staying in it.
+TEST_F(MarcoVistaTest, CalcularPorSuAtajoMuestraElValorUsado)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    ASSERT_TRUE(AbreElTramo1());
+    comandos.alCalcular = [this] { EXPECT_TRUE(obra.ValidaDatosTramo(true)); };
+    // The sample's steel stress above its limit, kept.
+    mensajes.responde(RespuestaMensaje::Si);
+    CapturaDatos &c = *obra.Captura();
+    auto *dp = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrs1Tram"));
+    ASSERT_NE(dp, nullptr);
+    QTest::mouseClick(dp, Qt::LeftButton);
+    ASSERT_EQ(c.Foco(), &c.edPrs1Tram);
+    QTest::keyClicks(dp, QStringLiteral("1,0951"));
+    QTest::keyClick(dp, Qt::Key_T, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(comandos.ordenes(), std::vector<std::string>{"CalculaTramo"});
+    EXPECT_DOUBLE_EQ(estado.tramo.DPInicialTramo, 1.10);
+    EXPECT_EQ(dp->text(), QStringLiteral("1,10"));
+    EXPECT_EQ(c.Foco(), &c.edPrs1Tram);
+    EXPECT_TRUE(dp->hasFocus());
+    EXPECT_EQ(mensajes.mostrados().size(), 1u);
+}
+
+// The project's save by Ctrl+G, refused for an MDP pair typed downwards, sends the focus to the
+// pair's first box at once; a click into the final MDP then takes the focus there, and what is
+// typed lands in it.
+TEST_F(MarcoVistaTest, TrasUnaGrabacionRechazadaElClicLlevaElFoco)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    dialogos.responde(ruta);
+    principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+    ASSERT_NE(mostrada, nullptr);
+    CapturaDatos &c = *obra.Captura();
+    auto *inicial = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrsM1"));
+    auto *final = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrsM2"));
+    ASSERT_TRUE(inicial && final);
+    QTest::mouseClick(final, Qt::LeftButton);
+    ASSERT_EQ(c.Foco(), &c.edPrsM2);
+    QTest::keyClicks(final, QStringLiteral("1"));
+    mensajes.responde(RespuestaMensaje::Aceptar);
+    QTest::keyClick(final, Qt::Key_G, Qt::ControlModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(mensajes.mostrados().size(), 1u);
+    EXPECT_EQ(ficheros.Escrituras(ruta), 0);
+    ASSERT_NE(c.Foco(), nullptr);
+    QWidget *enfocado = mostrada->Widget(c.Foco()->Name());
+    ASSERT_NE(enfocado, nullptr);
+    EXPECT_TRUE(enfocado->hasFocus()) << c.Foco()->Name();
+
+    QTest::mouseClick(final, Qt::LeftButton);
+    EXPECT_EQ(c.Foco(), &c.edPrsM2);
+    EXPECT_TRUE(final->hasFocus());
+    QTest::keyClicks(final, QStringLiteral("3"));
+    EXPECT_EQ(c.edPrsM2.Text(), "3");
+    EXPECT_EQ(c.edPrsM1.Text(), "1,65");
+    EXPECT_EQ(mensajes.mostrados().size(), 1u);
+}
+
 // A new project has no file yet: its changes are not marked on the program's name.
 TEST_F(MarcoVistaTest, UnaObraNuevaNoMarcaElNombreDelPrograma)
 {
@@ -380,6 +549,51 @@ TEST_F(MarcoVistaTest, LosTextosDeQtEnElIdiomaDeLaInterfaz)
         principal.Refresca();
         EXPECT_EQ(principal.Accion(QStringLiteral("mnTramos"))->text(),
                   aQt(Texto(estado.ejecucion.DesplazamientoIdioma, 1054)));
+    }
+    EXPECT_TRUE(mensajes.mostrados().empty());
+}
+
+// A language chosen with a stored run on the window: the window's title keeps the run's state,
+// whole, and the sub-window's own system menu, which Qt writes, follows the language too.
+TEST_F(MarcoVistaTest, ElCambioDeIdiomaLlegaAlTituloYAlMenuDeLaSubventana)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    ASSERT_TRUE(AbreElTramo1());
+    ASSERT_NE(Subventana(), nullptr);
+    QMenu *sistema = Subventana()->systemMenu();
+    ASSERT_NE(sistema, nullptr);
+    const auto textos = [sistema] {
+        QStringList t;
+        for (const QAction *a : sistema->actions()) {
+            if (!a->isSeparator()) {
+                t.push_back(a->text());
+            }
+        }
+        return t;
+    };
+    const QStringList ingles{QStringLiteral("&Restore"),  QStringLiteral("&Move"),
+                             QStringLiteral("&Size"),     QStringLiteral("Mi&nimize"),
+                             QStringLiteral("Ma&ximize"), QStringLiteral("Stay on &Top"),
+                             QStringLiteral("&Close")};
+    const QStringList espanol = textos();
+    ASSERT_EQ(espanol.size(), ingles.size());
+    EXPECT_NE(espanol, ingles);
+
+    CapturaDatos &c = *obra.Captura();
+    for (const std::int16_t idioma : {std::int16_t{2}, std::int16_t{1}}) {
+        SCOPED_TRACE(idioma);
+        ponIndice(c.edIdioma, idioma - 1);
+        mostrada->Refresca();
+        QApplication::processEvents();
+        const std::int32_t d = (idioma - 1) * 5000;
+        EXPECT_EQ(c.Caption, Texto(d, 184) + " " + Texto(d, 386) + ". " + Texto(d, 267));
+        EXPECT_EQ(Subventana()->windowTitle(), aQt(c.Caption));
+        EXPECT_EQ(textos(), idioma == 2 ? ingles : espanol);
+        if (idioma == 2) {
+            sistema->adjustSize();
+            EXPECT_TRUE(pruebas::GuardaArtefacto(sistema->grab(),
+                                                 QStringLiteral("marco_menu_subventana.png")));
+        }
     }
     EXPECT_TRUE(mensajes.mostrados().empty());
 }

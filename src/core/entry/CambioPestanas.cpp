@@ -76,7 +76,6 @@ void CapturaDatos::TabPrincipal_Click(int PreviousTab)
     }
 
     const bool sinTramo = Vacio(e.ejecucion.ModoCaptura);
-    const std::string unidades = TextoSistemaUnidades(*this);
     const auto habilitaUnidades = [&](bool habilita) {
         rdSistemaUnidades[0].Enabled = habilita;
         rdSistemaUnidades[1].Enabled = habilita;
@@ -84,12 +83,7 @@ void CapturaDatos::TabPrincipal_Click(int PreviousTab)
     habilitaUnidades(sinTramo);
     // The caption names the run in capture on every tab: the project tab shows no run, but the
     // run is still new or being modified, and unsaved until it is recorded.
-    if (sinTramo) {
-        Caption = Texto(d, captura::TextoTituloCaptura) + unidades;
-    } else {
-        Caption = Texto(d, captura::TextoTituloCaptura) + " " +
-                  Texto(d, e.ejecucion.ModoCaptura == "ALTAS" ? 385 : 386) + unidades;
-    }
+    Caption = TituloCaptura(*this);
     if (TabPrincipal.Tab() == 1) {
         SetFocus(edTramo);
     } else if (TabPrincipal.Tab() == 2) {

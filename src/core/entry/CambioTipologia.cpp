@@ -31,6 +31,8 @@ constexpr std::int32_t TextoTramosGrabadosIntactos = 324;
 constexpr std::int32_t TextoDeseaContinuar = 325; // "¿ Desea Continuar ?"
 constexpr std::int32_t TextoTensionAcero = 326;   // "La Tensión de cálculo del acero supera..."
 constexpr double LimiteFyd = 1400.0;              // kp/cm2
+constexpr std::int32_t TextoTituloAlta = 385;     // "(Alta de Tramo)"
+constexpr std::int32_t TextoTituloModificacion = 386; // "(Modificación de Tramo)"
 
 using captura::T;
 // Yes to go on with a change that clears the run's data.
@@ -164,6 +166,19 @@ int CompruebaTensionAcero(CapturaDatos &v, bool MoverFoco)
 std::string TextoSistemaUnidades(const CapturaDatos &v)
 {
     return ". " + T(v, v.MuestraSI() ? 267 : 268);
+}
+
+std::string TituloCaptura(const CapturaDatos &v)
+{
+    const std::string modo = Mayusculas(Recorta(v.estado().ejecucion.ModoCaptura));
+    std::string titulo = T(v, captura::TextoTituloCaptura);
+    const std::int32_t estado = modo == "ALTAS"            ? TextoTituloAlta
+                                : modo == "MODIFICACIONES" ? TextoTituloModificacion
+                                                           : 0;
+    if (estado != 0) {
+        titulo.append(1, ' ').append(T(v, estado));
+    }
+    return titulo.append(TextoSistemaUnidades(v));
 }
 
 std::string TextoGolpeAriete(const CapturaDatos &v)

@@ -25,6 +25,11 @@ int CompruebaTensionAcero(CapturaDatos &ventana, bool MoverFoco = true);
 // ". " and the name of the unit system the window's option shows.
 std::string TextoSistemaUnidades(const CapturaDatos &ventana);
 
+// The window's caption: its title, then, while a run is in capture, whether it is new (385) or
+// stored (386), then the unit system shown. Every change of state, of page, of unit system or
+// of language writes it whole from here.
+std::string TituloCaptura(const CapturaDatos &ventana);
+
 // "Si" when the water hammer was calculated, else "No"; the same in every language.
 std::string TextoGolpeAriete(const CapturaDatos &ventana);
 

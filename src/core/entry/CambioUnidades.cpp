@@ -1,4 +1,5 @@
 #include "core/entry/AyudasCaptura.h"
+#include "core/entry/CambioTipologia.h"
 #include "core/entry/CamposCaptura.h"
 #include "core/entry/CapturaDatos.h"
 #include "core/listing/FormatoNumeros.h"
@@ -130,7 +131,8 @@ void CapturaDatos::RevisaUnidades(int Index)
 
     const RotulosUnidades &r = Rotulos;
     const std::int32_t d = e.ejecucion.DesplazamientoIdioma;
-    Caption = Texto(d, captura::TextoTituloCaptura) + ". " + Texto(d, aSI ? 267 : 268);
+    // The option shows the system now in force (its click, or the captions re-applying it).
+    Caption = TituloCaptura(*this);
     const std::string &presion = aSI ? r.UnidadPresionSI : r.UnidadPresionMKS;
     const std::string &tension = aSI ? r.UnidadTensionSI : r.UnidadTensionMKS;
     frDatosPresion.Caption = r.RotuloDatosPresion + " " + presion;

@@ -356,6 +356,41 @@ void CapturaDatos::edDi0_Change()
     }
 }
 
+void CapturaDatos::edPrsM1Tram_Change()
+{
+    MarcaModificado();
+}
+
+void CapturaDatos::edPrsM2Tram_Change()
+{
+    MarcaModificado();
+}
+
+void CapturaDatos::edPrs1Tram_Change()
+{
+    MarcaModificado();
+}
+
+void CapturaDatos::edPrs2Tram_Change()
+{
+    MarcaModificado();
+}
+
+void CapturaDatos::edPrs3Tram_Change()
+{
+    MarcaModificado();
+}
+
+void CapturaDatos::edHr0Final_Change()
+{
+    MarcaModificado();
+}
+
+void CapturaDatos::edHr0Delta_Change()
+{
+    MarcaModificado();
+}
+
 // Key filters.
 
 void CapturaDatos::edCamMax_KeyPress(std::int32_t &KeyAscii)

@@ -337,6 +337,16 @@ public:
     void edGc0_Change();
     void edSFck_Change();
     void edDi0_Change();
+    // The run's pressures and heights are saved with the run as every other run box is: a
+    // change of them is a change of the run (without voiding the stored overrides, which are
+    // kept per pressure and height).
+    void edPrsM1Tram_Change();
+    void edPrsM2Tram_Change();
+    void edPrs1Tram_Change();
+    void edPrs2Tram_Change();
+    void edPrs3Tram_Change();
+    void edHr0Final_Change();
+    void edHr0Delta_Change();
     // Key filters of the numeric boxes: digits, Backspace and one decimal separator.
     void edCamMax_KeyPress(std::int32_t &KeyAscii);
     void edFck_KeyPress(std::int32_t &KeyAscii);

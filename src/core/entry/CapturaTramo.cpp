@@ -27,8 +27,6 @@ namespace {
 
 constexpr std::int32_t TextoCancelarCaptura = 382;
 constexpr std::int32_t TextoReleer = 383;
-constexpr std::int32_t TextoAlta = 385;
-constexpr std::int32_t TextoModificacion = 386;
 constexpr std::int32_t TextoSalvaTramo = 387;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoLimpia = 389;
@@ -42,12 +40,6 @@ bool Pregunta(CapturaDatos &v, std::int32_t texto, std::int32_t titulo)
 {
     return v.mensajes().Muestra(T(v, texto), BotonesMensaje::SiNo, IconoMensaje::Ninguno,
                                 T(v, titulo)) == RespuestaMensaje::Si;
-}
-
-// The window's caption for a run in capture: new (385) or stored (386).
-void PonTitulo(CapturaDatos &v, std::int32_t modo)
-{
-    v.Caption = T(v, captura::TextoTituloCaptura) + " " + T(v, modo) + TextoSistemaUnidades(v);
 }
 
 // The run commands. The reinforcement adjustment applies to reinforced concrete alone (the
@@ -115,7 +107,7 @@ void NuevoTramo(CapturaDatos &v)
     PonOrdenes(v, false, true);
     e.ejecucion.ModoCaptura = Altas;
     v.btCancelar.Caption = T(v, TextoCancelar);
-    PonTitulo(v, TextoAlta);
+    v.Caption = TituloCaptura(v);
     bool habilitar = false;
     HabilitaSistemaUnidades(v, habilitar);
     v.edTramo.Locked = true;
@@ -147,7 +139,9 @@ void ConfirmaGrabaTramo(CapturaDatos &v)
     PonOrdenes(v, true, true);
     ponPestana(v.TabPrincipal, 1);
     e.ejecucion.ModoCaptura = Modificaciones;
-    PonTitulo(v, TextoModificacion);
+    // The run is a stored one now: its cancel button re-reads it, as the caption says.
+    v.btCancelar.Caption = T(v, TextoReleer);
+    v.Caption = TituloCaptura(v);
     v.SetFocus(v.edTramo);
     e.ejecucion.DatosModificados = false;
 }
@@ -189,15 +183,9 @@ void CancelaCapturaTramo(CapturaDatos &v)
             }
         }
     }
-    if (Recorta(e.ejecucion.ModoCaptura).empty()) {
-        v.Caption = T(v, captura::TextoTituloCaptura) + TextoSistemaUnidades(v);
-        bool habilitar = true;
-        HabilitaSistemaUnidades(v, habilitar);
-    } else {
-        bool habilitar = false;
-        HabilitaSistemaUnidades(v, habilitar);
-        PonTitulo(v, Mayusculas(e.ejecucion.ModoCaptura) == Altas ? TextoAlta : TextoModificacion);
-    }
+    bool habilitar = Recorta(e.ejecucion.ModoCaptura).empty();
+    HabilitaSistemaUnidades(v, habilitar);
+    v.Caption = TituloCaptura(v);
     ponPestana(v.TabPrincipal, 1);
     v.SetFocus(v.edTramo);
     almacen.OlvidaCambios();

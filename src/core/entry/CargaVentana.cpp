@@ -28,7 +28,6 @@ namespace {
 
 constexpr std::int32_t TextoDeseaContinuar = 325;
 constexpr std::int32_t TextoReleer = 383;
-constexpr std::int32_t TextoModificacion = 386;
 constexpr std::int32_t TextoNumeroTramo = 523;
 constexpr std::int32_t TextoCreaTramo = 524;
 constexpr std::int32_t TextoCambiosSinSalvar = 525;
@@ -382,8 +381,7 @@ bool CapturaDatos::CargaTramoElegido(int posicion)
     e.tramo.TramoActual = LeeEntero(numero, e.ejecucion).value_or(std::int16_t{0});
     e.ejecucion.ModoCaptura = Modificaciones;
     btCancelar.Caption = T(*this, TextoReleer);
-    Caption = T(*this, captura::TextoTituloCaptura) + " " + T(*this, TextoModificacion) +
-              TextoSistemaUnidades(*this);
+    Caption = TituloCaptura(*this);
     HabilitaOrdenesTramo();
     return true;
 }

@@ -107,6 +107,11 @@ void CapturaDatos::rdTipoColocacion_Click(int /*Index*/)
         return;
     }
     DatosTramo &t = e.tramo;
+    // The installation is saved with the run and decides its loads: another one is a change
+    // of the run, whatever the boxes it hides or fills happened to hold.
+    if (t.IndiceColocacion != k) {
+        MarcaConAjustes();
+    }
     t.IndiceColocacion = static_cast<std::int16_t>(k);
 
     DisponColocacion(*this, k, RotuloDistancia::Texto);

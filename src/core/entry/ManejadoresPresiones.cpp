@@ -172,10 +172,14 @@ void CapturaDatos::edPrsM2_Validate(bool &Cancel)
         Avisa(*this, T(*this, TextoMDPFinalMenor));
         return;
     }
-    if (o.MDPFinalObra == 0 && o.MDPInicialObra > 0) {
+    const bool tomaLaInicial = o.MDPFinalObra == 0 && o.MDPInicialObra > 0;
+    if (tomaLaInicial) {
         o.MDPFinalObra = o.MDPInicialObra;
     }
-    if (o.MDPFinalObra <= 0 || o.MDPFinalObra == o.MDPInicialObra) {
+    // A single MDP already read so, its increment 0 in a closed box that may stand blank, is
+    // left as it shows: a range only passed through is no change of the project.
+    if ((o.MDPFinalObra <= 0 || o.MDPFinalObra == o.MDPInicialObra) &&
+        (o.IncrementoPresionObra != 0 || tomaLaInicial)) {
         o.IncrementoPresionObra = 0;
         Muestra(*this, edPrs3, 0, "#####0");
     }

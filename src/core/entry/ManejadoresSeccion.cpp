@@ -435,6 +435,7 @@ void CapturaDatos::edTipoApoyo0_Validate(bool &Cancel)
         rechaza(TextoDatoRequerido);
         return;
     }
+    const std::int16_t anterior = t.CodigoColocacion;
     t.CodigoColocacion = 0;
     const int p = PosicionEnLista(edTipoApoyo0);
     if (p >= 0) {
@@ -445,7 +446,11 @@ void CapturaDatos::edTipoApoyo0_Validate(bool &Cancel)
         rechaza(TextoValorIncorrecto);
         return;
     }
-    MarcaConAjustes();
+    // As every code list: the laying kept is no change, and leaves the run's stored overrides
+    // alone; a box only passed through must not void them nor ask to save.
+    if (t.CodigoColocacion != anterior) {
+        MarcaConAjustes();
+    }
 }
 
 void CapturaDatos::edTipoApoyo0_Click()

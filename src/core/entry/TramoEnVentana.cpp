@@ -178,6 +178,9 @@ void PonCargas(CapturaDatos &v, const BloqueCargado &b)
     EstadoObra &e = v.estado();
     DatosTramo &t = e.tramo;
     PonCaja(v.edQDato0, b.edQDato0, t.CargaVerticalTotal);
+    // The file keeps the total load with three decimals, the box shows two: it shows the load
+    // as it does once left, so that a box only passed through changes nothing.
+    asienta(v.edQDato0);
     t.CalculoCargas = b.CalculoCargas;
     t.TipoCargaConcentrada = b.TipoCargaConcentrada < 0 ? std::int16_t{0} : b.TipoCargaConcentrada;
     PonCodigo(v.edICar0, b.TipoCargaConcentrada);

@@ -103,15 +103,27 @@ public:
 
     bool Valida()
     {
-        if (!ValidaCabecera() || !ValidaPresiones() || !ValidaTipologia()) {
+        if (!ValidaCabecera() || !SinCambio(&ValidadorTramo::ValidaPresiones) ||
+            !ValidaTipologia()) {
             return false;
         }
         const bool materiales = m_t.EsArmado != Falso ? ValidaArmado() : ValidaPostesado();
-        return materiales && ValidaSeccion() && ValidaColocacion() && ValidaAlturas() &&
-               ValidaRelleno() && ValidaCargas();
+        return materiales && ValidaSeccion() && ValidaColocacion() &&
+               SinCambio(&ValidadorTramo::ValidaAlturas) && ValidaRelleno() && ValidaCargas();
     }
 
 private:
+    // A step that derives the run's pressures or heights, or shows them again through their
+    // mask, is no change of the engineer's: a stored run checked untouched (printed, adjusted)
+    // has nothing to save.
+    bool SinCambio(bool (ValidadorTramo::*paso)())
+    {
+        const bool modificados = m_e.ejecucion.DatosModificados;
+        const bool valido = (this->*paso)();
+        m_e.ejecucion.DatosModificados = modificados;
+        return valido;
+    }
+
     // The failure protocol, after the message: the pages outer strip first and the focus when
     // the focus moves, the step's own actions whatever it does.
     bool Falla(const Paginas &paginas, Control &foco, const std::function<void()> &acciones = {})

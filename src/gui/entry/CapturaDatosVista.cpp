@@ -641,6 +641,13 @@ void CapturaDatosVista::Despues()
     }
 }
 
+void CapturaDatosVista::TrasOrden()
+{
+    if (isVisible()) {
+        m_filtro->Ejecuta([] {});
+    }
+}
+
 bool CapturaDatosVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() != QEvent::KeyPress || m_filtro->Ocupado()) {
@@ -702,6 +709,12 @@ void CapturaDatosVista::Refresca()
         }
         const auto ayuda = m_logica.TextosAyuda.find(nombre);
         widget->setToolTip(ayuda == m_logica.TextosAyuda.end() ? QString() : aQt(ayuda->second));
+        // A box the focus left while another window was up keeps its selection, which Qt
+        // draws as if the box were being typed in: only the box the logic holds shows one.
+        if (QLineEdit *seleccion = LineaDe(widget);
+            seleccion != nullptr && control != m_logica.Foco() && seleccion->hasSelectedText()) {
+            seleccion->deselect();
+        }
         if (auto *lista = dynamic_cast<Lista *>(control)) {
             focoReescrito |=
                 PonLista(static_cast<QComboBox *>(widget), *lista) && control == m_logica.Foco();

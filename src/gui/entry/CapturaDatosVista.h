@@ -45,6 +45,12 @@ public:
     // window follows it (the title and its unsaved mark) at once, even when a message box's
     // own event loop ran the frame's pending refresh before the action had ended.
     void TrasCadaAccion(std::function<void()> accion) { m_trasCadaAccion = std::move(accion); }
+    // A command the logic ran outside this view's events (a menu item, its shortcut) has
+    // ended: the focus goes where its handlers asked, through the leave check as a move of the
+    // engineer's, and the window shows what the command left, the boxes it settled included.
+    // The focus the engineer then sees is the one the logic holds, so that what is typed or
+    // clicked next goes there and no request left waiting takes the focus away afterwards.
+    void TrasOrden();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -3,12 +3,25 @@
 #include "gui/entry/CapturaDatosVista.h"
 #include "gui/shell/FormaPrincipalVista.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QVariant>
 
 namespace dravek::gui {
+
+namespace {
+
+// The items of a sub-window's system menu as Qt writes them, untranslated.
+constexpr const char *TextosMenuSistema[] = {"&Restore",  "&Move",        "&Size", "Mi&nimize",
+                                             "Ma&ximize", "Stay on &Top", "&Close"};
+constexpr const char *PropiedadTextoQt = "dravekTextoQt";
+
+} // namespace
 
 // A sub-window that closes only when the logic has decided to: its close control, and Ctrl+F4,
 // hand the question to the view inside, whose logic may refuse. It fills the frame's area for as
@@ -20,6 +33,18 @@ public:
     {
         setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        // Qt writes its system menu once, in the language in force when it is made: each item
+        // keeps the text it was written from, to be written again in the language chosen later.
+        if (QMenu *menu = systemMenu()) {
+            for (QAction *accion : menu->actions()) {
+                for (const char *texto : TextosMenuSistema) {
+                    if (!accion->isSeparator() &&
+                        accion->text() == QCoreApplication::translate("QMdiSubWindow", texto)) {
+                        accion->setProperty(PropiedadTextoQt, QByteArray(texto));
+                    }
+                }
+            }
+        }
     }
 
     // The logic has unloaded the window: the next close goes through.
@@ -52,6 +77,15 @@ protected:
     void changeEvent(QEvent *evento) override
     {
         QMdiSubWindow::changeEvent(evento);
+        if (evento->type() == QEvent::LanguageChange && systemMenu() != nullptr) {
+            for (QAction *accion : systemMenu()->actions()) {
+                const QByteArray texto = accion->property(PropiedadTextoQt).toByteArray();
+                if (!texto.isEmpty()) {
+                    accion->setText(
+                        QCoreApplication::translate("QMdiSubWindow", texto.constData()));
+                }
+            }
+        }
         if (evento->type() == QEvent::WindowStateChange && !m_decidido && isVisible() &&
             !isMaximized()) {
             QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "gui/comun/ColocaVentana.h"
 #include "gui/comun/IconoDeFicheros.h"
 #include "gui/comun/TextoQt.h"
+#include "gui/entry/CapturaDatosVista.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,6 +166,13 @@ void FormaPrincipalVista::AnadeAccion(QMenu *menu, ElementoMenu &padre, Elemento
     addAction(accion);
     connect(accion, &QAction::triggered, this, [this, &elemento] {
         pulsa(elemento);
+        // The data-entry window takes the focus its logic now holds and shows what the
+        // command settled: a menu item leaves no event of that window's to do it.
+        for (QMdiSubWindow *hija : m_area->subWindowList()) {
+            if (auto *captura = qobject_cast<CapturaDatosVista *>(hija->widget())) {
+                captura->TrasOrden();
+            }
+        }
         Refresca();
     });
     m_entradas.push_back({&elemento, &padre, accion});

@@ -345,7 +345,8 @@ TEST(ConfirmaGrabaTramo, GrabacionQueNoLlegaAlFichero)
     t.Graba("/obras/presa");
     ASSERT_EQ(o.captura.edTramo.ListCount(), 1);
     EXPECT_EQ(o.captura.edTramo.List(0), "1");
-    Comprueba(o, {true, true, true, true, true, true, false, "Cancelar", "MODIFICACIONES",
+    // A stored run now: the cancel button re-reads it, as the caption says.
+    Comprueba(o, {true, true, true, true, true, true, false, "Releer", "MODIFICACIONES",
                   "Captura de datos (Modificación de Tramo)" + UnidadesMKS});
     EXPECT_EQ(o.captura.TabPrincipal.Tab(), 1);
     EXPECT_EQ(o.captura.PeticionFoco(), &o.captura.edTramo);

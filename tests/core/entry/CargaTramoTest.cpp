@@ -88,7 +88,7 @@ TEST(CargaTramo, TodasLasCajasDeUnTramoGuardado)
         "edHr0: Text=\"2,00\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
         "edB0: Text=\"2,696\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
         "edHr1: Text=\"0,00\" Locked=0 Enabled=1 Visible=0 BackColor=Cerrado",
-        "edQDato0: Text=\"0,000\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
+        "edQDato0: Text=\"0,00\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
         "edPrs1Tram: Text=\"1,00\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
         "edPrs2Tram: Text=\"1,20\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
         "edPrs3Tram: Text=\"0,10\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
@@ -336,7 +336,8 @@ TEST(CargaTramo, CargasDeUnaCargaTotal)
     EXPECT_EQ(o.captura.edICar0.Text(), "Carro de 60 Toneladas");
     EXPECT_FALSE(o.captura.edICar0.Visible);
     EXPECT_FALSE(o.captura.lbEtiquetas(34).Visible);
-    EXPECT_EQ(o.captura.edQDato0.Text(), "25,000");
+    // Shown as the box shows it once left: passing through it changes nothing.
+    EXPECT_EQ(o.captura.edQDato0.Text(), "25,00");
 }
 
 TEST(CargaTramo, CajasDeLosRangos)

@@ -108,7 +108,7 @@ TEST_F(Rangos, PresionesDeLaObra)
     EXPECT_DOUBLE_EQ(o.DPFinalObra, 9);
     EXPECT_EQ(v.edPrs2.Text(), "9,00");
     EXPECT_EQ(mensajes(), std::vector<MensajeMostrado>{});
-    // Pressure boxes do not mark the run.
+    // The project's pressure boxes mark the project's header, not the run.
     EXPECT_FALSE(p.estado.ejecucion.DatosModificados);
 }
 
@@ -590,8 +590,8 @@ TEST_F(Rangos, PresionesDelTramo)
     EXPECT_EQ(v.edPrs3Tram.Text(), "0");
     EXPECT_EQ(Estado(v.edPrs3Tram), "cerrada");
     EXPECT_EQ(Estado(v.edPrs2Tram), "cerrada");
-    // Pressure boxes do not mark the run.
-    EXPECT_FALSE(p.estado.ejecucion.DatosModificados);
+    // The run's pressures are saved with it: typed, they mark the run.
+    EXPECT_TRUE(p.estado.ejecucion.DatosModificados);
 }
 
 TEST_F(Rangos, AlturasDeLaObra)

@@ -15,15 +15,19 @@
 #include "apoyo/TramosTecleados.h"
 #include "apoyo/VentanasNulas.h"
 #include "apoyo/VistaCapturaNula.h"
+#include "core/entry/CamposCaptura.h"
+#include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
 #include "core/storage/RegistrosObra.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -844,6 +848,113 @@ TEST(ObraCapturaDatos, UnaConexionOlvidadaNoPasaEnSilencio)
                                     b.configuracion, b.cerrojos, b.forma, FabricaVistaCaptura{}}}),
                  std::logic_error);
     EXPECT_TRUE(b.mensajes.mostrados().empty());
+}
+
+// Every box whose value is saved with the run or with the project: its value changed, "Releer"
+// (for a run's box: a project's box keeps its value through it), closing the project and
+// leaving the program each ask before anything typed is lost; the run loaded and left as it
+// was, or its boxes only entered and left, none asks. The pressures and heights of the run
+// were such boxes that asked nothing.
+TEST(ObraCapturaDatos, CadaCajaGuardadaCambiadaPregunta)
+{
+    const MensajeMostrado releer{T(382), BotonesMensaje::SiNo, IconoMensaje::Ninguno, T(377)};
+    struct Caja {
+        std::string nombre;
+        bool deObra;
+    };
+    std::vector<Caja> cajas;
+    for (const CampoNumerico &c : CamposNumericos()) {
+        // Computed boxes, and the partial factors the window neither shows nor lets be typed.
+        if (c.caja != "edFct" && c.caja != "edDe0" && c.caja != "edGamaY" && c.caja != "edGamaF") {
+            cajas.push_back({std::string(c.caja), c.variable.obra != nullptr});
+        }
+    }
+    for (const CampoCodigo &c : CamposCodigo()) {
+        cajas.push_back({std::string(c.lista), false});
+    }
+    for (const char *texto : {"edDescriTramo"}) {
+        cajas.push_back({texto, false});
+    }
+    for (const char *texto : {"edObra", "edCliente"}) {
+        cajas.push_back({texto, true});
+    }
+    ASSERT_GT(cajas.size(), 50u);
+
+    const std::string Postesado[] = {"edCoepre1", "edDelca", "edEs",   "edEp",   "edFYKPost",
+                                     "edFckno",   "edFckn",  "edFckr", "edSFck", "edSf",
+                                     "edRel",     "edFic",   "edFir",  "edEpsc", "edEpsr"};
+    enum class Uso { Intacta, Visitada, Cambiada };
+    const std::string tres = ObraDeTresTramos();
+    for (const Caja &caja : cajas) {
+        for (const Uso uso : {Uso::Intacta, Uso::Visitada, Uso::Cambiada}) {
+            SCOPED_TRACE(caja.nombre + " " + std::to_string(static_cast<int>(uso)));
+            Banco b;
+            b.ficheros.Pon(Ruta, tres);
+            b.abre(Ruta);
+            ASSERT_TRUE(b.eligeTramo("1"));
+            ASSERT_FALSE(b.estado.ejecucion.DatosModificados);
+            ASSERT_FALSE(b.estado.obra.CabeceraModificada);
+            CapturaDatos &v = b.v();
+            auto &control = dynamic_cast<ControlTexto &>(v.ControlLlamado(caja.nombre));
+            // Run 1 is reinforced concrete: the post-tensioned page is not on the window.
+            const bool aLaVista = std::find(std::begin(Postesado), std::end(Postesado),
+                                            caja.nombre) == std::end(Postesado);
+            if (uso == Uso::Visitada && aLaVista && control.Enabled && control.Visible &&
+                !control.Locked && !Recorta(control.Text()).empty()) {
+                // Entered and left through the description, a box that checks nothing. The
+                // live-load box offers to save the run on every leave.
+                ASSERT_TRUE(v.cambiaFoco(v.edDescriTramo));
+                std::vector<MensajeMostrado> ofertas;
+                if (&control == &v.edICar0) {
+                    ofertas.push_back(
+                        {T(387), BotonesMensaje::SiNo, IconoMensaje::Ninguno, T(388)});
+                    b.mensajes.responde(RespuestaMensaje::No);
+                }
+                if (v.cambiaFoco(control)) {
+                    EXPECT_TRUE(v.cambiaFoco(v.edDescriTramo));
+                }
+                EXPECT_EQ(b.mensajes.mostrados(), ofertas);
+                b.mensajes.olvida();
+            }
+            if (uso == Uso::Cambiada) {
+                // Another value the box and the run accept: the last figure shown, moved on.
+                std::string nuevo = control.Text();
+                if (const CampoCodigo *codigo = BuscaCampoCodigo(caja.nombre)) {
+                    auto &lista = codigo->control(v);
+                    nuevo = lista.List(lista.Text() == lista.List(1) ? 0 : 1);
+                } else if (caja.deObra && nuevo.find(',') != std::string::npos) {
+                    // The project's ranges are checked whole on every page change: the same
+                    // figure written with one more decimal keeps them as they are.
+                    nuevo += "0";
+                } else if (!nuevo.empty() && nuevo.back() >= '0' && nuevo.back() <= '8') {
+                    ++nuevo.back();
+                } else {
+                    nuevo += nuevo.empty() ? "7,5" : "1";
+                }
+                ponTexto(control, nuevo);
+            }
+            const bool pregunta = uso == Uso::Cambiada;
+            std::vector<MensajeMostrado> esperados;
+            if (pregunta && !caja.deObra) {
+                esperados.push_back(releer);
+                b.mensajes.responde(RespuestaMensaje::No);
+            }
+            pulsa(v.btCancelar);
+            EXPECT_EQ(b.mensajes.mostrados(), esperados);
+            for (ElementoMenu *orden : {&b.menu().mnCerrarObra, &b.menu().mnSalir}) {
+                if (pregunta) {
+                    esperados.push_back(PreguntaCierre);
+                    b.mensajes.responde(RespuestaMensaje::Cancelar);
+                }
+                pulsa(*orden);
+                EXPECT_EQ(b.mensajes.mostrados(), esperados) << orden->Name();
+            }
+            // Asked and cancelled, the project stays open with what was typed; else it closed
+            // and the program ended.
+            EXPECT_EQ(b.obra.Captura() != nullptr, pregunta);
+            EXPECT_EQ(b.ventanas.terminado, pregunta ? 0 : 1);
+        }
+    }
 }
 
 } // namespace

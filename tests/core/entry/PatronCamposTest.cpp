@@ -35,14 +35,18 @@ TEST(Cambios, MarcanElTramoYAnulanLosAjustesSegunLaCaja)
     }
     for (const char *c :
          {"edDelca", "edCoepre1", "edEs", "edEp", "edFckno", "edFckn", "edFckr", "edSf", "edRel",
-          "edFic", "edFir", "edEpsc", "edEpsr", "edDescriTramo", "edSFck"}) {
+          "edFic", "edFir", "edEpsc", "edEpsr", "edDescriTramo", "edSFck",
+          // The run's pressures and heights are saved with the run; the stored overrides are
+          // kept per pressure and height.
+          "edPrs1Tram", "edPrs2Tram", "edPrs3Tram", "edPrsM1Tram", "edPrsM2Tram", "edHr0Final",
+          "edHr0Delta"}) {
         casos.push_back({c, Cambio::Marca});
     }
-    for (const char *c : {"edPrs1",     "edPrs2",     "edPrs3",     "edPrsM1",       "edPrsM2",
-                          "edPrs1Tram", "edPrs2Tram", "edPrs3Tram", "edPrsM1Tram",   "edPrsM2Tram",
-                          "edAlt1",     "edAlt2",     "edAlt3",     "edHr0Final",    "edHr0Delta",
-                          "edFct",      "edDe0",      "edTramo",    "edIdioma",      "edGamaY",
-                          "edGamaF",    "edObra",     "edCliente",  "edDescriTramo2"}) {
+    // The project's boxes mark the header instead (their own test); the rest are computed,
+    // choose, or copy.
+    for (const char *c : {"edPrs1", "edPrs2", "edPrs3", "edPrsM1", "edPrsM2", "edAlt1", "edAlt2",
+                          "edAlt3", "edFct", "edDe0", "edTramo", "edIdioma", "edGamaY", "edGamaF",
+                          "edObra", "edCliente", "edDescriTramo2"}) {
         casos.push_back({c, Cambio::Ninguno});
     }
     for (const bool cargando : {false, true}) {
