@@ -34,13 +34,6 @@ constexpr int TramosObra = 545;
 // Other files in the project's folder when it is saved.
 constexpr int FicherosJunto = 2000;
 
-class SinProgreso final : public Progreso {
-public:
-    void Empieza(const std::string &, const std::string &, std::int64_t) override {}
-    bool Sigue(std::int64_t) override { return true; }
-    void Termina() override {}
-};
-
 // The program with its 545-run project written and its commands wired, nothing open yet.
 struct AlmacenMedido {
     AlmacenMedido()

@@ -996,6 +996,14 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         c.pon(vecino);
         const std::vector<std::string> nombres = Nombres(obras);
 
+        // What a write into `fichero` shows: refused beside a twin, nothing otherwise.
+        const auto Rehusada = [&](const std::string &fichero) {
+            return c.gemelo ? std::vector<MensajeMostrado>{Error(
+                                  "No se ha podido grabar el fichero " + fichero + "\n" +
+                                  Compartido(vecino, dpe) + "\nEl fichero queda como estaba.\n" +
+                                  Renombre)}
+                            : std::vector<MensajeMostrado>{};
+        };
         ObraPrueba otra{',', &m_disco};
         if (c.gemelo) {
             otra.mensajes.responde(RespuestaMensaje::Aceptar);
@@ -1015,12 +1023,7 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         }
         ponTexto(otra.captura.edObra, "Grabada");
         EXPECT_EQ(otra.almacen.GrabaObra(otra.captura), !c.gemelo);
-        EXPECT_EQ(otra.mensajes.mostrados(),
-                  c.gemelo ? std::vector<MensajeMostrado>{Error(
-                                 "No se ha podido grabar el fichero " + dvk + "\n" +
-                                 Compartido(vecino, dpe) + "\nEl fichero queda como estaba.\n" +
-                                 Renombre)}
-                           : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(otra.mensajes.mostrados(), Rehusada(dvk));
         EXPECT_EQ(Registro(LeeFicheroPrueba(dvk), 5),
                   c.gemelo ? Registro(viejaObra, 5) : "Grabada");
 
@@ -1029,12 +1032,7 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
             otra.mensajes.responde(RespuestaMensaje::Aceptar);
         }
         EXPECT_EQ(otra.almacen.GrabaUnTramoPresion(20, 1, 2, AjusteGuardado{15, 2, 2}), !c.gemelo);
-        EXPECT_EQ(otra.mensajes.mostrados(),
-                  c.gemelo ? std::vector<MensajeMostrado>{Error(
-                                 "No se ha podido grabar el fichero " + dpe + "\n" +
-                                 Compartido(vecino, dpe) + "\nEl fichero queda como estaba.\n" +
-                                 Renombre)}
-                           : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(otra.mensajes.mostrados(), Rehusada(dpe));
         EXPECT_EQ(LeeFicheroPrueba(dpe) == viejosAjustes, c.gemelo);
         otra.almacen.CierraObra();
 
