@@ -32,14 +32,6 @@ constexpr int TramosObra = 200;
 constexpr int AlturasTramo = 2;
 constexpr int PresionesTramo = 2;
 
-// The windows apart: no progress is shown, and the print always goes on.
-class SinProgreso final : public Progreso {
-public:
-    void Empieza(const std::string &, const std::string &, std::int64_t) override {}
-    bool Sigue(std::int64_t) override { return true; }
-    void Termina() override {}
-};
-
 // The listing window closes at once; the other windows never open.
 class VentanasObra final : public pruebas::VentanasNulas {
 public:

@@ -30,6 +30,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,14 @@ inline EstadoObra EstadoDepurandoEn(const std::string &carpeta)
     estado.ejecucion.CarpetaDepuracion = carpeta;
     return estado;
 }
+
+// The windows apart: no progress is shown, and a long command always goes on.
+class SinProgreso final : public Progreso {
+public:
+    void Empieza(const std::string &, const std::string &, std::int64_t) override {}
+    bool Sigue(std::int64_t) override { return true; }
+    void Termina() override {}
+};
 
 class ProgramaMedida {
 public:

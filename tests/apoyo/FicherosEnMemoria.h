@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/reinforced/AjustesGuardados.h"
 #include "core/storage/Ficheros.h"
 
 #include <map>
@@ -83,15 +84,24 @@ public:
         return it == m_enlacesRotos.end() ? std::string() : it->second;
     }
 
-    // The files of ruta's folder, as the paths held spell it.
-    std::vector<std::string> FicherosJunto(const std::string &ruta) override
+    std::string QueNoEsFichero(const std::string &ruta) override
+    {
+        const auto it = m_noFicheros.find(ruta);
+        return it == m_noFicheros.end() ? std::string() : it->second;
+    }
+
+    // The other files of ruta's folder, as the paths held spell it, whose adjustments file
+    // would be companero; every path held is a file of its own.
+    std::vector<std::string> FicherosJunto(const std::string &ruta,
+                                           const std::string &companero) override
     {
         const std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
         std::vector<std::string> junto;
         for (const auto &fichero : m_ficheros) {
             const std::string &nombre = fichero.first;
-            if (nombre.compare(0, carpeta.size(), carpeta) == 0 &&
-                nombre.find('/', carpeta.size()) == std::string::npos) {
+            if (nombre != ruta && nombre.compare(0, carpeta.size(), carpeta) == 0 &&
+                nombre.find('/', carpeta.size()) == std::string::npos &&
+                DerivaNombreFicheroAjustes(nombre) == companero) {
                 junto.push_back(nombre);
             }
         }
@@ -122,6 +132,11 @@ public:
     void EnlazaANada(const std::string &ruta, const std::string &destino)
     {
         m_enlacesRotos[ruta] = destino;
+    }
+    // ruta is there and is no file (a named pipe, a folder...), as the store says it.
+    void NoEsFichero(const std::string &ruta, std::string descripcion)
+    {
+        m_noFicheros[ruta] = std::move(descripcion);
     }
     // The file is marked read-only (mode 0444).
     void MarcaSoloLectura(const std::string &ruta) { m_soloLectura.insert(ruta); }
@@ -160,6 +175,7 @@ private:
     std::set<std::string> m_nombresMalos;
     std::set<std::string> m_soloLectura;
     std::map<std::string, std::string> m_enlacesRotos;
+    std::map<std::string, std::string> m_noFicheros;
     int m_fallaTras = -1;
     std::vector<std::string> m_recuperados;
 };

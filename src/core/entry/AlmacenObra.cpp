@@ -74,6 +74,16 @@ constexpr std::int32_t TextoApuntaA = 1872;
 constexpr std::int32_t TextoSinAjustesEnlazados = 1873;
 constexpr std::int32_t TextoCopiaPerdida = 1874;
 constexpr std::int32_t TextoBusqueLaCopia = 1875;
+// What to do: an adjustments file that is no file, a record that cannot be read, two project
+// files that would share their adjustments; and a new project whose adjustments file is a link
+// to nothing, which would lead to another project's adjustments once its target is back.
+constexpr std::int32_t TextoAjustesNoFichero = 1886;
+constexpr std::int32_t TextoAbiertaSinAjustes = 1887;
+constexpr std::int32_t TextoQuiteRegistro = 1889;
+constexpr std::int32_t TextoRenombreGemelo = 1890;
+constexpr std::int32_t TextoAbiertaConGemelo = 1891;
+constexpr std::int32_t TextoNuevaEnlaceRoto = 1892;
+constexpr std::int32_t TextoNuevaTomaria = 1893;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.
@@ -242,7 +252,7 @@ std::string AlmacenObra::NombreFicheroAjustes() const
 
 std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
 {
-    const LecturaFichero lectura = m_ficheros.Lee(ruta);
+    LecturaFichero lectura = m_ficheros.Lee(ruta);
     if (lectura.estado == LecturaFichero::Estado::NoExiste) {
         MuestraError(
             T(TextoNoExiste) + " " + ruta +
@@ -253,7 +263,7 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
         MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error));
         return std::nullopt;
     }
-    FicheroRegistros imagen(lectura.bytes);
+    FicheroRegistros imagen(std::move(lectura.bytes));
     LecturaCabecera cabecera = LeeCabecera(imagen, m_estado.ejecucion);
     std::int32_t texto = 0;
     switch (cabecera.fallo) {
@@ -294,15 +304,18 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     // undone or finished, and what killed writers of its files left goes. A project left as an
     // old file beside new adjustments is not opened.
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-    if (!par.Entero()) {
-        MuestraError(NoAbiertaAMedias(par, ruta, rutaAjustes, cabecera.cabecera.Obra));
-        return std::nullopt;
+    {
+        const UnaListaPorCarpeta lista(m_ficheros);
+        const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
+        if (!par.Entero()) {
+            MuestraError(NoAbiertaAMedias(par, ruta, rutaAjustes, cabecera.cabecera.Obra));
+            return std::nullopt;
+        }
+        AvisaAjustes(par, ruta, rutaAjustes);
+        m_ficheros.LimpiaTemporales(ruta);
+        m_ficheros.LimpiaTemporales(rutaAjustes);
     }
-    AvisaAjustes(par, rutaAjustes);
     QuedaCerrojo(std::move(cerrojo));
-    m_ficheros.LimpiaTemporales(ruta);
-    m_ficheros.LimpiaTemporales(rutaAjustes);
     m_imagen = std::move(imagen);
     m_tramos = cabecera.cabecera.Tramos;
     m_bloques = cabecera.cabecera.NumeroTramos;
@@ -377,7 +390,17 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
             // Another project's adjustments would become this one's: told, and the engineer
             // chooses again.
             MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                         Compartido(gemelo, rutaAjustes));
+                         Compartido(gemelo, rutaAjustes) + "\n" + T(TextoRenombreGemelo));
+            continue;
+        }
+        if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
+            // The new project's adjustments would be read through a link to nothing, and so
+            // from whatever file comes back where it points: another project's, as likely as
+            // not. Nothing is written through it nor over it: told, and the engineer chooses
+            // again.
+            MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + T(TextoNuevaEnlaceRoto) +
+                         " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " + enlace + "\n" +
+                         T(TextoNuevaTomaria));
             continue;
         }
         const LecturaFichero sonda = m_ficheros.Lee(ruta);
@@ -556,7 +579,7 @@ std::string AlmacenObra::AMedias(const RecuperacionPar &par, const std::string &
         return PorQue(par.error) + "\n" + AjustesAMedias(rutaAjustes, par.copia);
     case Estado::RegistroIlegible:
         // A record that cannot be read says nothing of what the files hold: only it is named.
-        return PorQue(par.error) + ": " + par.registro;
+        return PorQue(par.error) + ": " + par.registro + "\n" + T(TextoQuiteRegistro);
     case Estado::CarpetaIlegible:
         return T(TextoCarpetaSinLista) + " " + par.carpeta + "\n" + PorQue(par.error);
     case Estado::SinPrueba:
@@ -628,7 +651,7 @@ bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &ruta
     // Nothing is saved that would share its adjustments file with another project file.
     if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
         MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + T(TextoQuedaComoEstaba));
+                     "\n" + T(TextoQuedaComoEstaba) + "\n" + T(TextoRenombreGemelo));
         return false;
     }
     // A file the engineer marked read-only is kept as it is, and so is the project whose
@@ -644,9 +667,17 @@ bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &ruta
 
 std::string AlmacenObra::Gemelo(const std::string &ruta) const
 {
+    // Only another project file stands in the way: a note named as the project without its
+    // ending, a folder or a pipe shares nothing, and a link to the project is the project.
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    for (const std::string &otro : m_ficheros.FicherosJunto(ruta)) {
-        if (otro != ruta && DerivaNombreFicheroAjustes(otro) == rutaAjustes) {
+    for (const std::string &otro : m_ficheros.FicherosJunto(ruta, rutaAjustes)) {
+        LecturaFichero lectura = m_ficheros.Lee(otro);
+        if (lectura.estado != LecturaFichero::Estado::Leido) {
+            continue;
+        }
+        const FalloCabecera fallo =
+            LeeCabecera(FicheroRegistros(std::move(lectura.bytes)), m_estado.ejecucion).fallo;
+        if (fallo != FalloCabecera::Vacio && fallo != FalloCabecera::NoEsObra) {
             return otro;
         }
     }
@@ -666,7 +697,8 @@ std::string AlmacenObra::CopiaPerdida(const RecuperacionPar &par,
            (par.companero.empty() ? rutaAjustes : par.companero);
 }
 
-void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &rutaAjustes)
+void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
+                               const std::string &rutaAjustes)
 {
     if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
         MuestraError(CopiaPerdida(par, rutaAjustes));
@@ -674,6 +706,14 @@ void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ru
     if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
         MuestraError(T(TextoAjustesEnlaceRoto) + " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " +
                      enlace + "\n" + T(TextoSinAjustesEnlazados));
+    }
+    if (const std::string que = m_ficheros.QueNoEsFichero(rutaAjustes); !que.empty()) {
+        MuestraError(T(TextoAjustesNoFichero) + " " + rutaAjustes + "\n" + PorQue(que) + "\n" +
+                     T(TextoAbiertaSinAjustes));
+    }
+    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+        MuestraError(T(TextoAbiertaConGemelo) + "\n" + Compartido(gemelo, rutaAjustes) + "\n" +
+                     T(TextoRenombreGemelo));
     }
 }
 
@@ -690,29 +730,33 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
     const std::string ruta = nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra;
     const bool reemplaza = nuevo && nuevo->reemplaza;
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    if (!SePuedeGrabar(ruta, rutaAjustes, reemplaza)) {
-        return false;
-    }
     CerrojoNuevo cerrojo;
-    if (nuevo) {
-        cerrojo = nuevo->cerrojo ? std::move(*nuevo->cerrojo) : TomaCerrojo(ruta, true);
-        nuevo->cerrojo.reset();
-        if (!cerrojo.libre) {
+    {
+        // The checks look at the folder as one listing of it shows it.
+        const UnaListaPorCarpeta lista(m_ficheros);
+        if (!SePuedeGrabar(ruta, rutaAjustes, reemplaza)) {
             return false;
         }
+        if (nuevo) {
+            cerrojo = nuevo->cerrojo ? std::move(*nuevo->cerrojo) : TomaCerrojo(ruta, true);
+            nuevo->cerrojo.reset();
+            if (!cerrojo.libre) {
+                return false;
+            }
+        }
+        // What killed writers of these files left beside them goes before the folder gets
+        // more; a save over the project that was cut off between its files is ended first.
+        const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
+        if (!par.Entero()) {
+            MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
+            return false;
+        }
+        if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
+            MuestraError(CopiaPerdida(par, rutaAjustes));
+        }
+        m_ficheros.LimpiaTemporales(ruta);
+        m_ficheros.LimpiaTemporales(rutaAjustes);
     }
-    // What killed writers of these files left beside them goes before the folder gets more; a
-    // save over the project that was cut off between its files is ended first.
-    const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
-    if (!par.Entero()) {
-        MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
-        return false;
-    }
-    if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
-        MuestraError(CopiaPerdida(par, rutaAjustes));
-    }
-    m_ficheros.LimpiaTemporales(ruta);
-    m_ficheros.LimpiaTemporales(rutaAjustes);
     EscrituraPar escritura;
     const LecturaFichero ajustes = reemplaza ? m_ficheros.Lee(rutaAjustes) : LecturaFichero{};
     if (ajustes.estado == LecturaFichero::Estado::Fallo) {
@@ -933,7 +977,8 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     const std::string &ruta = m_estado.obra.NombreFicheroObra;
     if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
         MuestraError(T(TextoNoGrabado) + " " + NombreFicheroAjustes() + "\n" +
-                     Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba));
+                     Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba) +
+                     "\n" + T(TextoRenombreGemelo));
         return false;
     }
     FicheroAjustes ajustes(m_ficheros, NombreFicheroAjustes(), m_estado.ejecucion);

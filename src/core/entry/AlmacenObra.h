@@ -155,14 +155,17 @@ private:
     std::vector<FiltroFichero> FiltrosObra() const;
     bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo,
                      const FicheroRegistros &imagen);
-    // Another project file beside ruta whose adjustments file would be ruta's (a name that
-    // differs only in case); empty when there is none.
+    // Another project file beside ruta (one that reads as a project, not ruta's own file)
+    // whose adjustments file would be ruta's: a name that differs only in case, or one without
+    // the ending; empty when there is none.
     std::string Gemelo(const std::string &ruta) const;
     // The lines that name the two project files and the adjustments file they would share.
     std::string Compartido(const std::string &gemelo, const std::string &rutaAjustes) const;
     // What the open tells of the adjustments of a project that does open: a copy of them that
-    // a save left half done took away, an adjustments file that is a link to nothing.
-    void AvisaAjustes(const RecuperacionPar &par, const std::string &rutaAjustes);
+    // a save left half done took away, an adjustments file that is a link to nothing or no
+    // file at all, another project file that would share it.
+    void AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
+                      const std::string &rutaAjustes);
     std::string CopiaPerdida(const RecuperacionPar &par, const std::string &rutaAjustes) const;
     // The store's description of a failure in the program's words.
     std::string PorQue(const std::string &error) const;

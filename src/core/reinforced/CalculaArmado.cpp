@@ -36,6 +36,8 @@ constexpr double CmCuadradosPorM2 = 100.0 * 100.0;
 constexpr double TmPorAt = 10.0; // t/m2 per at
 // The debug line of the cylinder's indicator and the pipe's radius: "ICAMIS RADIO PRES".
 constexpr std::int32_t TextoDepuracionCamisaRadio = 547;
+// Why the adjustments file may not be read, and what to do about it.
+constexpr std::int32_t TextoAjustesNoLegibles = 1888;
 
 // Columns of ResultadosHipotesis.
 enum Columna : std::size_t {
@@ -205,7 +207,8 @@ ErrorCalculo LeeAjusteDelCaso(ContextoCalculo &contexto, std::optional<AjusteGua
                                                         estado.caso.AlturaActual);
     if (k == AjustesIlegibles) {
         return FalloArmado(contexto, Texto(d, TextoError) + " " + Texto(d, TextoAlAbrirFichero) +
-                                         " " + ajustes->NombreFicheroAjustes());
+                                         " " + ajustes->NombreFicheroAjustes() + "\n" +
+                                         Texto(d, TextoAjustesNoLegibles));
     }
     if (k <= 0) {
         return {};

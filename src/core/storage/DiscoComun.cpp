@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -66,6 +67,49 @@ bool Existe(const std::string &ruta)
 {
     struct stat datos {};
     return ::lstat(ruta.c_str(), &datos) == 0;
+}
+
+ListadoCarpeta LeeCarpeta(const fs::path &carpeta)
+{
+    ListadoCarpeta listado;
+    DIR *dir = ::opendir(carpeta.c_str());
+    if (dir == nullptr) {
+        listado.error = DescribeErrno(ErrnoO(EIO));
+        errno = 0;
+        return listado;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent *e = ::readdir(dir);
+        if (e == nullptr) {
+            break;
+        }
+        const std::string_view nombre = e->d_name;
+        if (nombre != "." && nombre != "..") {
+            listado.entradas.push_back({std::string(nombre), e->d_type});
+        }
+    }
+    if (errno != 0) {
+        listado.error = DescribeErrno(errno);
+        listado.entradas.clear();
+    } else {
+        listado.leida = true;
+    }
+    ::closedir(dir);
+    errno = 0;
+    return listado;
+}
+
+bool EsFicheroNormal(const fs::path &carpeta, const EntradaCarpeta &entrada)
+{
+    if (entrada.tipo != DT_UNKNOWN) {
+        return entrada.tipo == DT_REG;
+    }
+    struct stat datos {};
+    const bool normal =
+        ::lstat((carpeta / entrada.nombre).c_str(), &datos) == 0 && S_ISREG(datos.st_mode);
+    errno = 0;
+    return normal;
 }
 
 long long NumeroProceso(std::string_view texto)

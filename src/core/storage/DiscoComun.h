@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravek::disco {
 
@@ -28,6 +29,25 @@ std::string Clave(const fs::path &ruta);
 
 // Whether there is a file (or anything else) of that name; a link is not followed.
 bool Existe(const std::string &ruta);
+
+// One name of a folder's listing and what it is as the listing tells it (a dirent's DT_ type;
+// DT_UNKNOWN where the file system does not tell).
+struct EntradaCarpeta {
+    std::string nombre;
+    unsigned char tipo = 0;
+};
+
+// The names of a folder, "." and ".." apart; leida false (error set) when it cannot be listed.
+struct ListadoCarpeta {
+    bool leida = false;
+    std::string error;
+    std::vector<EntradaCarpeta> entradas;
+};
+
+ListadoCarpeta LeeCarpeta(const fs::path &carpeta);
+
+// Whether the name of carpeta's listing is a regular file itself, not a link to one.
+bool EsFicheroNormal(const fs::path &carpeta, const EntradaCarpeta &entrada);
 
 // A process id written in a name: digits only, a number a process can have; 0 otherwise.
 long long NumeroProceso(std::string_view texto);

@@ -29,14 +29,14 @@ FicheroAjustes::FicheroAjustes(SistemaFicheros &ficheros, std::string nombre,
 bool FicheroAjustes::Carga(ResultadoAjustes &resultado)
 {
     m_leido = true;
-    const LecturaFichero lectura = m_ficheros.Lee(m_nombre);
+    LecturaFichero lectura = m_ficheros.Lee(m_nombre);
     switch (lectura.estado) {
     case LecturaFichero::Estado::NoExiste:
         m_fichero = FicheroRegistros();
         m_legible = true;
         break;
     case LecturaFichero::Estado::Leido:
-        m_fichero = FicheroRegistros(lectura.bytes);
+        m_fichero = FicheroRegistros(std::move(lectura.bytes));
         m_legible = true;
         break;
     case LecturaFichero::Estado::Fallo:

@@ -1,9 +1,12 @@
 #include "core/storage/Ficheros.h"
 
+#include "core/reinforced/AjustesGuardados.h"
 #include "core/storage/RegistroPar.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 #include <optional>
 #include <random>
 #include <set>
@@ -107,14 +110,22 @@ std::string EnlaceDe(const std::string &ruta)
     return ec ? std::string() : enlazado.string();
 }
 
-// The whole of an open file into bytes, in blocks until its end; 0 or the error number.
-int LeeTodo(int fd, std::string &bytes)
+// The whole of an open file of `tamano` bytes into bytes: one buffer of that size and a byte
+// more, so that the read that fills it tells a file that grew since it was measured, whose rest
+// is read up to the bound. 0, the error number, or EFBIG for a file larger than the bound.
+int LeeTodo(int fd, std::size_t tamano, std::string &bytes)
 {
-    constexpr std::size_t Bloque = 64 * 1024;
+    bytes.resize(tamano + 1);
     std::size_t leidos = 0;
     for (;;) {
-        bytes.resize(leidos + Bloque);
-        const ssize_t n = ::read(fd, bytes.data() + leidos, Bloque);
+        if (leidos == bytes.size()) {
+            if (bytes.size() > TamanoMaximoLectura) {
+                bytes.clear();
+                return EFBIG;
+            }
+            bytes.resize(std::min(bytes.size() * 2, TamanoMaximoLectura + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + leidos, bytes.size() - leidos);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -160,10 +171,26 @@ LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
     int fallo = ::fstat(fd, &datos) != 0 ? ErrnoO(EIO) : 0;
     if (fallo == 0 && !S_ISREG(datos.st_mode)) {
         lectura = Fallida(NoEsFichero(datos.st_mode));
+    } else if (fallo == 0 && static_cast<std::uintmax_t>(datos.st_size) > TamanoMaximoLectura) {
+        // Refused by its size alone: no byte of it is read.
+        fallo = EFBIG;
     } else if (fallo == 0) {
-        fallo = LeeTodo(fd, lectura.bytes);
+        // The memory a file within the bound needs may still be more than the program can
+        // get: that read fails, and the program goes on.
+        try {
+            fallo = LeeTodo(fd, static_cast<std::size_t>(datos.st_size), lectura.bytes);
+        } catch (const std::bad_alloc &) {
+            lectura.bytes = std::string();
+            fallo = ENOMEM;
+        }
     }
     ::close(fd);
+    if (fallo == EFBIG) {
+        return Fallida(std::string(DemasiadoGrande));
+    }
+    if (fallo == ENOMEM) {
+        return Fallida(std::string(SinMemoria));
+    }
     if (fallo != 0) {
         return Fallida(DescribeErrno(fallo));
     }
@@ -502,8 +529,8 @@ void SistemaFicherosDisco::LimpiaTemporales(const std::string &ruta)
 {
     std::string error;
     const fs::path destino = Destino(ruta, error);
-    if (error.empty()) {
-        BorraTemporalesHuerfanos(destino.string());
+    if (error.empty() && !destino.filename().empty()) {
+        BorraTemporalesHuerfanos(destino.string(), *ListaCarpeta(Carpeta(destino).string()));
     }
 }
 
@@ -542,28 +569,75 @@ std::string SistemaFicherosDisco::EnlaceRoto(const std::string &ruta)
     return EnlaceDe(ruta);
 }
 
-std::vector<std::string> SistemaFicherosDisco::FicherosJunto(const std::string &ruta)
+std::string SistemaFicherosDisco::QueNoEsFichero(const std::string &ruta)
 {
-    // The names are spelt as ruta spells its folder, so that they compare with it.
+    struct stat datos {};
+    const bool hay = ::stat(ruta.c_str(), &datos) == 0;
+    errno = 0;
+    return hay && !S_ISREG(datos.st_mode) ? NoEsFichero(datos.st_mode) : std::string();
+}
+
+std::vector<std::string> SistemaFicherosDisco::FicherosJunto(const std::string &ruta,
+                                                             const std::string &companero)
+{
+    // The names are spelt as ruta spells its folder, so that they compare with it. Only a
+    // name that is the companion's without its ending, bare or with ".dvk" in any case, can
+    // derive it: the others are passed over by their length and first letters alone.
     const std::size_t separador = ruta.rfind('/');
     const std::string prefijo =
         separador == std::string::npos ? "" : ruta.substr(0, separador + 1);
-    const fs::path carpeta = Carpeta(ruta);
-    std::set<std::string> ficheros;
-    std::error_code ec;
-    fs::directory_iterator entrada(carpeta, ec);
-    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
-        const std::string nombre = entrada->path().filename().string();
-        const std::optional<Escritura> e = LeeEscritura(carpeta, nombre);
-        std::error_code tipo;
-        if (e && e->final == FinalRegistro) {
-            ficheros.insert(prefijo + e->fichero);
-        } else if (!e && entrada->is_regular_file(tipo)) {
-            ficheros.insert(prefijo + nombre);
+    std::string_view raiz = companero;
+    if (raiz.substr(0, prefijo.size()) != prefijo) {
+        return {};
+    }
+    raiz.remove_prefix(prefijo.size());
+    if (const std::size_t punto = raiz.rfind('.'); punto != std::string_view::npos) {
+        raiz = raiz.substr(0, punto);
+    }
+    struct stat propio {};
+    const bool hayPropio = ::stat(ruta.c_str(), &propio) == 0;
+    std::vector<std::string> otros;
+    const std::shared_ptr<const ListadoCarpeta> listado = ListaCarpeta(Carpeta(ruta).string());
+    for (const EntradaCarpeta &e : listado->entradas) {
+        const std::string &nombre = e.nombre;
+        if ((nombre.size() != raiz.size() && nombre.size() != raiz.size() + 4) ||
+            nombre.compare(0, raiz.size(), raiz) != 0) {
+            continue;
         }
+        std::string otro = prefijo + nombre;
+        struct stat datos {};
+        if (otro == ruta || DerivaNombreFicheroAjustes(otro) != companero ||
+            ::stat(otro.c_str(), &datos) != 0 || !S_ISREG(datos.st_mode) ||
+            (hayPropio && datos.st_dev == propio.st_dev && datos.st_ino == propio.st_ino)) {
+            continue;
+        }
+        otros.push_back(std::move(otro));
     }
     errno = 0;
-    return {ficheros.begin(), ficheros.end()};
+    return otros;
+}
+
+void SistemaFicherosDisco::ListaUnaVez(bool activo)
+{
+    m_listaUnaVez = activo;
+    if (!activo) {
+        m_listados.clear();
+    }
+}
+
+std::shared_ptr<const ListadoCarpeta>
+SistemaFicherosDisco::ListaCarpeta(const std::string &carpeta)
+{
+    if (!m_listaUnaVez) {
+        return std::make_shared<const ListadoCarpeta>(LeeCarpeta(carpeta));
+    }
+    const std::string clave = Clave(carpeta);
+    auto it = m_listados.find(clave);
+    if (it == m_listados.end()) {
+        it = m_listados.emplace(clave, std::make_shared<const ListadoCarpeta>(LeeCarpeta(carpeta)))
+                 .first;
+    }
+    return it->second;
 }
 
 bool ProcesoVivo(long long pid)
@@ -577,20 +651,26 @@ bool ProcesoVivo(long long pid)
 
 int BorraTemporalesHuerfanos(const std::string &ruta)
 {
+    return BorraTemporalesHuerfanos(ruta, LeeCarpeta(Carpeta(ruta)));
+}
+
+int BorraTemporalesHuerfanos(const std::string &ruta, const ListadoCarpeta &listado)
+{
     const fs::path destino(ruta);
     const std::string fichero = destino.filename().string();
-    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+    const fs::path carpeta = Carpeta(destino);
     if (fichero.empty()) {
         return 0;
     }
-    std::error_code ec;
-    fs::directory_iterator entrada(carpeta, ec);
     int borrados = 0;
-    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
-        const long long pid = PidTemporal(entrada->path().filename().string(), fichero);
-        std::error_code tipo;
-        if (pid > 0 && !ProcesoVivo(pid) && entrada->is_regular_file(tipo) &&
-            !entrada->is_symlink(tipo) && ::unlink(entrada->path().c_str()) == 0) {
+    for (const EntradaCarpeta &e : listado.entradas) {
+        // Only names that begin as this file's writers name their temporaries are looked at.
+        if (e.nombre.rfind(fichero, 1) == std::string::npos) {
+            continue;
+        }
+        const long long pid = PidTemporal(e.nombre, fichero);
+        if (pid > 0 && !ProcesoVivo(pid) && EsFicheroNormal(carpeta, e) &&
+            ::unlink((carpeta / e.nombre).c_str()) == 0) {
             ++borrados;
         }
     }

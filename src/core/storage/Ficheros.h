@@ -16,8 +16,13 @@
 // stands beside the new companion; a record beside the file's new contents whose copy is gone
 // means that the copy was taken away.
 
+#include "core/storage/DiscoComun.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +39,15 @@ inline constexpr std::string_view NoEsFicheroTuberia = "Is a named pipe";
 inline constexpr std::string_view NoEsFicheroDispositivo = "Is a device";
 inline constexpr std::string_view NoEsFicheroConector = "Is a socket";
 inline constexpr std::string_view EnlaceSinDestino = "Is a link to no file";
+// A file larger than any the program writes, refused by its size before any of it is read, and
+// one the program has not the memory to read.
+inline constexpr std::string_view DemasiadoGrande =
+    "Is too large to be one of the program's files";
+inline constexpr std::string_view SinMemoria = "Not enough memory to read it";
+
+// No file the program writes is larger than 32 767 records of 128 bytes (4 MB); what is much
+// larger is no project nor adjustments file, and is not read.
+inline constexpr std::size_t TamanoMaximoLectura = 64 * 1024 * 1024;
 
 struct LecturaFichero {
     enum class Estado {
@@ -149,10 +163,37 @@ public:
     // the name is no link, or one that leads to a file.
     virtual std::string EnlaceRoto(const std::string &ruta) = 0;
 
-    // The files beside ruta (ruta's folder as ruta spells it, and their names), itself included,
-    // and the files that left a pair write's record there: those another project file may
-    // share a companion with. Nothing when the folder cannot be listed.
-    virtual std::vector<std::string> FicherosJunto(const std::string &ruta) = 0;
+    // What a name is when it is there and is no regular file that Lee reads (a folder, a named
+    // pipe, a device, a socket), as Lee says it; empty for a file, a link to one, or nothing.
+    virtual std::string QueNoEsFichero(const std::string &ruta) = 0;
+
+    // The other files beside ruta whose companion would also be companero (ruta's own, as the
+    // program derives it): names in ruta's folder (spelt as ruta spells it) that lead to a
+    // regular file, a link followed, that is not ruta's own file (another device or inode).
+    // Nothing when the folder cannot be listed.
+    virtual std::vector<std::string> FicherosJunto(const std::string &ruta,
+                                                   const std::string &companero) = 0;
+
+    // While on, each folder is listed once and its listing kept for every look at it: the checks
+    // before one save (twins, pair writes left half done, killed writers' temporaries) see the
+    // folder as one listing shows it. None of them makes a file another of them looks for, and
+    // a name one of them removed is only not found by the next.
+    virtual void ListaUnaVez(bool /*activo*/) {}
+};
+
+// The folders listed once while it lives (SistemaFicheros::ListaUnaVez).
+class UnaListaPorCarpeta {
+public:
+    explicit UnaListaPorCarpeta(SistemaFicheros &ficheros) : m_ficheros(ficheros)
+    {
+        m_ficheros.ListaUnaVez(true);
+    }
+    UnaListaPorCarpeta(const UnaListaPorCarpeta &) = delete;
+    UnaListaPorCarpeta &operator=(const UnaListaPorCarpeta &) = delete;
+    ~UnaListaPorCarpeta() { m_ficheros.ListaUnaVez(false); }
+
+private:
+    SistemaFicheros &m_ficheros;
 };
 
 // The files on the disk.
@@ -180,7 +221,10 @@ public:
     std::string CompruebaNombreNuevo(const std::string &ruta) override;
     bool SoloLectura(const std::string &ruta) override;
     std::string EnlaceRoto(const std::string &ruta) override;
-    std::vector<std::string> FicherosJunto(const std::string &ruta) override;
+    std::string QueNoEsFichero(const std::string &ruta) override;
+    std::vector<std::string> FicherosJunto(const std::string &ruta,
+                                           const std::string &companero) override;
+    void ListaUnaVez(bool activo) override;
 
 private:
     // A new content written and flushed beside the file it is to replace (a link's target).
@@ -222,9 +266,11 @@ private:
     bool Borra(const std::string &nombre, const std::string &averiado);
     // Flushes the folder of destino; a failure is no failure of the write.
     void VaciaCarpeta(const std::string &destino);
+    // The names of a folder: listed afresh, or as first listed while ListaUnaVez is on.
+    std::shared_ptr<const disco::ListadoCarpeta> ListaCarpeta(const std::string &carpeta);
     // What pair writes left in the folder of fichero (RecuperaPar.cpp).
     struct Listado;
-    Listado Lista(const std::string &fichero) const;
+    Listado Lista(const std::string &fichero);
 
     // The file of a pair write could not take its place once the companion took its own: the
     // companion goes back to what it held, and what the write left goes.
@@ -245,7 +291,7 @@ private:
     // The ids of the file's pair writes whose leftovers are beside it or its companion and are
     // not another file's.
     std::set<std::string> Sueltos(const Recuperacion &r, const Listado &junto,
-                                  const std::string &nombreCompanero) const;
+                                  const std::string &nombreCompanero);
     // Ends the pair write of that id whose record is registro.
     RecuperacionPar TerminaPar(Recuperacion &r, const std::string &registro,
                                const std::string &id);
@@ -275,6 +321,9 @@ private:
     // saves at once); the program has one store and writes from one thread, so no other
     // store's writes need be known.
     std::set<std::string> m_enCurso;
+    // The folders' listings kept while ListaUnaVez is on, by the folder's one spelling.
+    bool m_listaUnaVez = false;
+    std::map<std::string, std::shared_ptr<const disco::ListadoCarpeta>> m_listados;
 };
 
 // Whether a process of this machine with that id still runs.
@@ -285,5 +334,7 @@ bool ProcesoVivo(long long pid);
 // and ".<file>.<pid>.tmp" of a PDF, whose process no longer runs on this machine. A live
 // writer's temporary and every other file are kept. The number removed.
 int BorraTemporalesHuerfanos(const std::string &ruta);
+// The same, from a listing of the file's folder.
+int BorraTemporalesHuerfanos(const std::string &ruta, const disco::ListadoCarpeta &listado);
 
 } // namespace dravek

@@ -122,7 +122,7 @@ bool SituaCompanero(RegistroPar &par, const std::string &ahora)
 
 } // namespace
 
-SistemaFicherosDisco::Listado SistemaFicherosDisco::Lista(const std::string &fichero) const
+SistemaFicherosDisco::Listado SistemaFicherosDisco::Lista(const std::string &fichero)
 {
     Listado listado;
     if (const int averia = Falla(Paso::Lista, fichero); averia != 0) {
@@ -130,17 +130,16 @@ SistemaFicherosDisco::Listado SistemaFicherosDisco::Lista(const std::string &fic
         return listado;
     }
     const fs::path carpeta = Carpeta(fichero);
-    std::error_code ec;
-    fs::directory_iterator entrada(carpeta, ec);
-    for (; !ec && entrada != fs::directory_iterator(); entrada.increment(ec)) {
-        std::optional<Escritura> e = LeeEscritura(carpeta, entrada->path().filename().string());
+    const std::shared_ptr<const ListadoCarpeta> nombres = ListaCarpeta(carpeta.string());
+    if (!nombres->leida) {
+        listado.error = nombres->error;
+        return listado;
+    }
+    for (const EntradaCarpeta &entrada : nombres->entradas) {
+        std::optional<Escritura> e = LeeEscritura(carpeta, entrada.nombre);
         if (e && m_enCurso.count(Clave(e->ruta)) == 0) {
             listado.escrituras.push_back(std::move(*e));
         }
-    }
-    if (ec) {
-        listado.error = ec.message();
-        return listado;
     }
     std::sort(listado.escrituras.begin(), listado.escrituras.end(),
               [](const Escritura &a, const Escritura &b) { return a.ruta < b.ruta; });
@@ -251,10 +250,15 @@ int SistemaFicherosDisco::DevuelveCompanero(const Dejado &d)
 bool SistemaFicherosDisco::BorraDejado(const Dejado &d, const std::string &destino,
                                        const std::string &registro)
 {
-    // The record goes last: while anything it names stays, it proves what that is.
-    bool queda = d.hayCopia && !Borra(d.par.copia, d.par.companero);
+    // The record goes last: while anything it names stays, it proves what that is. The file's
+    // new contents go first: a record beside them whose companion's new contents and copy are
+    // both gone means that the companion took its place and its copy was taken away, which a
+    // removal cut off between the others must never seem to say of a companion never
+    // replaced. The companion's new contents go after the copy: while they stay, they prove
+    // the companion never replaced, whatever the copy holds.
+    bool queda = d.hayNuevo && !Borra(d.par.nuevo, destino);
+    queda = (d.hayCopia && !Borra(d.par.copia, d.par.companero)) || queda;
     queda = (d.hayNuevoCompanero && !Borra(d.par.nuevoCompanero, d.par.companero)) || queda;
-    queda = (d.hayNuevo && !Borra(d.par.nuevo, destino)) || queda;
     return !queda && (registro.empty() || Borra(registro, registro));
 }
 
@@ -342,7 +346,7 @@ std::set<std::string> SistemaFicherosDisco::TerminaRegistrados(Recuperacion &r,
 }
 
 std::set<std::string> SistemaFicherosDisco::Sueltos(const Recuperacion &r, const Listado &junto,
-                                                    const std::string &nombreCompanero) const
+                                                    const std::string &nombreCompanero)
 {
     // The pair writes of other files beside this one are theirs alone: two project files whose
     // names differ only in case share one companion name, and a record or new contents of the

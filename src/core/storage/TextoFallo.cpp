@@ -21,6 +21,9 @@ constexpr std::int32_t TextoEsTuberia = 1865;
 constexpr std::int32_t TextoEsDispositivo = 1866;
 constexpr std::int32_t TextoEsConector = 1867;
 constexpr std::int32_t TextoEnlaceRoto = 1868;
+constexpr std::int32_t TextoDemasiadoGrande = 1883;
+constexpr std::int32_t TextoSinMemoria = 1884;
+constexpr std::int32_t TextoEnlaceCiclo = 1885;
 
 struct Causa {
     int numero;
@@ -29,7 +32,7 @@ struct Causa {
 
 // The system's causes by error number: its description is matched as the store built it, so
 // that whatever language the system speaks, the cause is found.
-constexpr std::array<Causa, 8> CausasSistema = {{
+constexpr std::array<Causa, 9> CausasSistema = {{
     {EACCES, TextoSinPermiso},
     {EPERM, TextoSinPermiso},
     {ENOSPC, TextoSinEspacio},
@@ -38,6 +41,7 @@ constexpr std::array<Causa, 8> CausasSistema = {{
     {ENOENT, TextoNoExisteNombre},
     {ENOTDIR, TextoNoExisteNombre},
     {EISDIR, TextoEsCarpeta},
+    {ELOOP, TextoEnlaceCiclo},
 }};
 
 struct CausaPropia {
@@ -47,11 +51,13 @@ struct CausaPropia {
 
 // What the store itself says of a name that is no file it reads: said whole in the program's
 // words, as nothing of the system's is in it.
-constexpr std::array<CausaPropia, 4> CausasPropias = {{
+constexpr std::array<CausaPropia, 6> CausasPropias = {{
     {NoEsFicheroTuberia, TextoEsTuberia},
     {NoEsFicheroDispositivo, TextoEsDispositivo},
     {NoEsFicheroConector, TextoEsConector},
     {EnlaceSinDestino, TextoEnlaceRoto},
+    {DemasiadoGrande, TextoDemasiadoGrande},
+    {SinMemoria, TextoSinMemoria},
 }};
 
 } // namespace

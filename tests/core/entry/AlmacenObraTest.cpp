@@ -195,32 +195,41 @@ TEST(GrabaObra, FicheroExistenteONombreImposible)
 // A project file is not saved beside another project file whose adjustments file would be its
 // own (names that differ only in case, or a name without the ending): the save is refused,
 // naming both and the adjustments file, and nothing is written. Files that derive another
-// adjustments file do not stand in the way.
+// adjustments file, and files that are no project (a note), do not stand in the way.
 TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
 {
-    for (const auto &[otro, comparte] : std::vector<std::pair<std::string, bool>>{
-             {"/obras/presa.DVK", true},
-             {"/obras/Presa.dvk", false},
-             {"/obras/presa", true},
-             {"/obras/presa.Dvk", true},
-             {"/obras/presa.dpe.dvk", false},
-             {"/obras/otra/presa.DVK", false},
+    const std::string obra = Golden("obra_coma.dvk");
+    struct Caso {
+        std::string otro;
+        std::string contenido;
+        bool comparte;
+    };
+    for (const auto &[otro, contenido, comparte] : std::vector<Caso>{
+             {"/obras/presa.DVK", obra, true},
+             {"/obras/Presa.dvk", obra, false},
+             {"/obras/presa", obra, true},
+             {"/obras/presa", "una nota", false},
+             {"/obras/presa.DVK", "", false},
+             {"/obras/presa.Dvk", obra, true},
+             {"/obras/presa.dpe.dvk", obra, false},
+             {"/obras/otra/presa.DVK", obra, false},
          }) {
-        SCOPED_TRACE(otro);
+        SCOPED_TRACE(otro + ": " + contenido.substr(0, 10));
         // The refusal of a write into `fichero`, naming the other project file.
         const auto Compartido = [&otro = otro](const std::string &fichero) {
             return std::vector<MensajeMostrado>{
                 Error("No se ha podido grabar el fichero " + fichero +
-                      "\nSu fichero de ajustes de armadura sería también el de otro fichero de "
-                      "obra de la carpeta: " +
+                      "\nEl fichero de ajustes de armadura de esta obra sería también el de otro "
+                      "fichero de obra de la carpeta: " +
                       otro +
                       "\nFichero de ajustes de armadura que compartirían: /obras/presa.dpe\nEl "
-                      "fichero queda como estaba.")};
+                      "fichero queda como estaba.\nCambie el nombre de uno de los dos ficheros de "
+                      "obra, o lleve uno a otra carpeta, y vuelva a grabar.")};
         };
         ObraPrueba o;
-        o.ficheros.Pon(Ruta, Golden("obra_coma.dvk"));
+        o.ficheros.Pon(Ruta, obra);
         ASSERT_TRUE(o.abre(Ruta));
-        o.ficheros.Pon(otro, "otra obra");
+        o.ficheros.Pon(otro, contenido);
         ponTexto(o.captura.edObra, "Presa 2");
         if (comparte) {
             o.mensajes.responde(RespuestaMensaje::Aceptar);

@@ -23,6 +23,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,21 @@ std::string Registro(const std::string &bytes, std::int32_t n)
 {
     return FicheroRegistros(bytes).LeeRegistro(n).value_or("<dañado>");
 }
+
+// The refusal to share "presa"'s adjustments file with the other project file `gemelo`, in
+// each of its forms: the first line of the message, then the files, then what to do.
+std::string Compartido(const std::string &gemelo, const std::string &dpe)
+{
+    return "El fichero de ajustes de armadura de esta obra sería también el de otro fichero de "
+           "obra de la carpeta: " +
+           gemelo + "\nFichero de ajustes de armadura que compartirían: " + dpe;
+}
+// What to do with a record of a half-done save that cannot be read.
+const std::string QuiteRegistro =
+    "\nSi se puede, dele permiso de lectura; si no es un fichero (una tubería, un enlace que no "
+    "apunta a nada), quítelo de la carpeta. Luego vuelva a abrir o a grabar la obra.";
+const std::string Renombre = "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno "
+                             "a otra carpeta, y vuelva a grabar.";
 
 constexpr fs::perms SoloLecturaTodos =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
@@ -454,7 +470,7 @@ TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
     const std::vector<std::string> aMedias = Nombres(obras);
     ASSERT_EQ(aMedias.size(), 5u); // the pair, the file's new contents, the copy, the record
     const std::string ilegible =
-        "Es una carpeta, no un fichero (Is a directory): " + registro.string();
+        "Es una carpeta, no un fichero (Is a directory): " + registro.string() + QuiteRegistro;
 
     {
         ObraPrueba otra{',', &m_disco};
@@ -734,9 +750,16 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 ASSERT_EQ(m_disco.EscribeEntero(otraRuta, viejaObra), "");
                 const std::map<std::string, std::string> antes = Contenidos(obras);
                 {
+                    // It opens, told that it shares its adjustments file with "presa".
                     ObraPrueba otra{',', &m_disco};
+                    otra.mensajes.responde(RespuestaMensaje::Aceptar);
                     EXPECT_TRUE(otra.abre(otraRuta));
-                    EXPECT_TRUE(otra.mensajes.mostrados().empty());
+                    EXPECT_EQ(otra.mensajes.mostrados(),
+                              std::vector<MensajeMostrado>{Error(
+                                  "La obra se abre, pero no se podrá grabar ni guardar ajustes de "
+                                  "armadura mientras el otro fichero de obra siga en la "
+                                  "carpeta.\n" +
+                                  Compartido(dvk, dpe) + "\n" + Renombre)});
                 }
                 EXPECT_EQ(Contenidos(obras), antes);
                 fs::remove(otraRuta);
@@ -751,14 +774,11 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 nueva.mensajes.responde(RespuestaMensaje::Aceptar);
                 nueva.mensajes.responde(RespuestaMensaje::Aceptar);
                 EXPECT_FALSE(nueva.almacen.GrabaObra(nueva.captura));
-                EXPECT_EQ(
-                    nueva.mensajes.mostrados(),
-                    (std::vector<MensajeMostrado>{
-                        Error("No se puede crear un fichero con ese nombre " + otraRuta +
-                              "\nSu fichero de ajustes de armadura sería también el de otro "
-                              "fichero de obra de la carpeta: " +
-                              dvk + "\nFichero de ajustes de armadura que compartirían: " + dpe),
-                        Error("No ha salvado ningun Fichero")}));
+                EXPECT_EQ(nueva.mensajes.mostrados(),
+                          (std::vector<MensajeMostrado>{
+                              Error("No se puede crear un fichero con ese nombre " + otraRuta +
+                                    "\n" + Compartido(dvk, dpe) + "\n" + Renombre),
+                              Error("No ha salvado ningun Fichero")}));
                 EXPECT_EQ(Contenidos(obras), sinLaOtra);
                 break;
             }
@@ -816,12 +836,23 @@ TEST_F(GuardadoEnDisco, LoQueNoEsUnFicheroNoSeAbre)
               [&] { ASSERT_EQ(::mkfifo(registro.c_str(), 0600), 0); }, dvk,
               "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
               "puede deshacer: " +
-                  dvk + "\nEs una tubería con nombre (FIFO), no un fichero: " + registro},
+                  dvk + "\nEs una tubería con nombre (FIFO), no un fichero: " + registro +
+                  QuiteRegistro},
+             {"registro que es un enlace a si mismo",
+              [&] { fs::create_symlink(fs::path(registro).filename(), registro); }, dvk,
+              "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
+              "puede deshacer: " +
+                  dvk +
+                  "\nEs un enlace que apunta a sí mismo o a un ciclo de enlaces. Haga que apunte "
+                  "a "
+                  "un fichero, o bórrelo (Too many levels of symbolic links): " +
+                  registro + QuiteRegistro},
              {"registro que es un enlace a nada",
               [&] { fs::create_symlink("no-existe.par", registro); }, dvk,
               "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
               "puede deshacer: " +
-                  dvk + "\nEs un enlace que no apunta a ningún fichero: " + registro},
+                  dvk + "\nEs un enlace que no apunta a ningún fichero: " + registro +
+                  QuiteRegistro},
          }) {
         SCOPED_TRACE(c.nombre);
         Limpia();
@@ -888,7 +919,8 @@ TEST_F(GuardadoEnDisco, LaObraSeAbreYDiceDondeBuscarSusAjustes)
         EXPECT_EQ(otra.mensajes.mostrados(),
                   std::vector<MensajeMostrado>{Error(
                       "Una grabación anterior quedó a medias, y la copia de los ajustes de "
-                      "armadura que tenía el fichero de ajustes antes de ella ya no está: " +
+                      "armadura que tenía el fichero de ajustes antes de esa grabación ya no "
+                      "está: " +
                       copias[0].string() +
                       "\nLa obra queda sin esos ajustes de armadura. Si encuentra esa copia (en "
                       "la papelera o en una copia de seguridad), póngala en lugar del fichero de "
@@ -927,6 +959,307 @@ TEST_F(GuardadoEnDisco, ObraEnlazadaOSoloLectura)
                   Error("El fichero es de solo lectura; no se ha grabado nada: " + dvk)});
     EXPECT_EQ(LeeFicheroPrueba(destino), antes);
     EXPECT_EQ(fs::status(destino).permissions() & fs::perms::mask, SoloLecturaTodos);
+}
+
+// The neighbours of "presa.dvk" that could be taken for another project file sharing its
+// adjustments file: only another project file that is not "presa.dvk" itself is one. It is
+// told at the open and refused at a plain save, a save of another project over "presa.dvk"
+// and a stored choice; the others stand in the way of none, and each message names files that
+// are there.
+TEST_F(GuardadoEnDisco, VecinosDeLaObra)
+{
+    const fs::path obras = m_carpeta / "obras";
+    struct Caso {
+        std::string nombre;
+        std::string vecino; // in obras
+        std::function<void(const fs::path &)> pon;
+        bool gemelo;
+    };
+    const auto Obra = [this](const fs::path &r) { std::ofstream(r) << viejaObra; };
+    for (const Caso &c : std::vector<Caso>{
+             {"otra obra en mayusculas", "presa.DVK", Obra, true},
+             {"copia de la obra sin extension", "presa", Obra, true},
+             {"nota sin extension", "presa", [](const fs::path &r) { std::ofstream(r) << "nota"; },
+              false},
+             {"enlace a la propia obra", "presa.DVK",
+              [](const fs::path &r) { fs::create_symlink("presa.dvk", r); }, false},
+             {"carpeta", "presa.DVK", [](const fs::path &r) { fs::create_directory(r); }, false},
+             {"tuberia", "presa.DVK",
+              [](const fs::path &r) { ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0); }, false},
+             {"registro de una obra borrada", "presa.DVK.~999999999-1-1.par",
+              [](const fs::path &r) { std::ofstream(r) << "registro"; }, false},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        Limpia();
+        Prepara();
+        const std::string vecino = (obras / c.vecino).string();
+        c.pon(vecino);
+        const std::vector<std::string> nombres = Nombres(obras);
+
+        // What a write into `fichero` shows: refused beside a twin, nothing otherwise.
+        const auto Rehusada = [&](const std::string &fichero) {
+            return c.gemelo ? std::vector<MensajeMostrado>{Error(
+                                  "No se ha podido grabar el fichero " + fichero + "\n" +
+                                  Compartido(vecino, dpe) + "\nEl fichero queda como estaba.\n" +
+                                  Renombre)}
+                            : std::vector<MensajeMostrado>{};
+        };
+        ObraPrueba otra{',', &m_disco};
+        if (c.gemelo) {
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        ASSERT_TRUE(otra.abre(dvk));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  c.gemelo
+                      ? std::vector<MensajeMostrado>{Error(
+                            "La obra se abre, pero no se podrá grabar ni guardar ajustes de "
+                            "armadura mientras el otro fichero de obra siga en la carpeta.\n" +
+                            Compartido(vecino, dpe) + "\n" + Renombre)}
+                      : std::vector<MensajeMostrado>{});
+
+        otra.mensajes.olvida();
+        if (c.gemelo) {
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        ponTexto(otra.captura.edObra, "Grabada");
+        EXPECT_EQ(otra.almacen.GrabaObra(otra.captura), !c.gemelo);
+        EXPECT_EQ(otra.mensajes.mostrados(), Rehusada(dvk));
+        EXPECT_EQ(Registro(LeeFicheroPrueba(dvk), 5),
+                  c.gemelo ? Registro(viejaObra, 5) : "Grabada");
+
+        otra.mensajes.olvida();
+        if (c.gemelo) {
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        EXPECT_EQ(otra.almacen.GrabaUnTramoPresion(20, 1, 2, AjusteGuardado{15, 2, 2}), !c.gemelo);
+        EXPECT_EQ(otra.mensajes.mostrados(), Rehusada(dpe));
+        EXPECT_EQ(LeeFicheroPrueba(dpe) == viejosAjustes, c.gemelo);
+        otra.almacen.CierraObra();
+
+        // A new project saved over "presa.dvk": refused by name, and the engineer, asked again,
+        // gives up.
+        o.dialogos.responde(dvk);
+        if (c.gemelo) {
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+            o.dialogos.responde(std::nullopt);
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+        } else {
+            o.mensajes.responde(RespuestaMensaje::Si);
+        }
+        EXPECT_EQ(o.almacen.GrabaObra(o.captura), !c.gemelo);
+        const std::vector<MensajeMostrado> rehusada = {
+            Error("No se puede crear un fichero con ese nombre " + dvk + "\n" +
+                  Compartido(vecino, dpe) + "\n" + Renombre),
+            Error("No ha salvado ningun Fichero")};
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  c.gemelo ? rehusada : std::vector<MensajeMostrado>{Pregunta(dvk)});
+        EXPECT_EQ(Registro(LeeFicheroPrueba(dvk), 5), c.gemelo ? Registro(viejaObra, 5) : "Nueva");
+        EXPECT_EQ(LeeFicheroPrueba(dpe), c.gemelo ? viejosAjustes : std::string());
+        EXPECT_EQ(Nombres(obras), nombres);
+        o.mensajes.olvida();
+        o.almacen.NuevaObra();
+    }
+}
+
+// A new project saved over "presa.dvk" whose adjustments file is a link that leads nowhere (its
+// target's folder renamed) is refused, naming the link and where it points, and the engineer
+// chooses another name; once the target is back, the new project finds no choice it did not
+// make, and "presa" finds its own.
+TEST_F(GuardadoEnDisco, AjustesEnlazadosANadaNoPasanAUnaObraNueva)
+{
+    const fs::path obras = m_carpeta / "obras";
+    const fs::path ajustes = m_carpeta / "ajustes";
+    const fs::path apartados = m_carpeta / "ajustes-movidos";
+    struct Caso {
+        std::string nombre;
+        std::function<std::string()> enlaza; // makes dpe a link; where it points, as written
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"absoluto",
+              [&] {
+                  fs::create_symlink(ajustes / "presa.dpe", dpe);
+                  return (ajustes / "presa.dpe").string();
+              }},
+             {"relativo",
+              [&] {
+                  fs::create_symlink("../ajustes/presa.dpe", dpe);
+                  return std::string("../ajustes/presa.dpe");
+              }},
+             {"encadenado",
+              [&] {
+                  fs::create_symlink("../ajustes/presa.dpe", obras / "intermedio.dpe");
+                  fs::create_symlink("intermedio.dpe", dpe);
+                  return std::string("intermedio.dpe");
+              }},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        Limpia();
+        Prepara();
+        fs::create_directories(ajustes);
+        fs::rename(dpe, ajustes / "presa.dpe");
+        const std::string apunta = c.enlaza();
+        fs::rename(ajustes, apartados);
+
+        const std::string nueva = (obras / "nueva.dvk").string();
+        o.dialogos.responde(dvk);
+        o.mensajes.responde(RespuestaMensaje::Aceptar);
+        o.dialogos.responde(nueva);
+        EXPECT_TRUE(o.almacen.GrabaObra(o.captura));
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{Error(
+                      "No se puede crear un fichero con ese nombre " + dvk +
+                      "\nSu fichero de ajustes de armadura es un enlace que no apunta a ningún "
+                      "fichero: " +
+                      dpe + "\nApunta a: " + apunta +
+                      "\nCuando vuelva el fichero al que apunta, la obra tomaría los ajustes de "
+                      "armadura de otra obra. Elija otro nombre, o quite ese enlace y vuelva a "
+                      "grabar.")});
+        EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
+        EXPECT_TRUE(fs::is_symlink(dpe));
+        EXPECT_EQ(fs::read_symlink(dpe).string(),
+                  c.nombre == "encadenado" ? "intermedio.dpe" : apunta);
+
+        fs::rename(apartados, ajustes);
+        ObraPrueba reabierta{',', &m_disco};
+        ASSERT_TRUE(reabierta.abre(nueva));
+        EXPECT_TRUE(reabierta.mensajes.mostrados().empty());
+        reabierta.estado.tramo.TramoActual = 1;
+        AlmacenObra::AjustesCalculo calculo =
+            reabierta.almacen.AjustesParaCalcular(reabierta.captura);
+        ASSERT_NE(calculo.ajustes, nullptr);
+        EXPECT_LE(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
+        EXPECT_LE(calculo.ajustes->BuscaAjusteGuardado(12, 2, 3), 0);
+        reabierta.almacen.CierraObra();
+
+        ObraPrueba presa{',', &m_disco};
+        ASSERT_TRUE(presa.abre(dvk));
+        EXPECT_TRUE(presa.mensajes.mostrados().empty());
+        EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+        o.mensajes.olvida();
+        o.almacen.NuevaObra();
+    }
+}
+
+// An adjustments file that is a named pipe: the project opens and says so, naming it and what
+// to do, without waiting on the pipe.
+TEST_F(GuardadoEnDisco, AjustesQueSonUnaTuberia)
+{
+    fs::remove(dpe);
+    ASSERT_EQ(::mkfifo(dpe.c_str(), 0600), 0);
+    ObraPrueba otra{',', &m_disco};
+    otra.mensajes.responde(RespuestaMensaje::Aceptar);
+    EXPECT_TRUE(otra.abre(dvk));
+    EXPECT_EQ(
+        otra.mensajes.mostrados(),
+        std::vector<MensajeMostrado>{Error(
+            "El fichero de ajustes de armadura de la obra no es un fichero que se pueda "
+            "leer: " +
+            dpe +
+            "\nEs una tubería con nombre (FIFO), no un fichero\nLa obra se abre, pero no se "
+            "podrá calcular su armado ni guardar ajustes de armadura mientras ese nombre no "
+            "sea un fichero. Quítelo de la carpeta o cámbiele el nombre, y vuelva a abrir la "
+            "obra.")});
+}
+
+// A file far larger than any project, and one larger than the memory the program can still get
+// (the address space limited, as "ulimit -v" does, in a process of its own), chosen to be
+// opened: each is refused with its message, and the program goes on.
+TEST_F(GuardadoEnDisco, UnFicheroMayorQueLaMemoriaNoSeLee)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit allows";
+#else
+    const fs::path obras = m_carpeta / "obras";
+    const std::string enorme = (obras / "enorme.dvk").string();
+    const std::string grande = (obras / "grande.dvk").string();
+    // Sparse: they take no room on the disk.
+    for (const auto &[ruta, tamano] : std::vector<std::pair<std::string, off_t>>{
+             {enorme, off_t{8} << 30}, {grande, off_t{48} << 20}}) {
+        std::ofstream(ruta).close();
+        ASSERT_EQ(::truncate(ruta.c_str(), tamano), 0);
+    }
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        ObraPrueba p{',', &m_disco};
+        p.mensajes.responde(RespuestaMensaje::Aceptar);
+        p.mensajes.responde(RespuestaMensaje::Aceptar);
+        // What the process uses now, and 24 MB more: far less than the larger file.
+        std::ifstream statm("/proc/self/statm");
+        unsigned long long paginas = 0;
+        statm >> paginas;
+        const rlim_t limite =
+            static_cast<rlim_t>(paginas) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) +
+            (rlim_t{24} << 20);
+        const struct rlimit memoria = {limite, limite};
+        if (::setrlimit(RLIMIT_AS, &memoria) != 0) {
+            ::_exit(5);
+        }
+        const bool abierta = p.abre(enorme) || p.abre(grande);
+        const std::vector<MensajeMostrado> esperados = {
+            Error("No se ha podido leer el fichero " + enorme +
+                  "\nEs demasiado grande para ser una obra o un fichero de ajustes de armadura de "
+                  "DRAVEK (más de 64 MB), y no se lee. Elija el fichero .dvk de la obra."),
+            Error("No se ha podido leer el fichero " + grande +
+                  "\nNo hay memoria bastante para leerlo. Cierre otros programas y vuelva a "
+                  "intentarlo.")};
+        ::_exit(abierta ? 3 : p.mensajes.mostrados() == esperados ? 0 : 4);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+#endif
+}
+
+// A save over "presa" cut off at each of its steps, then an open that ends it killed before
+// each step of its own, then the program started once more: every message it shows is true of
+// the disk, as the old project opens with its adjustments or the new one with none, without a
+// word.
+TEST_F(GuardadoMatado, UnaAperturaQueRecuperaMatadaEnCadaPaso)
+{
+    pasos = 0;
+    ASSERT_TRUE(GrabaSobrePresa(0));
+    const int total = pasos;
+    // The open killed before step j of its disk (0: never), in a process of its own; the steps
+    // it took when it was not.
+    const auto AbreYMuereEn = [this](int j) {
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            pasos = 0;
+            muereEn = j;
+            ObraPrueba otra{',', &m_disco};
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+            otra.abre(dvk);
+            ::_exit(j == 0 ? std::min(pasos, 250) : 255);
+        }
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado));
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    };
+    int casos = 0;
+    for (int k = 1; k <= total; ++k) {
+        Limpia();
+        Prepara();
+        ASSERT_TRUE(GrabaYMuereEn(k));
+        const int pasosApertura = AbreYMuereEn(0);
+        ASSERT_GE(pasosApertura, 0);
+        ASSERT_LT(pasosApertura, 250);
+        for (int j = 1; j <= pasosApertura; ++j) {
+            SCOPED_TRACE("grabacion muerta en el paso " + std::to_string(k) +
+                         ", apertura muerta en el paso " + std::to_string(j));
+            Limpia();
+            Prepara();
+            ASSERT_TRUE(GrabaYMuereEn(k));
+            EXPECT_EQ(AbreYMuereEn(j), 0);
+            bool nueva = false;
+            CompruebaAlReabrir(nueva);
+            ++casos;
+        }
+    }
+    // The saves cut off between their renames leave opens with steps to take.
+    EXPECT_GT(casos, total);
 }
 
 // Two windows of the program on one project: the second is told, naming the file, and does not

@@ -704,7 +704,11 @@ TEST(CalculaArmado, FicheroDeAjustesIlegibleDetieneElCalculo)
         std::string mensaje;
     };
     const std::vector<Caso> casos = {
-        {"fichero", true, "ERROR al Abrir el fichero /obras/obra.dpe"},
+        {"fichero", true,
+         "ERROR al Abrir el fichero /obras/obra.dpe\nNo se puede leer como fichero de ajustes de "
+         "armadura: no es un fichero, no hay permiso para leerlo, o no cabe en la memoria. "
+         "Quítelo de la carpeta o cámbiele el nombre, o dele permiso de lectura, y vuelva a "
+         "calcular."},
         {"entrada", false, "ERROR al decodificar el fichero /obras/obra.dpe"},
     };
     for (const Caso &c : casos) {

@@ -1294,16 +1294,62 @@ TEST_F(FicherosDisco, SoloSeLeenFicherosNormales)
     fs::remove(enchufe);
 }
 
-// The files another project file may share an adjustments file with: those of the folder, and
-// those whose half-done save left a record there, spelt as the folder is spelt.
+// The files beside a project file whose adjustments file would be its own: other files that
+// derive that name, a link followed; not the project file itself under another name, nor a
+// folder, a pipe, a file that derives another name (OBRA.dpe, obra.txt.dpe), nor a file that
+// only a half-done save's record names.
 TEST_F(FicherosDisco, FicherosJunto)
 {
     ASSERT_EQ(disco.EscribeEntero(Ruta("obra.dvk"), "a"), "");
     ASSERT_EQ(disco.EscribeEntero(Ruta("obra.dpe"), "b"), "");
+    ASSERT_EQ(disco.EscribeEntero(Ruta("obra.dVk"), "c"), "");
+    ASSERT_EQ(disco.EscribeEntero(Ruta("OBRA.DVK"), "c"), "");
+    ASSERT_EQ(disco.EscribeEntero(Ruta("obra.txt"), "d"), "");
+    ASSERT_EQ(disco.EscribeEntero(Ruta("otra.dvk"), "e"), "");
+    fs::create_symlink("otra.dvk", Ruta("obra.Dvk"));
+    fs::create_symlink("obra.dvk", Ruta("obra.DVK"));
     fs::create_directory(Ruta("obra"));
+    ASSERT_EQ(::mkfifo(Ruta("Obra.dvk").c_str(), 0600), 0);
     std::ofstream(Ruta("Obra.DVK.~" + std::to_string(ProcesoMuerto()) + "-1-1.par")) << "r";
-    EXPECT_EQ(disco.FicherosJunto(Ruta("obra.dvk")),
-              (std::vector<std::string>{Ruta("Obra.DVK"), Ruta("obra.dpe"), Ruta("obra.dvk")}));
+    std::vector<std::string> junto = disco.FicherosJunto(Ruta("obra.dvk"), Ruta("obra.dpe"));
+    std::sort(junto.begin(), junto.end());
+    EXPECT_EQ(junto, (std::vector<std::string>{Ruta("obra.Dvk"), Ruta("obra.dVk")}));
+
+    // While the folders are listed once, a file made after the first look is not seen.
+    {
+        const UnaListaPorCarpeta lista(disco);
+        EXPECT_EQ(disco.FicherosJunto(Ruta("otra.dvk"), Ruta("otra.dpe")),
+                  std::vector<std::string>{});
+        ASSERT_EQ(disco.EscribeEntero(Ruta("otra.DVK"), "f"), "");
+        EXPECT_EQ(disco.FicherosJunto(Ruta("otra.dvk"), Ruta("otra.dpe")),
+                  std::vector<std::string>{});
+    }
+    EXPECT_EQ(disco.FicherosJunto(Ruta("otra.dvk"), Ruta("otra.dpe")),
+              std::vector<std::string>{Ruta("otra.DVK")});
+}
+
+// A file larger than any the program writes is refused by its size, without being read; what
+// is no file is told by QueNoEsFichero.
+TEST_F(FicherosDisco, FicheroDemasiadoGrandeYNoFicheros)
+{
+    const std::string grande = Ruta("grande.dvk");
+    std::ofstream(grande).close();
+    ASSERT_EQ(::truncate(grande.c_str(), off_t{1} << 32), 0);
+    const LecturaFichero l = disco.Lee(grande);
+    EXPECT_EQ(l.estado, LecturaFichero::Estado::Fallo);
+    EXPECT_EQ(l.error, DemasiadoGrande);
+    EXPECT_EQ(l.bytes, "");
+    ASSERT_EQ(::truncate(grande.c_str(), static_cast<off_t>(TamanoMaximoLectura)), 0);
+    EXPECT_EQ(disco.Lee(grande).bytes.size(), TamanoMaximoLectura);
+
+    fs::create_directory(Ruta("carpeta.dpe"));
+    ASSERT_EQ(::mkfifo(Ruta("tubo.dpe").c_str(), 0600), 0);
+    fs::create_symlink("tubo.dpe", Ruta("enlace.dpe"));
+    EXPECT_EQ(disco.QueNoEsFichero(Ruta("tubo.dpe")), NoEsFicheroTuberia);
+    EXPECT_EQ(disco.QueNoEsFichero(Ruta("enlace.dpe")), NoEsFicheroTuberia);
+    EXPECT_NE(disco.QueNoEsFichero(Ruta("carpeta.dpe")), "");
+    EXPECT_EQ(disco.QueNoEsFichero(grande), "");
+    EXPECT_EQ(disco.QueNoEsFichero(Ruta("no-existe.dpe")), "");
 }
 
 TEST_F(FicherosDisco, NombresNuevos)

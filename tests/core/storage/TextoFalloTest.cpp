@@ -48,6 +48,15 @@ TEST(TextoFallo, CausasComunesEnLaLenguaDelPrograma)
              {std::string(NoEsFicheroDispositivo), Ingles, "It is a device, not a file"},
              {std::string(NoEsFicheroConector), Portugues, "É um socket, não um ficheiro"},
              {std::string(EnlaceSinDestino), Catalan, "És un enllaç que no apunta a cap fitxer"},
+             {Sistema(ELOOP), Ingles,
+              "It is a link that points to itself or into a loop of links. Make it point to a "
+              "file, or delete it (" +
+                  Sistema(ELOOP) + ")"},
+             {std::string(DemasiadoGrande), Frances,
+              "Il est trop grand pour être un projet ou un fichier d'ajustements d'armature de "
+              "DRAVEK (plus de 64 Mo), et il n'est pas lu. Choisissez le fichier .dvk du projet."},
+             {std::string(SinMemoria), Portugues,
+              "Não há memória suficiente para o ler. Feche outros programas e tente de novo."},
              {Sistema(EIO), Espanol, Sistema(EIO)},
              {"", Ingles, ""},
          }) {
