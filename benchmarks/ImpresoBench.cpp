@@ -58,9 +58,7 @@ void ImprimeTramo(benchmark::State &medida, ClaseTramo clase, ClaseListado tipo)
         estado.listado.Imprimiendo = true;
         estado.listado.TipoListado = tipo;
         estado.listado.NumeroPagina = 0;
-        impresora.PonOrientacion(tipo == ClaseListado::Tabular ? Orientacion::Horizontal
-                                                               : Orientacion::Vertical);
-        impresora.PonAnchoListado(AnchoListado(tipo));
+        PreparaImpresoraListado(impresora, estado.listado);
         const GuardaFicheroDepuracion ficheroAbierto(depuracion);
         ErrorCalculo error = medido ? ComandoMedido(contexto) : CalculaComoComando(contexto);
         if (!error && impresora.FinDocumento() != SinErrorImpresora) {

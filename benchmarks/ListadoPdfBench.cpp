@@ -35,6 +35,7 @@ public:
     void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
     void PonCopias(int c) override { m_destino.PonCopias(c); }
     void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
+    void PonAltoListado(double mm) override { m_destino.PonAltoListado(mm); }
     void PonNombreFuente(const std::string &n) override { m_destino.PonNombreFuente(n); }
     void PonTamanoFuente(double p) override { m_destino.PonTamanoFuente(p); }
     void PonNegrita(bool b) override { m_destino.PonNegrita(b); }
@@ -103,8 +104,7 @@ void ListadoNormalPdf(benchmark::State &medida, ClaseTramo clase)
         estado.listado.Imprimiendo = true;
         estado.listado.TipoListado = ClaseListado::Normal;
         estado.listado.NumeroPagina = 0;
-        impresora.PonOrientacion(Orientacion::Vertical);
-        impresora.PonAnchoListado(AnchoListado(ClaseListado::Normal));
+        PreparaImpresoraListado(impresora, estado.listado);
         const ErrorCalculo error = CalculaComoComando(contexto);
         const int fin = impresora.FinDocumento();
         if (error || fin != SinErrorImpresora) {

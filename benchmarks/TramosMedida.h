@@ -131,6 +131,7 @@ class ImpresoraNula final : public Impresora {
 public:
     void PonOrientacion(Orientacion) override {}
     void PonCopias(int) override {}
+    void PonAltoListado(double) override {}
     void PonNombreFuente(const std::string &) override {}
     void PonTamanoFuente(double) override {}
     void PonNegrita(bool) override {}

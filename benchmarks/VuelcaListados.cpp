@@ -49,6 +49,7 @@ public:
     void PonOrientacion(Orientacion o) override { m_destino->PonOrientacion(o); }
     void PonCopias(int c) override { m_destino->PonCopias(c); }
     void PonAnchoListado(double mm) override { m_destino->PonAnchoListado(mm); }
+    void PonAltoListado(double mm) override { m_destino->PonAltoListado(mm); }
     void PonNombreFuente(const std::string &n) override { m_destino->PonNombreFuente(n); }
     void PonTamanoFuente(double p) override { m_destino->PonTamanoFuente(p); }
     void PonNegrita(bool b) override { m_destino->PonNegrita(b); }
@@ -177,10 +178,7 @@ bool VuelcaTramo(const std::filesystem::path &carpeta, ClaseTramo clase, const c
                 {
                     const GuardaFicheroDepuracion ficheroAbierto(depuracion);
                     if (k.imprime) {
-                        impresora.PonOrientacion(k.clase == ClaseListado::Tabular
-                                                     ? Orientacion::Horizontal
-                                                     : Orientacion::Vertical);
-                        impresora.PonAnchoListado(AnchoListado(k.clase));
+                        PreparaImpresoraListado(impresora, estado.listado);
                     }
                     error = CalculaComoComando(contexto);
                 }

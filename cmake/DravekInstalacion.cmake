@@ -115,8 +115,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The libraries the program links (Qt and the C++ run time) are found by dpkg-shlibdeps; what it
-# cannot see is named here: the font metrically equal to Courier New of the printed listings and
-# Qt's own translations of its buttons and dialogs.
+# cannot see is named here: libcups, loaded only when a listing goes to a print queue, the font
+# metrically equal to Courier New of the printed listings and Qt's own translations of its
+# buttons and dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -10,7 +10,8 @@
 # shared-mime-info its MIME database (cmake --install), and dpkg-dev gives dpkg-shlibdeps, with
 # which cpack finds the Debian package's dependencies (scripts/comprueba-instalacion).
 # clang-tidy-14 checks that every if, else and loop body is in braces (scripts/comprueba-llaves).
-# libcups2-dev: the program hands a printed listing to the print queue itself, to read its answer.
+# libcups2-dev: the program hands a printed listing to the print queue itself, to read its answer
+# (only libcups's headers are built with: the library is loaded at the first such print).
 # cups-daemon and cups-client: the tests start a print server of their own, with a queue that
 # refuses jobs, to see that refusal reach the engineer.
 DRAVEK_PAQUETES=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2

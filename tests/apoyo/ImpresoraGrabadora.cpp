@@ -305,6 +305,7 @@ int ImpresoraGrabadora::FinDocumento()
     m_rechazo = std::exchange(m_rechazoSiguiente, {});
     m_estado.pagina = 1;
     m_estado.y = 0;
+    m_altoListado = 0;
     return error;
 }
 

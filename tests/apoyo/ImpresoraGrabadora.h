@@ -66,6 +66,8 @@ public:
     void PonCopias(int copias) override;
     // Kept, not recorded: it changes where a page lands on paper, not what is printed.
     void PonAnchoListado(double milimetros) override { m_anchoListado = milimetros; }
+    // Kept, not recorded: the paging follows it, as every printer's does.
+    void PonAltoListado(double milimetros) override { m_altoListado = milimetros; }
     void PonNombreFuente(const std::string &nombre) override;
     void PonTamanoFuente(double puntos) override;
     void PonNegrita(bool negrita) override;
@@ -74,8 +76,7 @@ public:
     // In one step, from its own position and sizes, by the printers' own paging rule.
     void ImprimeLineaPaginada(std::string_view linea, double tolerancia) override
     {
-        if (EmpiezaPaginaAntes(m_estado.y, m_altoLinea, AltoPaginaImprimible(m_orientacion),
-                               tolerancia)) {
+        if (EmpiezaPaginaAntes(m_estado.y, m_altoLinea, AltoPagina(), tolerancia)) {
             NuevaPagina();
         }
         Graba(TipoOperacion::Linea, linea);
@@ -84,7 +85,10 @@ public:
     double PosicionVertical() const override { return m_estado.y; }
     void PonPosicionVertical(double y) override;
     double AltoLinea() const override { return m_altoLinea; }
-    double AltoPagina() const override { return AltoPaginaImprimible(m_orientacion); }
+    double AltoPagina() const override
+    {
+        return m_altoListado > 0 ? m_altoListado : AltoPaginaImprimible(m_orientacion);
+    }
     void PonGrosorLapiz(int puntos) override;
     void Linea(double x1, double y1, double x2, double y2, std::uint32_t color) override;
     int DibujaImagen(const std::string &fichero, double x, double y) override;
@@ -119,6 +123,7 @@ public:
     Orientacion orientacion() const { return m_orientacion; }
     int copias() const { return m_copias; }
     double anchoListado() const { return m_anchoListado; } // mm; 0 until said
+    double altoListado() const { return m_altoListado; }   // mm; 0 until said
     const std::string &nombreFuente() const { return m_fuente; }
     double tamanoFuente() const { return m_estado.tamano; }
     bool negrita() const { return m_estado.negrita; }
@@ -203,6 +208,7 @@ private:
     Orientacion m_orientacion = Orientacion::Vertical;
     int m_copias = 1;
     double m_anchoListado = 0;
+    double m_altoListado = 0;
     std::string m_fuente = "Courier New";
     Estado m_estado;
     double m_altoLinea = AltoLineaFuente(10); // of the current size

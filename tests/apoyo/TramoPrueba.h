@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,17 +256,20 @@ inline ErrorCalculo CalculaEnPantalla(ContextoCalculo &contexto)
 
 // The listing window's print button for one run: the printer from page 0, landscape for the
 // Tabular kind, the whole run in calculation units, then the end of the document, whose result
-// goes to finDocumento.
-inline ErrorCalculo ImprimeTramo(ContextoCalculo &contexto, ClaseListado tipo, int &finDocumento)
+// goes to finDocumento. altoPagina, when given, replaces the page height the kind tells the
+// printer.
+inline ErrorCalculo ImprimeTramo(ContextoCalculo &contexto, ClaseListado tipo, int &finDocumento,
+                                 std::optional<double> altoPagina = std::nullopt)
 {
     EstadoObra &e = contexto.estado;
     e.listado.Imprimiendo = true;
     e.listado.TipoListado = tipo;
     e.listado.NumeroPagina = 0;
     Impresora &impresora = contexto.salida.impresora();
-    impresora.PonOrientacion(tipo == ClaseListado::Tabular ? Orientacion::Horizontal
-                                                           : Orientacion::Vertical);
-    impresora.PonAnchoListado(AnchoListado(tipo));
+    PreparaImpresoraListado(impresora, e.listado);
+    if (altoPagina) {
+        impresora.PonAltoListado(*altoPagina);
+    }
     ErrorCalculo error;
     {
         std::int32_t numeroCaso = 1;

@@ -1,10 +1,12 @@
 // A print queue's answer reaches the engineer through the program's own print path. The test
 // runs a print server of its own (cupsd on a socket in a temporary folder, CUPS_SERVER naming
-// it), with a queue that refuses jobs and a paused one that keeps them, and stops it at the end.
+// it), with a queue that refuses jobs, a paused one that keeps them and one deleted once chosen,
+// and stops it at the end, or before a print to see a print server that does not answer.
 
 #include "apoyo/DialogosFicheroGuionizados.h"
 #include "apoyo/TramoPrueba.h"
 #include "core/design/DisenoTubo.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/PrincipalPrueba.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,9 +208,10 @@ protected:
 
     // The run printed from its listing window to the queue named, as the engineer does. The
     // messages shown; abierta tells whether the listing window stayed open.
-    std::vector<pruebas::MensajeMostrado> Imprime(const std::string &cola, bool &abierta,
-                                                  bool rechazo,
-                                                  const std::function<void()> &alFin = {})
+    std::vector<pruebas::MensajeMostrado>
+    Imprime(const std::string &cola, bool &abierta, bool rechazo,
+            const std::function<void()> &alFin = {},
+            const QString &bibliotecaCups = QStringLiteral("cups"))
     {
         pruebas::PrincipalPrueba p;
         p.obra.cargada = true;
@@ -219,13 +223,13 @@ protected:
         p.obra.CargaTramo(1);
         p.estado.Printer.DeviceName = cola;
 
-        ImpresoraQt impresora;
+        ImpresoraQt impresora(bibliotecaCups);
         ImpresoraQueEsperaAlFin espera(impresora);
         espera.alFin = alFin;
         SalidaListado salida(p.reloj, espera);
         pruebas::DialogosFicheroGuionizados dialogos;
         TrabajoImpresionQt trabajo(p.estado, impresora, dialogos, p.almacen, p.mensajes);
-        // A file asked for would mean the queue was not found: the test fails on it.
+        // A file asked for would mean the queue was not looked for: the test fails on it.
         trabajo.PideFicheroPdf = [] {
             ADD_FAILURE() << "a PDF file was asked for";
             return QString();
@@ -255,20 +259,35 @@ protected:
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The refusal as the engineer reads it: the program's words, the queue named, then the
-    // print server's own answer, which must say something.
+    // Every job the print server keeps, of every queue, one line each.
+    QStringList TodosLosTrabajos()
+    {
+        return servidor.Ejecuta("lpstat", {QStringLiteral("-o")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The refusal as the engineer reads it: the program's words for its kind (primera, the
+    // text that comes before the queue's name) with the queue named, then the print server's
+    // own answer, which must say something, then what to do and the steps that lead from the
+    // listing window to another printer.
     static void EsperaRechazo(const std::vector<pruebas::MensajeMostrado> &mensajes,
-                              const std::string &cola)
+                              const std::string &cola, std::int32_t primera, std::int32_t consejo,
+                              const char *respuestaEsperada = nullptr)
     {
         ASSERT_EQ(mensajes.size(), 1U);
         EXPECT_EQ(mensajes[0].icono, IconoMensaje::Exclamacion);
         const QStringList lineas = aQt(mensajes[0].texto).split(QLatin1Char('\n'));
-        ASSERT_EQ(lineas.size(), 3) << mensajes[0].texto;
-        EXPECT_EQ(deQt(lineas[0]), Texto(0, 1545) + " \"" + cola + "\".");
+        ASSERT_EQ(lineas.size(), 6) << mensajes[0].texto;
+        EXPECT_EQ(deQt(lineas[0]), Texto(0, primera) + " \"" + cola + "\".");
         const std::string respuesta = Texto(0, 1546) + " ";
         EXPECT_EQ(deQt(lineas[1]).rfind(respuesta, 0), 0U) << deQt(lineas[1]);
         EXPECT_GT(deQt(lineas[1]).size(), respuesta.size() + 3) << deQt(lineas[1]);
-        EXPECT_EQ(deQt(lineas[2]), std::string(Texto(0, 1547)));
+        if (respuestaEsperada != nullptr) {
+            EXPECT_NE(deQt(lineas[1]).find(respuestaEsperada), std::string::npos)
+                << deQt(lineas[1]);
+        }
+        EXPECT_EQ(deQt(lineas[2]), std::string(Texto(0, consejo)));
+        EXPECT_EQ(deQt(lineas.mid(3).join(QLatin1Char('\n'))), PasosOtraImpresoraListado(0, true));
     }
 
     int argc = 1;
@@ -284,7 +303,7 @@ TEST_F(ImpresionCupsTest, LaRespuestaDeLaColaLlegaAlIngeniero)
     {
         SCOPED_TRACE("a queue that refuses jobs");
         bool abierta = false;
-        EsperaRechazo(Imprime("Rechaza", abierta, true), "Rechaza");
+        EsperaRechazo(Imprime("Rechaza", abierta, true), "Rechaza", 1545, 1550);
         EXPECT_TRUE(abierta);
         EXPECT_TRUE(Trabajos("Rechaza").isEmpty());
     }
@@ -298,10 +317,54 @@ TEST_F(ImpresionCupsTest, LaRespuestaDeLaColaLlegaAlIngeniero)
     {
         SCOPED_TRACE("the print server gone while the listing was drawn");
         bool abierta = false;
-        EsperaRechazo(Imprime("Pausada", abierta, true, [this] { servidor.Detiene(); }),
-                      "Pausada");
+        EsperaRechazo(Imprime("Pausada", abierta, true, [this] { servidor.Detiene(); }), "Pausada",
+                      1548, 1551);
         EXPECT_TRUE(abierta);
     }
+}
+
+// The printer chosen, then deleted from the print server before the print: the engineer is
+// told it is gone, by its name, with what to do; the listing window stays open and no other
+// queue gets the listing, neither a queue printed to before in the session nor any other.
+TEST_F(ImpresionCupsTest, LaImpresoraBorradaNoPasaElListadoAOtra)
+{
+    bool abierta = false;
+    ASSERT_TRUE(Imprime("Pausada", abierta, false).empty());
+    ASSERT_EQ(TodosLosTrabajos().size(), 1);
+    int salida = 0;
+    servidor.Ejecuta("lpadmin",
+                     {QStringLiteral("-p"), QStringLiteral("Borrable"), QStringLiteral("-v"),
+                      QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
+                     &salida);
+    ASSERT_EQ(salida, 0);
+    servidor.Ejecuta("lpadmin", {QStringLiteral("-x"), QStringLiteral("Borrable")}, &salida);
+    ASSERT_EQ(salida, 0);
+
+    EsperaRechazo(Imprime("Borrable", abierta, true), "Borrable", 1549, 1552);
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(TodosLosTrabajos().size(), 1) << deQt(TodosLosTrabajos().join(u'\n'));
+}
+
+// The print server stopped before the print: said in the program's words with the printer
+// named and the server's answer after them, and no PDF file is asked for with the word that no
+// printer is installed; the listing window stays open.
+TEST_F(ImpresionCupsTest, SinServidorDeImpresionSeDiceYNoSePideUnPdf)
+{
+    servidor.Detiene();
+    bool abierta = false;
+    EsperaRechazo(Imprime("Pausada", abierta, true), "Pausada", 1548, 1551);
+    EXPECT_TRUE(abierta);
+}
+
+// Without libcups, found only when a listing goes to a print queue, the print is one that could
+// not be sent, with the loader's words; nothing else fails.
+TEST_F(ImpresionCupsTest, SinLibcupsElListadoNoSeEnvia)
+{
+    bool abierta = false;
+    EsperaRechazo(Imprime("Pausada", abierta, true, {}, QStringLiteral("dravek-sin-cups")),
+                  "Pausada", 1545, 1550, "dravek-sin-cups");
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(Trabajos("Pausada").isEmpty());
 }
 
 } // namespace

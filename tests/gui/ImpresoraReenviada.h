@@ -18,6 +18,7 @@ public:
     void PonOrientacion(Orientacion o) override { m_destino.PonOrientacion(o); }
     void PonCopias(int copias) override { m_destino.PonCopias(copias); }
     void PonAnchoListado(double mm) override { m_destino.PonAnchoListado(mm); }
+    void PonAltoListado(double mm) override { m_destino.PonAltoListado(mm); }
     void PonSangriaListado(double mm) override { m_destino.PonSangriaListado(mm); }
     void PonNombreFuente(const std::string &nombre) override { m_destino.PonNombreFuente(nombre); }
     void PonTamanoFuente(double puntos) override { m_destino.PonTamanoFuente(puntos); }

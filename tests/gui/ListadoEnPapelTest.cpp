@@ -293,15 +293,19 @@ void ArmadoFerroviario(EstadoObra &e)
     e.frFiguras.ptColocacion = Ruta + "Terrapl2.bmp";
 }
 
+// The listing window's option of the Normal listing with the Lamé coefficients.
+constexpr int OpcionLame = 3;
+
 // The program's own print path, from the menu order given to the PDF: the listing window that
-// the order shows prints in the kind given, on the Qt printer, with no printer installed, into
-// pdf. What the listing gave the printer, page by page.
+// the order shows prints in the kind of the option given (a ClaseListado, or OpcionLame), on the
+// Qt printer, with no printer installed, into pdf. What the listing gave the printer, page by
+// page.
 struct ListadoDado {
     std::vector<std::vector<std::string>> paginas; // the lines given for each page
     int imagenes = 0;
 };
 
-ListadoDado ImprimePorElMenu(pruebas::PrincipalPrueba &p, ClaseListado clase, ElementoMenu &orden,
+ListadoDado ImprimePorElMenu(pruebas::PrincipalPrueba &p, int opcion, ElementoMenu &orden,
                              const QString &pdf)
 {
     ImpresoraQt impresora;
@@ -315,8 +319,8 @@ ListadoDado ImprimePorElMenu(pruebas::PrincipalPrueba &p, ClaseListado clase, El
                                        p.ventanas, trabajo, p.progreso, nullptr});
     p.calculoPtr = &calculo;
     p.forma.Conecta(p.obra, p.ventanas, calculo);
-    p.ventanas.alMostrarListado = [&calculo, clase] {
-        ponValor(calculo.listado().rdTipoListado, static_cast<int>(clase), true);
+    p.ventanas.alMostrarListado = [&calculo, opcion] {
+        ponValor(calculo.listado().rdTipoListado, opcion, true);
         pulsa(calculo.listado().btImprimeTramo);
     };
     pulsa(orden);
@@ -355,7 +359,8 @@ TEST_F(ListadoEnPapelTest, LosListadosMasAnchosCabenEnElPapel)
         p.obra.CargaTramo(1);
 
         const QString pdf = carpeta.filePath(QStringLiteral("tramo.pdf"));
-        const ListadoDado dado = ImprimePorElMenu(p, c.clase, p.forma.menu().MnImprimir, pdf);
+        const ListadoDado dado =
+            ImprimePorElMenu(p, static_cast<int>(c.clase), p.forma.menu().MnImprimir, pdf);
         EXPECT_TRUE(p.mensajes.mostrados().empty());
         ASSERT_TRUE(QFile::exists(pdf));
 
@@ -402,10 +407,28 @@ void TramoDeObra(EstadoObra &e, int k)
 
 struct CasoPaginas {
     const char *nombre;
-    ClaseListado clase;
+    int opcion;      // of the listing kind: a ClaseListado, or OpcionLame
     int tramos;      // of the project
     bool obraEntera; // Imprimir Obra; else the last run alone from its listing window
+    const char *artefacto = nullptr; // the PDF file left for a person to look at
 };
+
+// Every page with words begins with its page number line, "Pag.:" and the number: a page the
+// paging rule started in the middle of a block would not (the Pantalla kind heads its pages
+// with a case's title instead).
+void EsperaCabeceraEnCadaPagina(const std::vector<std::vector<std::string>> &paginas)
+{
+    static const QRegularExpression cabecera(QStringLiteral("^ +Pag\\.: +[0-9]+$"));
+    for (std::size_t k = 0; k < paginas.size(); ++k) {
+        for (const std::string &linea : paginas[k]) {
+            if (linea.find_first_not_of(' ') != std::string::npos) {
+                EXPECT_TRUE(cabecera.match(aQt(linea)).hasMatch())
+                    << "page " << k + 1 << " begins with |" << linea << "|";
+                break;
+            }
+        }
+    }
+}
 
 // No page leaves the printer without a word, and every word of the lines printed reaches the
 // paper on the page the listing gave it, page after page in the listing's order: the pages
@@ -422,16 +445,21 @@ void EsperaPaginasConPalabras(const QString &pdf, const QString &carpeta,
 // A whole project and single runs of both kinds of pipe, printed in each kind.
 TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
 {
+    constexpr int Pantalla = static_cast<int>(ClaseListado::Pantalla);
+    constexpr int Normal = static_cast<int>(ClaseListado::Normal);
+    constexpr int Tabular = static_cast<int>(ClaseListado::Tabular);
     const std::vector<CasoPaginas> casos = {
-        {"whole project, Pantalla", ClaseListado::Pantalla, 8, true},
-        {"whole project, Normal", ClaseListado::Normal, 2, true},
-        {"whole project, Tabular", ClaseListado::Tabular, 8, true},
-        {"reinforced run, Pantalla", ClaseListado::Pantalla, 3, false},
-        {"post-tensioned run, Pantalla", ClaseListado::Pantalla, 2, false},
-        {"reinforced run, Normal", ClaseListado::Normal, 3, false},
-        {"post-tensioned run, Normal", ClaseListado::Normal, 2, false},
-        {"reinforced run, Tabular", ClaseListado::Tabular, 3, false},
-        {"post-tensioned run, Tabular", ClaseListado::Tabular, 2, false},
+        {"whole project, Pantalla", Pantalla, 8, true},
+        {"whole project, Normal", Normal, 2, true},
+        {"whole project, Tabular", Tabular, 8, true},
+        {"whole project, Coef. Lame", OpcionLame, 2, true},
+        {"reinforced run, Pantalla", Pantalla, 3, false},
+        {"post-tensioned run, Pantalla", Pantalla, 2, false},
+        {"reinforced run, Normal", Normal, 3, false},
+        {"post-tensioned run, Normal", Normal, 2, false},
+        {"reinforced run, Tabular", Tabular, 3, false},
+        {"post-tensioned run, Tabular", Tabular, 2, false},
+        {"post-tensioned run, Coef. Lame", OpcionLame, 2, false, "papel_lame.pdf"},
     };
     for (const CasoPaginas &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -446,12 +474,17 @@ TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
 
         const QString pdf = carpeta.filePath(QStringLiteral("paginas.pdf"));
         const ListadoDado dado = ImprimePorElMenu(
-            p, c.clase, c.obraEntera ? p.forma.menu().MnImprimir : p.forma.menu().mnCalculaTramo,
+            p, c.opcion, c.obraEntera ? p.forma.menu().MnImprimir : p.forma.menu().mnCalculaTramo,
             pdf);
         EXPECT_TRUE(p.mensajes.mostrados().empty());
         ASSERT_TRUE(QFile::exists(pdf));
-        EsperaPaginasConPalabras(pdf, carpeta.path(), dado.paginas,
-                                 c.clase == ClaseListado::Tabular);
+        EsperaPaginasConPalabras(pdf, carpeta.path(), dado.paginas, c.opcion == Tabular);
+        if (c.opcion != Pantalla) {
+            EsperaCabeceraEnCadaPagina(dado.paginas);
+        }
+        if (c.artefacto != nullptr) {
+            EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));
+        }
         QFile::remove(pdf);
     }
 }

@@ -15,6 +15,7 @@ namespace dravek::pruebas {
 inline void SinImpresoraAPdf(gui::TrabajoImpresionQt &trabajo, const QString &pdf)
 {
     trabajo.HayImpresora = [] { return false; };
+    trabajo.ServicioAccesible = [] { return true; };
     trabajo.PideFicheroPdf = [pdf] { return pdf; };
 }
 

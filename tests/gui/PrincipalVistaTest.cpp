@@ -184,7 +184,9 @@ TEST_F(PrincipalVistaTest, VentanasDelMenuSobreLaPrincipal)
     EXPECT_EQ(estado.ejecucion.ModoAdvertencia, 1);
 }
 
-// The PDF printer chosen, or no printer at all, asks for a file whatever printer was named.
+// The PDF printer chosen asks for a file. A printer chosen by name is the one the job goes to,
+// or none: gone from its print server, or with the server not answering, the job does not
+// start, no file is asked for, and the print server's answer is kept for the engineer.
 TEST_F(PrincipalVistaTest, ElTrabajoVaALaImpresoraElegida)
 {
     EstadoObra estado;
@@ -195,7 +197,14 @@ TEST_F(PrincipalVistaTest, ElTrabajoVaALaImpresoraElegida)
     TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
     bool hayImpresora = true;
     int pedidos = 0;
+    std::vector<QString> comprobadas;
+    RechazoImpresora respuesta;
     trabajo.HayImpresora = [&] { return hayImpresora; };
+    trabajo.ServicioAccesible = [] { return true; };
+    trabajo.CompruebaImpresora = [&](const QString &cola) {
+        comprobadas.push_back(cola);
+        return respuesta;
+    };
     trabajo.PideFicheroPdf = [&] {
         ++pedidos;
         return carpeta.filePath(QStringLiteral("elegida.pdf"));
@@ -205,19 +214,63 @@ TEST_F(PrincipalVistaTest, ElTrabajoVaALaImpresoraElegida)
     ASSERT_TRUE(trabajo.Empieza());
     EXPECT_EQ(pedidos, 1);
     EXPECT_TRUE(impresora.NombreImpresora().isEmpty());
+    EXPECT_TRUE(comprobadas.empty());
 
     estado.Printer = {"Oficina", false, 3};
-    hayImpresora = false;
     ASSERT_TRUE(trabajo.Empieza());
-    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(impresora.Copias(), 3);
+    EXPECT_EQ(trabajo.Rechazo(), RechazoImpresora{});
 
-    // A cancelled save dialog starts nothing.
+    const std::vector<RechazoImpresora> rechazos = {
+        {"Oficina", "The printer or class does not exist.", CausaRechazo::NoExiste},
+        {"Oficina", "No such file or directory", CausaRechazo::SinServicio},
+    };
+    for (const RechazoImpresora &r : rechazos) {
+        respuesta = r;
+        hayImpresora = r.causa != CausaRechazo::SinServicio;
+        EXPECT_FALSE(trabajo.Empieza()) << r.motivo;
+        EXPECT_EQ(pedidos, 1);
+        EXPECT_EQ(trabajo.Rechazo(), r);
+    }
+    EXPECT_EQ(comprobadas, std::vector<QString>(3, QStringLiteral("Oficina")));
+
+    // A cancelled save dialog starts nothing, and is no refusal.
+    estado.Printer = {"", true, 1};
     trabajo.PideFicheroPdf = [&] {
         ++pedidos;
         return QString();
     };
     EXPECT_FALSE(trabajo.Empieza());
-    EXPECT_EQ(pedidos, 3);
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_EQ(trabajo.Rechazo(), RechazoImpresora{});
+}
+
+// With no printer chosen and none listed, the PDF's save dialog says no printer is installed
+// only when the print service said it has none; a service that does not answer is named as such.
+TEST_F(PrincipalVistaTest, ElPdfSoloDiceQueNoHayImpresoraSiElServicioLoDice)
+{
+    EstadoObra estado;
+    estado.ejecucion.DesplazamientoIdioma = 5000;
+    ImpresoraQt impresora;
+    pruebas::DialogosFicheroGuionizados dialogos;
+    pruebas::AlmacenConfiguracionEnMemoria almacen;
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
+    bool accesible = true;
+    trabajo.HayImpresora = [] { return false; };
+    trabajo.ServicioAccesible = [&] { return accesible; };
+    for (const bool servicio : {true, false}) {
+        accesible = servicio;
+        dialogos.responde(std::nullopt);
+        EXPECT_FALSE(trabajo.Empieza());
+    }
+    ASSERT_EQ(dialogos.mostrados().size(), 2u);
+    EXPECT_EQ(dialogos.mostrados()[0].titulo,
+              "No printer is installed: save the listing as a PDF document");
+    EXPECT_EQ(dialogos.mostrados()[1].titulo,
+              "The print service cannot be reached: save the listing as a PDF document");
+    EXPECT_TRUE(mensajes.mostrados().empty());
 }
 
 // With no printer the PDF's save dialog starts where the project's dialogs start, offers PDF
@@ -233,6 +286,7 @@ TEST_F(PrincipalVistaTest, ElPdfEmpiezaEnLaCarpetaDeLaObra)
     pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
     TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
     trabajo.HayImpresora = [] { return false; };
+    trabajo.ServicioAccesible = [] { return true; };
 
     const std::string destino = deQt(carpeta.filePath(QStringLiteral("listado")));
     // A program that has ended.
@@ -288,6 +342,7 @@ TEST_F(PrincipalVistaTest, ElPdfExistenteSeReemplazaSoloSiSeDice)
     pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
     TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
     trabajo.HayImpresora = [] { return false; };
+    trabajo.ServicioAccesible = [] { return true; };
 
     const QString existente = carpeta.filePath(QStringLiteral("existente.pdf"));
     {

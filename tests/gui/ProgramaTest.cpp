@@ -30,6 +30,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -281,6 +282,45 @@ TEST_F(ProgramaTest, UnTramoPocoProfundoBajoUnaObraConAlturaSeCalcula)
     for (const char *altura : {"0[.,]68 m", "1[.,]68 m", "2[.,]68 m"}) {
         EXPECT_TRUE(listado.contains(QRegularExpression(QString::fromLatin1(altura)))) << altura;
     }
+}
+
+// The libraries the process has mapped, one path a line (/proc/self/maps).
+QStringList BibliotecasCargadas()
+{
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    QStringList bibliotecas;
+    if (!mapas.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read /proc/self/maps";
+        return bibliotecas;
+    }
+    for (const QByteArray &linea : mapas.readAll().split('\n')) {
+        const qsizetype barra = linea.indexOf('/');
+        if (barra >= 0 && linea.contains(".so")) {
+            const QString ruta = QString::fromLocal8Bit(linea.mid(barra));
+            if (!bibliotecas.contains(ruta)) {
+                bibliotecas << ruta;
+            }
+        }
+    }
+    return bibliotecas;
+}
+
+// The print system's library is loaded for a document to a print queue, not by a start-up:
+// with the main window shown and the first idle moment past, no libcups is mapped.
+TEST_F(ProgramaTest, ElArranqueNoCargaLaBibliotecaDeImpresion)
+{
+    ASSERT_TRUE(carpetasPropias);
+    Programa programa;
+    ASSERT_TRUE(programa.Arranca(DRAVEK_DATOS_PROGRAMA "/"));
+    QWidget *principal = programa.VentanaPrincipal();
+    ASSERT_NE(principal, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, dravek::pruebas::SinPlazo));
+    QApplication::processEvents();
+    const QStringList bibliotecas = BibliotecasCargadas();
+    // Qt's own libraries at least: the listing of the process was read.
+    EXPECT_FALSE(bibliotecas.filter(QStringLiteral("libQt6Widgets")).isEmpty());
+    EXPECT_TRUE(bibliotecas.filter(QStringLiteral("libcups")).isEmpty())
+        << bibliotecas.filter(QStringLiteral("libcups")).join(QStringLiteral(", ")).toStdString();
 }
 
 // Where no folder holds the data, the box that says so, and so ends the start-up, is written to

@@ -32,6 +32,7 @@
 #include "core/entry/MenuPrincipal.h"
 #include "core/entry/TramoEnVentana.h"
 #include "core/entry/ValidacionTramo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/Depuracion.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
@@ -152,7 +153,11 @@ public:
     double PosicionVertical() const override { return m_y; }
     void PonPosicionVertical(double y) override { m_y = y; }
     double AltoLinea() const override { return AltoLineaFuente(m_puntos); }
-    double AltoPagina() const override { return AltoPaginaImprimible(m_orientacion); }
+    void PonAltoListado(double milimetros) override { m_alto = milimetros; }
+    double AltoPagina() const override
+    {
+        return m_alto > 0 ? m_alto : AltoPaginaImprimible(m_orientacion);
+    }
     void PonGrosorLapiz(int) override {}
     void Linea(double, double, double, double, std::uint32_t) override {}
     int DibujaImagen(const std::string &fichero, double, double) override
@@ -171,7 +176,11 @@ public:
         }
         m_y = 0;
     }
-    int FinDocumento() override { return SinErrorImpresora; }
+    int FinDocumento() override
+    {
+        m_alto = 0;
+        return SinErrorImpresora;
+    }
 
     // The pages printed so far, a form feed between them; then a fresh document.
     void Vuelca(std::ostream &salida)
@@ -199,6 +208,7 @@ private:
 
     Orientacion m_orientacion = Orientacion::Vertical;
     double m_puntos = 10;
+    double m_alto = 0; // mm the document's pages are laid out, 0: the old page's
     double m_y = 0;
     std::vector<std::vector<std::string>> m_paginas{1};
 };
@@ -355,8 +365,7 @@ int main(int argc, char **argv)
             listado.TipoListado = *clase;
             listado.ListadoLame = lame;
             listado.NumeroPagina = 0;
-            impresora.PonOrientacion(*clase == ClaseListado::Tabular ? Orientacion::Horizontal
-                                                                     : Orientacion::Vertical);
+            PreparaImpresoraListado(impresora, listado);
             {
                 const GuardaUnidadesCalculo unidades(estado);
                 error = CalculaCasos(contexto, numeroCaso, -1, -1);

@@ -299,6 +299,13 @@ void CalculoHidraulico::Calcula(bool PorImpresora)
 {
     // The printer the engineer chose, or a PDF file: cancelled, nothing is printed.
     if (PorImpresora && !m_trabajo.Empieza()) {
+        // Unless the printer named is gone or cannot be reached, which is told.
+        const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
+        const std::string rechazo =
+            MensajeRechazo(d, m_trabajo.Rechazo(), PasosOtraImpresoraVentana(d));
+        if (!rechazo.empty()) {
+            Error(rechazo);
+        }
         return;
     }
     std::string texto;
@@ -346,10 +353,11 @@ void CalculoHidraulico::Calcula(bool PorImpresora)
     // No printer, a printer that fails or refuses the document: the engineer is told, the
     // window stays open and the result box keeps the listing.
     if (resultado != SinErrorImpresora) {
-        const std::string rechazo = PorImpresora
-                                        ? MensajeRechazo(m_estado.ejecucion.DesplazamientoIdioma,
-                                                         m_salida.impresora().Rechazo())
-                                        : std::string();
+        const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
+        const std::string rechazo =
+            PorImpresora
+                ? MensajeRechazo(d, m_salida.impresora().Rechazo(), PasosOtraImpresoraVentana(d))
+                : std::string();
         if (PorImpresora) {
             m_trabajo.Aborta();
         }

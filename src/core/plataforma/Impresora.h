@@ -16,11 +16,20 @@ inline constexpr int ErrorPropioImpresora = 482;
 // A picture file that cannot be read; any number other than 482 ends the printed listing.
 inline constexpr int ErrorImagenNoValida = 481;
 
-// A print system's refusal of a document, or its silence: the printer the document was for and
-// the reason in the print system's own words (which the program cannot translate).
+// Why the print system did not take a document, as the engineer is told it.
+enum class CausaRechazo : std::int16_t {
+    Rechazado,   // the printer's queue refused it, or it could not be handed over
+    SinServicio, // the print service could not be reached
+    NoExiste,    // the printer named is no longer installed
+};
+
+// A print system's refusal of a document, or its silence: the printer the document was for,
+// the reason in the print system's own words (which the program cannot translate) and what kind
+// of refusal it was.
 struct RechazoImpresora {
     std::string impresora;
     std::string motivo;
+    CausaRechazo causa = CausaRechazo::Rechazado;
     bool operator==(const RechazoImpresora &) const = default;
 };
 
@@ -92,6 +101,14 @@ public:
     // paging and lines stay as they are. Until said, and again after each document, the old
     // page's printable width.
     virtual void PonAnchoListado(double milimetros) { static_cast<void>(milimetros); }
+    // How tall a page of the document is laid out, mm at the fonts it prints with: a listing
+    // whose longest page runs past the old page's printable height (AltoPaginaImprimible) says
+    // so before its first line (0: that height). Every printer pages by it (AltoPagina), so that
+    // such a page is not broken by the paging rule where the listing put no page header; a
+    // printer that places its pages inside margins of its own fits it on the paper with the
+    // width, the same for every page of the document. Until said, and again after each
+    // document, the old page's printable height.
+    virtual void PonAltoListado(double milimetros) = 0;
     // Paper a listing whose lines begin at the left edge keeps bare before them, mm at its
     // fonts, so that they begin where the other listings' lines, which start with blanks, do.
     // A printer that places its pages inside margins of its own adds it to its left margin;

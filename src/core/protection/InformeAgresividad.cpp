@@ -354,7 +354,8 @@ InformeAgresividad CalculaAgresividad(EstadoObra &estado, SalidaListado &salida,
     if (error != SinErrorImpresora) {
         const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
         // A print queue's refusal names the printer and says why, in place of the number.
-        std::string mensaje = MensajeRechazo(d, salida.impresora().Rechazo());
+        std::string mensaje =
+            MensajeRechazo(d, salida.impresora().Rechazo(), PasosOtraImpresoraVentana(d));
         if (mensaje.empty()) {
             mensaje = Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
                       Texto(d, TextoAlImprimir);

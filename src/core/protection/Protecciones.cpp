@@ -1,6 +1,7 @@
 #include "core/protection/Protecciones.h"
 
 #include "core/listing/FormatoNumeros.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/validation/FuncionesGenerales.h"
@@ -173,6 +174,14 @@ void Protecciones::CalculaAgresividad(bool PorImpresora)
 {
     // The printer the engineer chose, or a PDF file: cancelled, nothing is printed.
     if (PorImpresora && !m_trabajo.Empieza()) {
+        // Unless the printer named is gone or cannot be reached, which is told as a refused
+        // print is.
+        const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
+        const std::string rechazo =
+            MensajeRechazo(d, m_trabajo.Rechazo(), PasosOtraImpresoraVentana(d));
+        if (!rechazo.empty()) {
+            m_mensajes.Muestra(rechazo, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
+        }
         return;
     }
     EntradasAgresividad entradas;

@@ -387,17 +387,21 @@ bool ComandosCalculo::ImprimeListado()
     }
     // The document is titled with the project's title as its box shows it.
     DatosCabecera();
+    const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
     if (!m_s.impresion.Empieza()) {
+        // The printer the engineer was told of is gone, or the print service does not answer:
+        // said, and nothing is printed anywhere else.
+        const std::string mensaje = MensajeRechazo(
+            d, m_s.impresion.Rechazo(), PasosOtraImpresoraListado(d, m_imprimeObraCompleta));
+        if (!mensaje.empty()) {
+            m_s.mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "");
+        }
         return false;
     }
-    const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
     m_estado.listado.Imprimiendo = true;
     m_estado.listado.NumeroPagina = 0;
     Impresora &impresora = m_s.salida.impresora();
-    impresora.PonOrientacion(m_estado.listado.TipoListado == ClaseListado::Tabular
-                                 ? Orientacion::Horizontal
-                                 : Orientacion::Vertical);
-    impresora.PonAnchoListado(AnchoListado(m_estado.listado.TipoListado));
+    PreparaImpresoraListado(impresora, m_estado.listado);
     // The print calculates again, and the sink writes the screen text as it goes: the window
     // keeps the listing it shows.
     bool completo = true;
@@ -432,7 +436,8 @@ bool ComandosCalculo::ImprimeListado()
     if (const int error = impresora.FinDocumento(); error != SinErrorImpresora) {
         // A print queue that refused the document, or could not be reached, is named with its
         // own answer: the engineer then knows the listing is not on the printer.
-        std::string mensaje = MensajeRechazo(d, impresora.Rechazo());
+        std::string mensaje = MensajeRechazo(d, impresora.Rechazo(),
+                                             PasosOtraImpresoraListado(d, m_imprimeObraCompleta));
         if (mensaje.empty()) {
             mensaje = Texto(d, TextoListadoNoImpreso) + " " + std::to_string(error);
         }

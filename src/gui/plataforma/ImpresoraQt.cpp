@@ -73,7 +73,7 @@ QPageLayout::Orientation OrientacionQt(Orientacion orientacion)
 
 } // namespace
 
-ImpresoraQt::ImpresoraQt() = default;
+ImpresoraQt::ImpresoraQt(const QString &bibliotecaCups) : m_cups(bibliotecaCups) {}
 
 QPrinter &ImpresoraQt::Printer()
 {
@@ -93,6 +93,7 @@ void ImpresoraQt::PonNombreImpresora(const QString &nombre)
     printer.setOutputFileName(QString());
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(nombre);
+    m_cola = nombre.isEmpty() ? printer.printerName() : nombre;
 }
 
 void ImpresoraQt::PonFicheroPdf(const QString &ruta)
@@ -131,7 +132,7 @@ bool ImpresoraQt::PonImpresoraActual(const ImpresoraActual &actual)
 QString ImpresoraQt::NombreImpresora()
 {
     QPrinter &printer = Printer();
-    return printer.outputFormat() == QPrinter::PdfFormat ? QString() : printer.printerName();
+    return printer.outputFormat() == QPrinter::PdfFormat ? QString() : m_cola;
 }
 
 void ImpresoraQt::AplicaPagina(Orientacion orientacion)
@@ -158,8 +159,8 @@ void ImpresoraQt::ColocaPagina()
         m_anchoListado > 0 ? m_anchoListado : AnchoPaginaImprimible(m_orientacionPagina);
     // Never larger than the listing was laid out; the bare paper before its lines is fitted
     // with them.
-    const double escala = std::min({1.0, ancho / (m_sangriaListado + m_anchoColocado),
-                                    alto / AltoPaginaImprimible(m_orientacionPagina)});
+    const double escala =
+        std::min({1.0, ancho / (m_sangriaListado + m_anchoColocado), alto / AltoPagina()});
     m_painter.resetTransform();
     m_painter.translate(Px(izquierda + m_sangriaListado * escala), Px(arriba));
     m_painter.scale(escala, escala);
@@ -308,6 +309,9 @@ void ImpresoraQt::PonSubrayado(bool subrayado)
 
 double ImpresoraQt::AltoPagina() const
 {
+    if (m_altoListado > 0) {
+        return m_altoListado;
+    }
     return AltoPaginaImprimible(m_painter.isActive() ? m_orientacionPagina : m_orientacion);
 }
 
@@ -436,6 +440,7 @@ int ImpresoraQt::FinDocumento()
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
+    m_altoListado = 0;
     m_sangriaListado = 0;
     m_imagenes.clear();
     return resultado;
@@ -453,6 +458,7 @@ void ImpresoraQt::Aborta()
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
+    m_altoListado = 0;
     m_sangriaListado = 0;
     m_imagenes.clear();
 }
@@ -492,10 +498,9 @@ int ImpresoraQt::EntregaACups(int resultado)
     if (apaisada) {
         opciones.emplace_back("landscape", "");
     }
-    const EnvioCups envio =
-        EnviaACups(printer.printerName(), m_documentoCups->fileName(), m_titulo, opciones);
+    const EnvioCups envio = m_cups.Envia(m_cola, m_documentoCups->fileName(), m_titulo, opciones);
     if (envio.trabajo == 0) {
-        m_rechazo = {deQt(printer.printerName()), envio.motivo};
+        m_rechazo = envio.rechazo;
         return ErrorPropioImpresora;
     }
     return resultado;

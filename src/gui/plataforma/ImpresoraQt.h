@@ -3,6 +3,7 @@
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/Impresora.h"
 #include "gui/comun/CopiaControles.h"
+#include "gui/plataforma/ColaCups.h"
 
 #include <QFont>
 #include <QImage>
@@ -29,19 +30,28 @@ inline constexpr double MargenPapel = 6.0; // mm
 // paging the listing decided.
 //
 // The listings were laid out for the old printer's page (Courier New 10 on its printable area),
-// and some kinds print lines wider than that: each page is placed on the paper with one scale
-// for the whole document, the largest that fits the listing's width (PonAnchoListado) and the
-// page's printable height between margins of MargenPapel plus what the printer cannot print.
+// and some kinds print lines wider or pages longer than that: each page is placed on the paper
+// with one scale for the whole document, the largest that fits the listing's width
+// (PonAnchoListado) and its page's height (PonAltoListado) between margins of MargenPapel plus
+// what the printer cannot print.
 // Everything keeps its place relative to the rest, so the columns stay aligned.
 //
 // The QPrinter is built on first use (a print, a PDF file, a printer chosen): building it loads
 // the print system's plugin and library, which would cost start-up a fifth of its time.
 class ImpresoraQt : public Impresora {
 public:
-    ImpresoraQt();
+    // bibliotecaCups: the CUPS library's name, loaded at the first document for a print queue.
+    explicit ImpresoraQt(const QString &bibliotecaCups = QStringLiteral("cups"));
 
-    // The system printer by name (empty: the default printer) for the next document.
+    // The system printer by name (empty: the default printer) for the next document, and
+    // for no other: a queue gone by then refuses the document instead of another printer
+    // taking it.
     void PonNombreImpresora(const QString &nombre);
+    // Whether the print queue named is there to take a document, asked of its print server:
+    // an empty refusal when it is.
+    RechazoImpresora CompruebaCola(const QString &cola) { return m_cups.CompruebaCola(cola); }
+    // Whether the print server answers (it may have no printer).
+    bool ServidorAccesible() { return m_cups.ServidorAccesible(); }
     // The next document goes to this PDF file. It is written beside it under a temporary name
     // and takes the file's place only when whole: a print that fails or is cancelled leaves an
     // existing file as it was.
@@ -60,6 +70,7 @@ public:
     void PonOrientacion(Orientacion orientacion) override;
     void PonCopias(int copias) override;
     void PonAnchoListado(double milimetros) override { m_anchoListado = milimetros; }
+    void PonAltoListado(double milimetros) override { m_altoListado = milimetros; }
     void PonSangriaListado(double milimetros) override { m_sangriaListado = milimetros; }
     void PonNombreFuente(const std::string &nombre) override;
     void PonTamanoFuente(double puntos) override;
@@ -133,6 +144,7 @@ private:
     bool m_subrayado = false;
     double m_y = 0;              // mm
     double m_anchoListado = 0;   // mm at the listing's own size; 0: the old page's width
+    double m_altoListado = 0;    // mm at the listing's own size; 0: the old page's height
     double m_sangriaListado = 0; // mm at the listing's own size, bare before its lines
     double m_anchoColocado = 0;  // the width the page being painted was placed for, mm
     int m_grosor = 1;
@@ -155,6 +167,10 @@ private:
     // (with the queue's paper and unprintable margins) and handed over by EntregaACups.
     std::unique_ptr<QTemporaryFile> m_documentoCups;
     RechazoImpresora m_rechazo; // the queue's answer to the last document refused
+    // The queue named for the next documents: Qt's printer keeps the last one it knew when
+    // given a name its print system no longer has, so the documents go by this name instead.
+    QString m_cola;
+    ClienteCups m_cups;
     QString m_titulo;
 };
 

@@ -20,6 +20,7 @@ namespace {
 constexpr std::int32_t TextoDocumentosPdf = 1522;
 constexpr std::int32_t TextoSinImpresoraGuardePdf = 1523;
 constexpr std::int32_t TextoReemplazarPdf = 1530;
+constexpr std::int32_t TextoSinServicioGuardePdf = 1559;
 
 } // namespace
 
@@ -30,13 +31,15 @@ TrabajoImpresionQt::TrabajoImpresionQt(const EstadoObra &estado, ImpresoraQt &im
       m_mensajes(mensajes)
 {
     HayImpresora = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
+    ServicioAccesible = [this] { return m_impresora.ServidorAccesible(); };
+    CompruebaImpresora = [this](const QString &cola) { return m_impresora.CompruebaCola(cola); };
     PideFicheroPdf = [this] {
         const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
         // As a save dialog does: a file that exists is replaced only when the engineer says
         // so; otherwise he names another, or cancels.
         for (;;) {
             const std::optional<std::string> elegido = m_dialogos.PideFicheroGuardar(
-                Texto(d, TextoSinImpresoraGuardePdf),
+                Texto(d, m_sinServicio ? TextoSinServicioGuardePdf : TextoSinImpresoraGuardePdf),
                 CarpetaInicialDialogo(m_almacen, m_estado.obra, m_dialogos.CarpetaDocumentos()),
                 {{Texto(d, TextoDocumentosPdf), "*.pdf"}});
             QString ruta = elegido ? aQt(*elegido) : QString();
@@ -61,9 +64,23 @@ bool TrabajoImpresionQt::Empieza()
 {
     // The name the print queue shows, and the PDF's title.
     m_impresora.PonTitulo(aQt(Recorta(m_estado.obra.TIGEN)));
-    if (HayImpresora() && m_impresora.PonImpresoraActual(m_estado.Printer)) {
+    m_rechazo = {};
+    const ImpresoraActual &actual = m_estado.Printer;
+    if (!actual.ArchivoPdf && !actual.DeviceName.empty()) {
+        // The engineer was told this printer's name: that one, or none.
+        m_rechazo = CompruebaImpresora(aQt(actual.DeviceName));
+        if (!m_rechazo.impresora.empty() || !m_rechazo.motivo.empty()) {
+            return false;
+        }
+        m_impresora.PonImpresoraActual(actual);
         return true;
     }
+    const bool hayImpresora = HayImpresora();
+    if (hayImpresora && m_impresora.PonImpresoraActual(actual)) {
+        return true;
+    }
+    // "No printer installed" only when the print server said so.
+    m_sinServicio = !actual.ArchivoPdf && !hayImpresora && !ServicioAccesible();
     const QString ruta = PideFicheroPdf();
     if (ruta.isEmpty()) {
         return false;

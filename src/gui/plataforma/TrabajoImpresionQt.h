@@ -19,6 +19,10 @@ class ImpresoraQt;
 // on a PDF file the engineer names in a save dialog, which starts where the program's file
 // dialogs start (CarpetaDialogos.h) and asks before an existing file is replaced. The document
 // carries the project's title.
+//
+// A printer the engineer chose is the only one the job goes to: when its print server no
+// longer has it, or does not answer, the job does not start and Rechazo says so; the engineer
+// was told that printer's name.
 class TrabajoImpresionQt : public TrabajoImpresion {
 public:
     // dialogos: the program's file dialogs, over its main window; almacen: the settings that
@@ -29,12 +33,20 @@ public:
 
     bool Empieza() override;
     void Aborta() override;
+    RechazoImpresora Rechazo() const override { return m_rechazo; }
 
     // Asks for the PDF file (an empty path: cancelled); a save dialog, which asks again when the
     // engineer would not replace the file named, unless a test gives one.
     std::function<QString()> PideFicheroPdf;
     // Whether a printer is installed; the system's answer unless a test gives one.
     std::function<bool()> HayImpresora;
+    // With no printer installed: whether the print service answered (it has none), or could
+    // not be reached, which the PDF's save dialog then says instead; the print server's
+    // answer unless a test gives one.
+    std::function<bool()> ServicioAccesible;
+    // Whether the printer chosen is there: an empty refusal when it is; its print server's
+    // answer unless a test gives one.
+    std::function<RechazoImpresora(const QString &)> CompruebaImpresora;
 
 private:
     const EstadoObra &m_estado;
@@ -42,6 +54,8 @@ private:
     DialogosFichero &m_dialogos;
     AlmacenConfiguracion &m_almacen;
     Mensajes &m_mensajes;
+    RechazoImpresora m_rechazo;
+    bool m_sinServicio = false; // the PDF is asked for because no print service answered
 };
 
 } // namespace dravek::gui

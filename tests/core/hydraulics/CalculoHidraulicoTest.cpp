@@ -592,7 +592,10 @@ TEST_F(CalculoHidraulicoTest, FalloDeImpresoraSeAvisaYLaVentanaSigue)
               std::vector<MensajeMostrado>{CajaError(
                   "No se ha podido enviar el listado a la impresora \"Oficina\".\n"
                   "Respuesta del sistema de impresión: Destination \"Oficina\" is not accepting "
-                  "jobs.\nCompruebe la impresora, o elija otra, e imprima de nuevo.")});
+                  "jobs.\nCompruebe la impresora e imprima de nuevo, o imprima en otra:\n"
+                  "- cierre esta ventana;\n"
+                  "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
+                  "- ábrala de nuevo e imprima.")});
     EXPECT_FALSE(v.Descargada());
 }
 
@@ -607,11 +610,19 @@ TEST_F(CalculoHidraulicoTest, ImprimirPasaPorElTrabajoDeImpresion)
         int abortados;
         bool impreso;
         std::size_t mensajes;
+        RechazoImpresora rechazo = {}; // of the printer chosen, when the job does not start
     };
     const std::vector<Caso> casos = {
         {"impreso", true, false, 0, true, 0},
         {"cancelado", false, false, 0, false, 0},
         {"fallido", true, true, 1, true, 1},
+        {"impresora borrada",
+         false,
+         false,
+         0,
+         false,
+         1,
+         {"Oficina", "The printer or class does not exist.", CausaRechazo::NoExiste}},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -620,6 +631,7 @@ TEST_F(CalculoHidraulicoTest, ImprimirPasaPorElTrabajoDeImpresion)
         pruebas::MensajesGrabadora avisos{pruebas::Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
         trabajo.acepta = caso.acepta;
+        trabajo.rechazo = caso.rechazo;
         CalculoHidraulico ventana{estado, avisos, salida, trabajo};
         ventana.Form_Load();
         ASSERT_TRUE(ventana.cambiaFoco(ventana.txDatoOrigen));
@@ -630,6 +642,8 @@ TEST_F(CalculoHidraulicoTest, ImprimirPasaPorElTrabajoDeImpresion)
 
         if (caso.falla) {
             papel.FallaFinDocumento(ErrorPropioImpresora);
+        }
+        if (caso.mensajes > 0) {
             avisos.responde(RespuestaMensaje::Aceptar);
         }
         const std::size_t antes = papel.operaciones().size();
@@ -637,7 +651,16 @@ TEST_F(CalculoHidraulicoTest, ImprimirPasaPorElTrabajoDeImpresion)
         EXPECT_EQ(trabajo.empezados, 1);
         EXPECT_EQ(trabajo.abortados, caso.abortados);
         EXPECT_EQ(papel.operaciones().size() > antes, caso.impreso);
-        EXPECT_EQ(avisos.mostrados().size(), caso.mensajes);
+        ASSERT_EQ(avisos.mostrados().size(), caso.mensajes);
+        if (!caso.rechazo.impresora.empty()) {
+            // The printer gone is named, with the way to another from this window.
+            EXPECT_EQ(avisos.mostrados()[0].texto,
+                      "No se ha enviado el listado: ya no hay ninguna impresora llamada "
+                      "\"Oficina\".\nRespuesta del sistema de impresión: The printer or class "
+                      "does not exist.\nPara imprimir en otra impresora:\n- cierre esta ventana;\n"
+                      "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
+                      "- ábrala de nuevo e imprima.");
+        }
         EXPECT_FALSE(ventana.Descargada());
     }
 }

@@ -25,6 +25,7 @@ namespace dravek::pruebas {
 struct Renglon {
     int pagina = 0;
     std::string texto;
+    bool operator==(const Renglon &) const = default;
 };
 
 // The lines of a screen text.

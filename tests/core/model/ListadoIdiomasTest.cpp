@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -263,6 +265,70 @@ TEST(AnchoListado, NingunaLineaPasaDelAnchoDeSuClase)
         // longer case numbers and pressures at their full field widths may take.
         EXPECT_GE(maximo, AnchoListado(clase) - 8 * AnchoCaracterFuente(10))
             << static_cast<int>(clase);
+    }
+}
+
+// --- The height each printed kind tells the printer ---------------------------------------
+
+struct ClaseConPaginas {
+    const char *nombre;
+    ClaseListado clase;
+    bool lame;
+};
+
+// The lines of a printed run, each with its page; altoPagina as pruebas::ImprimeTramo takes it.
+std::vector<Renglon> Impreso(const Tramo &tramo, const Idioma &idioma, const ClaseConPaginas &k,
+                             std::optional<double> altoPagina)
+{
+    pruebas::ContextoPrueba<pruebas::DepuracionNula, DisenoTubo> c;
+    pruebas::PreparaTramoArmado(c.estado, tramo.enSI, Ruta);
+    tramo.prepara(c.estado, tramo.enSI);
+    c.estado.ejecucion.Idioma = static_cast<std::int16_t>(idioma.desplazamiento / 5000 + 1);
+    c.estado.ejecucion.DesplazamientoIdioma = idioma.desplazamiento;
+    c.estado.listado.ListadoLame = k.lame;
+    int fin = 0;
+    EXPECT_EQ(pruebas::ImprimeTramo(c.contexto, k.clase, fin, altoPagina).mensaje, "");
+    std::vector<Renglon> renglones;
+    for (const pruebas::OperacionImpresora &op : c.impresora.operaciones()) {
+        if (op.tipo == pruebas::TipoOperacion::Linea) {
+            renglones.push_back({op.pagina, op.texto});
+        }
+    }
+    return renglones;
+}
+
+// Every page of the printed kinds with page headings holds its blocks whole: each page the
+// paging rule would start by itself, in the middle of a block, has no heading. The same run
+// printed on pages no block can run past gives the same lines on the same pages, and every page
+// with words begins with its page number line.
+TEST(AltoListado, CadaPaginaEmpiezaConSuCabecera)
+{
+    const std::vector<ClaseConPaginas> clases = {
+        {"Normal", ClaseListado::Normal, false},
+        {"Tabular", ClaseListado::Tabular, false},
+        {"Coef. Lame", ClaseListado::Normal, true},
+    };
+    // The page number line: blanks, a word ending in ":" ("Pag.:"), blanks and the number.
+    const std::regex cabecera(R"(^ {30,}\S+: +[0-9]+$)");
+    for (const ClaseConPaginas &k : clases) {
+        for (const Tramo &tramo : Tramos) {
+            for (const Idioma &idioma : Idiomas) {
+                SCOPED_TRACE(std::string(tramo.nombre) + ", " + idioma.nombre + ", " + k.nombre);
+                const std::vector<Renglon> impreso = Impreso(tramo, idioma, k, std::nullopt);
+                ASSERT_FALSE(impreso.empty());
+                EXPECT_EQ(impreso, Impreso(tramo, idioma, k, 1e9));
+                int pagina = 0;
+                for (const Renglon &r : impreso) {
+                    if (r.pagina == pagina ||
+                        r.texto.find_first_not_of(' ') == std::string::npos) {
+                        continue;
+                    }
+                    pagina = r.pagina;
+                    EXPECT_TRUE(std::regex_match(r.texto, cabecera))
+                        << "page " << r.pagina << " begins with |" << r.texto << "|";
+                }
+            }
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "apoyo/ImpresoraGrabadora.h"
 #include "apoyo/TextoPrueba.h"
 #include "core/engine/ContextoCalculo.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
 #include "core/model/Utf8.h"
@@ -474,12 +475,16 @@ TEST_F(ListadoPostesadoTest, UnaPaginaTrasOtraMuestraSusPropiosValores)
 TEST_F(ListadoPostesadoTest, PaginaLameEnElListadoNormal)
 {
     estado.listado.ListadoLame = true;
+    // The printer readied as the print command readies it for this kind.
+    PreparaImpresoraListado(impresora, estado.listado);
     ListaInformeHipotesis(contexto, Caso);
 
-    // One page for the report and one for the Lame coefficients, whose stress tables run past
-    // the bottom onto a page the printer starts by itself, without header or number.
+    // One page for the report and one for the Lame coefficients with the stress tables after
+    // them, whole: no page the printer would start by itself, without header or number. The
+    // case is not the first of its height, so the Lame page is the longest the kind prints.
     EXPECT_EQ(estado.listado.NumeroPagina, 5);
-    EXPECT_EQ(impresora.pagina(), 4);
+    EXPECT_EQ(impresora.pagina(), 3);
+    EXPECT_EQ(impresora.lineas(3).size(), static_cast<std::size_t>(LineasPaginaLame));
     // The first page ends with the ring forces; the stress tables follow the Lame block.
     EXPECT_EQ(impresora.lineas(2).back(), B(8) + "N kp/cm        " + "         -20.00" +
                                               "         -25.00" + "         -18.00");
@@ -560,8 +565,8 @@ TEST_F(ListadoPostesadoTest, PaginaLameEnElListadoNormal)
         }
     }
     EXPECT_TRUE(EnNegrita(B(14) + "COEFICIENTES DE LAME"));
-    EXPECT_EQ(impresora.lineas().back(), B(8) + "ACERO DE POSTESADO " + B(12) + "     9656.75" +
-                                             B(1) + "      9767.50" + "     9646.50");
+    EXPECT_EQ(impresora.lineas(3).back(), B(8) + "ACERO DE POSTESADO " + B(12) + "     9656.75" +
+                                              B(1) + "      9767.50" + "     9646.50");
 }
 
 TEST_F(ListadoPostesadoTest, SinCamisaLosRadiosHomogeneizadosSonLosDelTubo)

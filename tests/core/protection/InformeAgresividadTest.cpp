@@ -508,7 +508,10 @@ TEST(CalculaAgresividadImpresora, UnRechazoDeLaColaLaNombra)
     EXPECT_EQ(mensajes.mostrados()[0].texto,
               "No se ha podido enviar el listado a la impresora \"Oficina\".\n"
               "Respuesta del sistema de impresión: Destination \"Oficina\" is not accepting "
-              "jobs.\nCompruebe la impresora, o elija otra, e imprima de nuevo.");
+              "jobs.\nCompruebe la impresora e imprima de nuevo, o imprima en otra:\n"
+              "- cierre esta ventana;\n"
+              "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
+              "- ábrala de nuevo e imprima.");
     EXPECT_FALSE(resultado.empty());
 }
 

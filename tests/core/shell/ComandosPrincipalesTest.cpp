@@ -2,6 +2,7 @@
 #include "apoyo/CarpetaPrueba.h"
 #include "apoyo/TemporizadorGrabador.h"
 #include "core/listing/Depuracion.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/ObraAjustesCaptura.h"
 #include "core/shell/PrincipalPrueba.h"
@@ -776,40 +777,115 @@ TEST(ComandosCalculo, ImpresionCanceladaOFallida)
     EXPECT_TRUE(p.calculo.listado().Cargada());
 }
 
-// A print queue that refuses the document, or a print server that cannot be reached, is named
-// with its answer after the program's words, in every language; the listing window stays open
-// to print again, and the document is dropped.
+// A caption without its access-key mark.
+std::string SinMarca(std::int32_t d, std::int32_t n)
+{
+    std::string texto(Texto(d, n));
+    std::erase(texto, '&');
+    return texto;
+}
+
+// The steps from the listing window of a run to another printer, in the interface language:
+// close the window, choose the printer in the main menu, calculate the run again and print.
+std::string PasosDesdeElListado(std::int32_t d)
+{
+    return "- " + Texto(d, 1553) + " \"" + Texto(d, 508) + "\";\n- " + Texto(d, 1554) + " \"" +
+           SinMarca(d, 1046) + " \u2192 " + Texto(d, 1049) + "\";\n- " + Texto(d, 1555) + " \"" +
+           SinMarca(d, 1054) + " \u2192 " + Texto(d, 1058) + "\" " + Texto(d, 1556) + " \"" +
+           Texto(d, 507) + "\".";
+}
+
+TEST(ComandosCalculo, LosPasosAOtraImpresoraUsanLosRotulosDelMenu)
+{
+    EXPECT_EQ(PasosDesdeElListado(0),
+              "- cierre esta ventana con \"Salir\";\n"
+              "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
+              "- calcule de nuevo con \"Tramos \u2192 Calcular el Tramo\" y pulse \"Imprimir\".");
+    EXPECT_EQ(PasosOtraImpresoraListado(0, false), PasosDesdeElListado(0));
+    EXPECT_EQ(PasosOtraImpresoraListado(5000, true),
+              "- close this window with \"Close\";\n"
+              "- choose the printer in \"Projects \u2192 Select Printer\";\n"
+              "- calculate again with \"Projects \u2192 Print Project\" and press \"Print\".");
+    EXPECT_EQ(PasosOtraImpresoraVentana(0), "- cierre esta ventana;\n"
+                                            "- elija la impresora en \"Obras \u2192 Seleccionar "
+                                            "Impresora\";\n- ábrala de nuevo e imprima.");
+}
+
+struct CasoRechazo {
+    const char *nombre;
+    RechazoImpresora rechazo;
+    bool alEmpezar;       // refused before the document began (the printer looked for)
+    std::int32_t primera; // the program's words, before the printer's name
+    std::int32_t consejo; // what to do, before the steps
+};
+
+// A print queue that refuses the document, a print server that cannot be reached (before the
+// document or while it is handed over) and a printer chosen that is gone are each named with the
+// print system's answer after the program's words, in every language, with what to do from the
+// listing window; the window stays open to print again, and nothing is printed elsewhere.
 TEST(ComandosCalculo, ImpresionRechazadaPorLaCola)
 {
-    const std::string respuesta = "Destination \"Planta 2\" is not accepting jobs.";
-    for (const std::int32_t idioma : {0, 1, 2, 3, 4}) {
-        SCOPED_TRACE(idioma);
-        pruebas::PrincipalPrueba p;
-        ObraDeDosTramos(p);
-        const std::int32_t d = idioma * 5000; // (Idioma - 1) * 5000
-        p.estado.ejecucion.DesplazamientoIdioma = d;
-        pulsa(p.forma.menu().mnCalculaTramo);
-        ASSERT_TRUE(p.calculo.listado().Cargada());
-        const std::string pantalla = p.calculo.listado().edPantalla.Text();
+    const std::vector<CasoRechazo> casos = {
+        {"refused",
+         {"Planta 2", "Destination \"Planta 2\" is not accepting jobs.", CausaRechazo::Rechazado},
+         false,
+         1545,
+         1550},
+        {"no server at the end",
+         {"Planta 2", "No such file or directory", CausaRechazo::SinServicio},
+         false,
+         1548,
+         1551},
+        {"no server at the start",
+         {"Planta 2", "No such file or directory", CausaRechazo::SinServicio},
+         true,
+         1548,
+         1551},
+        {"printer gone",
+         {"Planta 2", "The printer or class does not exist.", CausaRechazo::NoExiste},
+         true,
+         1549,
+         1552},
+    };
+    for (const CasoRechazo &c : casos) {
+        for (const std::int32_t idioma : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::string(c.nombre) + ", language " + std::to_string(idioma));
+            pruebas::PrincipalPrueba p;
+            ObraDeDosTramos(p);
+            const std::int32_t d = idioma * 5000; // (Idioma - 1) * 5000
+            p.estado.ejecucion.DesplazamientoIdioma = d;
+            pulsa(p.forma.menu().mnCalculaTramo);
+            ASSERT_TRUE(p.calculo.listado().Cargada());
+            const std::string pantalla = p.calculo.listado().edPantalla.Text();
 
-        p.impresora.RechazaFinDocumento({"Planta 2", respuesta});
-        p.mensajes.responde(RespuestaMensaje::Aceptar);
-        pulsa(p.calculo.listado().btImprimeTramo);
-        EXPECT_EQ(p.mensajes.mostrados(),
-                  (std::vector<MensajeMostrado>{
-                      {Texto(d, 1545) + " \"Planta 2\".\n" + Texto(d, 1546) + " " + respuesta +
-                           "\n" + Texto(d, 1547),
-                       BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, ""}}));
-        EXPECT_EQ(p.trabajo.abortados, 1);
-        EXPECT_TRUE(p.calculo.listado().Cargada());
-        EXPECT_EQ(p.calculo.listado().edPantalla.Text(), pantalla);
+            if (c.alEmpezar) {
+                p.trabajo.acepta = false;
+                p.trabajo.rechazo = c.rechazo;
+            } else {
+                p.impresora.RechazaFinDocumento(c.rechazo);
+            }
+            p.mensajes.responde(RespuestaMensaje::Aceptar);
+            pulsa(p.calculo.listado().btImprimeTramo);
+            EXPECT_EQ(p.mensajes.mostrados(),
+                      (std::vector<MensajeMostrado>{
+                          {Texto(d, c.primera) + " \"Planta 2\".\n" + Texto(d, 1546) + " " +
+                               c.rechazo.motivo + "\n" + Texto(d, c.consejo) + "\n" +
+                               PasosDesdeElListado(d),
+                           BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, ""}}));
+            // A document begun is dropped; one refused before it began was never begun.
+            EXPECT_EQ(p.trabajo.abortados, c.alEmpezar ? 0 : 1);
+            EXPECT_EQ(p.impresora.operaciones().empty(), c.alEmpezar);
+            EXPECT_TRUE(p.calculo.listado().Cargada());
+            EXPECT_EQ(p.calculo.listado().edPantalla.Text(), pantalla);
 
-        // Printed again once the queue accepts: quiet, and the window closes as after any print.
-        p.mensajes.olvida();
-        pulsa(p.calculo.listado().btImprimeTramo);
-        EXPECT_TRUE(p.mensajes.mostrados().empty());
-        EXPECT_EQ(p.trabajo.abortados, 1);
-        EXPECT_FALSE(p.calculo.listado().Cargada());
+            // Printed again once the print system takes it: quiet, and the window closes as
+            // after any print.
+            p.mensajes.olvida();
+            p.trabajo.acepta = true;
+            pulsa(p.calculo.listado().btImprimeTramo);
+            EXPECT_TRUE(p.mensajes.mostrados().empty());
+            EXPECT_FALSE(p.calculo.listado().Cargada());
+        }
     }
 }
 
