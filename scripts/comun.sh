@@ -9,14 +9,15 @@
 # desktop-file-utils validates the desktop entry and updates a prefix's desktop database,
 # shared-mime-info its MIME database (cmake --install), and dpkg-dev gives dpkg-shlibdeps, with
 # which cpack finds the Debian package's dependencies (scripts/comprueba-instalacion).
-# clang-tidy-14 checks that every if, else and loop body is in braces (scripts/comprueba-llaves).
+# clang-format-16 checks that every if, else and loop body is in braces (its InsertBraces, which
+# clang-format-14 lacks; scripts/comprueba-llaves).
 # libcups2-dev: the program hands a printed listing to the print queue itself, to read its answer
 # (only libcups's headers are built with: the library is loaded at the first such print).
 # cups-daemon and cups-client: the tests start a print server of their own, with a queue that
 # refuses jobs, to see that refusal reach the engineer.
 DRAVEK_PAQUETES=(cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2
     python3-pil poppler-utils qt6-translations-l10n clang-format-14 desktop-file-utils
-    shared-mime-info dpkg-dev clang-tidy-14 libcups2-dev cups-daemon cups-client)
+    shared-mime-info dpkg-dev clang-format-16 libcups2-dev cups-daemon cups-client)
 # Under CI only: ccache, with which .ci/run hands the objects of its whole build to its core-only
 # build, in a cache of the run's own.
 DRAVEK_PAQUETES_CI=(ccache)

@@ -15,6 +15,7 @@
 
 #include "core/engine/DatosTramoListado.h"
 
+#include "apoyo/CarpetaPrueba.h"
 #include "apoyo/ContextoPrueba.h"
 #include "apoyo/ImpresoraGrabadora.h"
 #include "apoyo/TextoPrueba.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -64,6 +66,33 @@ std::string Num(double valor, int ancho, int decimales)
     char texto[64];
     std::snprintf(texto, sizeof texto, "%*.*f", ancho, decimales, valor);
     return texto;
+}
+
+// The lines printed on pages desde to hasta, a line each, the pages apart by a line holding a
+// form feed.
+std::string TextoDePaginas(const pruebas::ImpresoraGrabadora &impresora, int desde, int hasta)
+{
+    std::string texto;
+    for (int pagina = desde; pagina <= hasta; ++pagina) {
+        if (pagina > desde) {
+            texto += "\f\n";
+        }
+        for (const std::string &linea : impresora.lineas(pagina)) {
+            texto += linea + "\n";
+        }
+    }
+    return texto;
+}
+
+// The text equal to the golden file of that name in tests/core/engine/datos/, which
+// DRAVEK_REGENERA_FIJOS writes again from it, as it does the golden listings of tests/listado.
+void EsperaIgualAlFijo(const std::string &nombre, const std::string &texto)
+{
+    const std::string ruta = std::string(DRAVEK_DATOS_PRUEBA) + "/" + nombre;
+    if (std::getenv("DRAVEK_REGENERA_FIJOS") != nullptr) {
+        std::ofstream(ruta, std::ios::binary) << texto;
+    }
+    EXPECT_EQ(texto, pruebas::LeeFicheroPrueba(ruta)) << ruta;
 }
 
 class InformeTest : public ::testing::Test, protected pruebas::ContextoPrueba<> {
@@ -408,65 +437,8 @@ TEST_F(InformeTest, InformeNormalDeHormigonArmado)
     EXPECT_EQ(impresora.pagina(), 2);
     EXPECT_EQ(estado.listado.NumeroPagina, 2);
 
-    const std::vector<std::string> pagina1 = {
-        B(14) + "CARACTERISTICAS DE LOS MATERIALES",
-        " ",
-        B(8) + T(336) + "      350 kp/cm2",
-        B(8) + T(337) + "       22 kp/cm2",
-        B(8) + T(338) + "     5100 kp/cm2",
-        B(8) + T(339) + "     4435 kp/cm2",
-        " ",
-        B(8) + T(340) + "     1.50",
-        " ",
-        B(8) + "NIVEL DE CONTROL : Intenso       ",
-        B(8) + "GOLPE DE ARIETE : CALCULADO      ",
-        B(8) + "TIPO DE TUBO : " + Fijo("hormigón armado con camisa", 53),
-        " ",
-        " ",
-        B(14) + "CARACTERISTICAS DEL TUBO",
-        " ",
-        B(8) + T(355) + "   1000 mm",
-        B(8) + T(356) + "    100 mm",
-        B(8) + T(357) + "     25 mm",
-        B(8) + T(358) + "     30 mm",
-        " ",
-        B(8) + T(359) + "  2.500 t/m3",
-        " ",
-        " ",
-        B(14) + "DATOS DEL RELLENO Y DE LA COLOCACION",
-        " ",
-        B(8) + "Tipo de cuna       :  Hormigón 120º",
-        B(8) + "Tipo de colocación :  " + T(333),
-        " ",
-    };
-    EXPECT_EQ(LineasDesde(1, pagina1.front()), pagina1);
-
-    const std::string regla =
-        "----- --------------- --------------- --------------- --------------- ---------------";
-    const std::vector<std::string> cabeceraPagina2 = {
-        B(14) + "DATOS DEL RELLENO Y DE LA COLOCACION (CONTINUACION)",
-        " ",
-        B(8) + T(364) + "  1.800 t/m3",
-        B(8) + T(365) + " 30º",
-        B(8) + "Ancho de la zanja (b):   2.360 m",
-        B(8) + "Tipo de relleno      :  No cohesivo, Rocas Machacadas (0,192)",
-        " ",
-        " ",
-        B(14) + "DATOS DE LAS HIPOTESIS DE CALCULO",
-        " ",
-        B(8) + "Carga          :  Eje de 13 Toneladas  ",
-        B(8) + "Coeficiente de impacto :  1.15",
-        " ",
-        B(8) + T(393),
-        B(8) + T(394),
-        B(8) + regla,
-        B(8) + "  M      T/m2     T/m    T/m2     T/m    T/m2     T/m    T/m2     T/m    T/m2     "
-               "T/m",
-        B(8) + regla,
-    };
-    const std::vector<std::string> pagina2 = LineasDesde(2, cabeceraPagina2.front());
-    ASSERT_EQ(pagina2.size(), cabeceraPagina2.size() + 6);
-    EXPECT_EQ(std::vector<std::string>(pagina2.begin(), pagina2.begin() + 18), cabeceraPagina2);
+    // Both pages as printed, held whole in a golden file.
+    EsperaIgualAlFijo("informe_normal_armado.txt", TextoDePaginas(impresora, 1, 2));
 
     // Rows: trench adopted, so trench group = adopted group = E, embankment group = O.
     const auto grupo = [](double p) { return Num(p, 7, 1) + " " + Num(p * 1.2, 7, 1); };
@@ -478,7 +450,12 @@ TEST_F(InformeTest, InformeNormalDeHormigonArmado)
     const std::vector<std::string> filas = {fila(1.0, CargaUnMetro),    " ",
                                             fila(2.0, CargaDosMetros),  " ",
                                             fila(3.0, CargaTresMetros), " "};
-    EXPECT_EQ(std::vector<std::string>(pagina2.begin() + 18, pagina2.end()), filas);
+    // The load table's rows end the second page, as the hand calculation gives them.
+    const std::vector<std::string> pagina2 = impresora.lineas(2);
+    ASSERT_GT(pagina2.size(), filas.size());
+    EXPECT_EQ(std::vector<std::string>(pagina2.end() - static_cast<std::ptrdiff_t>(filas.size()),
+                                       pagina2.end()),
+              filas);
     // At 3 m: earth 5.13 t/m, live 0.60 t/m, total 5.72 t/m.
     EXPECT_EQ(filas[4].substr(8), " 3.00     4.3     5.1     8.2     9.8     4.3     5.1     0.5"
                                   "     0.6     4.8     5.7");
@@ -914,23 +891,11 @@ TEST_F(InformeTest, BloqueTabular)
                                    Fijo("Zanja, relleno compactado", 38) + B(3) + "  2.360" +
                                    B(1) + "(0,192)" + B(1) + "Eje de 13 Tonel";
     EXPECT_EQ(CuentaCaracteresUtf8(lineaTramo), 132U);
-    const std::vector<std::string> esperadas = {
-        B(5) + "TIPO DE TUBO : " + Fijo("hormigón armado con camisa", 53),
-        " ",
-        B(5) + T(373),
-        B(5) + T(374),
-        B(5) + T(375),
-        B(5) + std::string(127, '-'),
-        lineaTramo,
-        " ",
-        " ",
-        B(5) + T(256),
-        B(5) + T(257),
-        B(5) + T(258),
-        B(5) + T(260),
-        B(5) + T(261),
-    };
-    EXPECT_EQ(LineasDesde(1, esperadas.front()), esperadas);
+    // The page as printed, held whole in a golden file; the run's line among it as its fields
+    // give it.
+    EsperaIgualAlFijo("bloque_tabular_armado.txt", TextoDePaginas(impresora, 1, 1));
+    const std::vector<std::string> pagina = impresora.lineas(1);
+    EXPECT_EQ(std::count(pagina.begin(), pagina.end(), lineaTramo), 1);
     // The page line of the first page, then the block's 9 lines and the table heading's 5.
     EXPECT_EQ(estado.listado.NumeroPagina, 1);
     EXPECT_EQ(estado.listado.LineasRestantes, 50 - 6 - 9 - 5);
