@@ -45,25 +45,32 @@ inline CarpetasDelProceso &CarpetasHechas()
     return carpetas;
 }
 
-// A fresh, empty folder under the temporary folder (or under base), named after the prefix, the
-// running test (a parameterised test's '/' made safe) and the process: the same test run twice
-// at the same time gets two folders.
-inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
-                                           const std::filesystem::path &base = {})
+// Where CarpetaPrueba puts the folder of the prefix for the running test in the process proceso:
+// under the temporary folder (or under base), named after the prefix, the running test (a
+// parameterised test's '/' made safe) and the process.
+inline std::filesystem::path RutaCarpetaPrueba(const std::string &prefijo, pid_t proceso,
+                                               const std::filesystem::path &base = {})
 {
     std::string nombre = prefijo;
     if (const auto *info = ::testing::UnitTest::GetInstance()->current_test_info()) {
         nombre += std::string("_") + info->test_suite_name() + "_" + info->name();
     }
     nombre += '_';
-    nombre += std::to_string(::getpid());
+    nombre += std::to_string(proceso);
     for (char &c : nombre) {
         if (c == '/') {
             c = '_';
         }
     }
-    const std::filesystem::path carpeta =
-        (base.empty() ? std::filesystem::temp_directory_path() : base) / nombre;
+    return (base.empty() ? std::filesystem::temp_directory_path() : base) / nombre;
+}
+
+// A fresh, empty folder of the prefix for the running test in this process: the same test run
+// twice at the same time gets two folders.
+inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
+                                           const std::filesystem::path &base = {})
+{
+    const std::filesystem::path carpeta = RutaCarpetaPrueba(prefijo, ::getpid(), base);
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     CarpetasHechas().Anota(carpeta);
@@ -73,6 +80,14 @@ inline std::filesystem::path CarpetaPrueba(const std::string &prefijo,
 // A fresh folder on a file system held in memory where the machine has one, else under the
 // temporary folder: tests that save hundreds of times, each flushed to the disk, do not wait
 // for the disk.
+// A child process of the test ended in the middle of its work (by _exit or a signal) leaves the
+// folder CarpetaPrueba made it: the parent takes it away once the child is gone.
+inline void QuitaCarpetaDelHijo(const std::string &prefijo, pid_t hijo)
+{
+    std::error_code error;
+    std::filesystem::remove_all(RutaCarpetaPrueba(prefijo, hijo), error);
+}
+
 inline std::filesystem::path CarpetaPruebaEnMemoria(const std::string &prefijo)
 {
     std::error_code ec;

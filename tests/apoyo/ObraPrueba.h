@@ -25,6 +25,9 @@ namespace dravek::pruebas {
 
 class ObraPrueba {
 public:
+    // The program folder's prefix (CarpetaPrueba).
+    static constexpr const char *PrefijoCarpeta = "dravek_obra";
+
     // disco: the files the project is stored in, instead of the files in memory; comunes: the
     // locks shared with other windows, instead of the window's own; ajustes: the settings
     // kept from an earlier run of the program, instead of the window's own.
@@ -34,7 +37,7 @@ public:
         : sistema(disco != nullptr ? *disco : ficheros),
           cerrojos(comunes != nullptr ? *comunes : propios),
           configuracion(ajustes != nullptr ? *ajustes : idioma.configuracion),
-          m_programa(estado, "dravek_obra", separador)
+          m_programa(estado, PrefijoCarpeta, separador)
     {
         captura.LlenaListasCodigos();
         ponTexto(captura.edIdioma, "Español");

@@ -47,10 +47,10 @@ std::string Ruta(const char *proyecto)
 TEST(PaginasListado, CadaPaginaConPalabrasLlevaSuCabecera)
 {
     const std::vector<CasoPaginas> casos = {
-        {"ejemplo", "normal", 20},   {"ejemplo", "tabular", 2},  {"ejemplo", "lame", 30},
-        {"postesado", "normal", 10}, {"postesado", "lame", 10},  {"postesado", "tabular", 1},
-        {"armado", "normal", 10},    {"armado", "lame", 10},     {"armado", "tabular", 1},
-        {"carga_si", "normal", 5},   {"carga_si", "lame", 5},    {"carga_si", "tabular", 1},
+        {"ejemplo", "normal", 20},   {"ejemplo", "tabular", 2}, {"ejemplo", "lame", 30},
+        {"postesado", "normal", 10}, {"postesado", "lame", 10}, {"postesado", "tabular", 1},
+        {"armado", "normal", 10},    {"armado", "lame", 10},    {"armado", "tabular", 1},
+        {"carga_si", "normal", 5},   {"carga_si", "lame", 5},   {"carga_si", "tabular", 1},
     };
     // The page number line of the Normal and Tabular kinds: "Pag.:" and the number, last.
     const std::regex cabecera(R"(^ +Pag\.: +[0-9]+$)");

@@ -38,6 +38,7 @@ using pruebas::CerrojosEnMemoria;
 using pruebas::LeeFicheroPrueba;
 using pruebas::MensajeMostrado;
 using pruebas::ObraPrueba;
+using pruebas::QuitaCarpetaDelHijo;
 using Paso = SistemaFicherosDisco::Paso;
 
 MensajeMostrado Error(const std::string &texto)
@@ -1207,6 +1208,7 @@ TEST_F(GuardadoEnDisco, UnFicheroMayorQueLaMemoriaNoSeLee)
     }
     int estado = 0;
     ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    QuitaCarpetaDelHijo(ObraPrueba::PrefijoCarpeta, hijo);
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 0);
 #endif
@@ -1235,6 +1237,7 @@ TEST_F(GuardadoMatado, UnaAperturaQueRecuperaMatadaEnCadaPaso)
         }
         int estado = 0;
         ::waitpid(hijo, &estado, 0);
+        QuitaCarpetaDelHijo(ObraPrueba::PrefijoCarpeta, hijo);
         EXPECT_TRUE(WIFEXITED(estado));
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     };
