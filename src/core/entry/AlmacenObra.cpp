@@ -84,6 +84,8 @@ constexpr std::int32_t TextoRenombreGemelo = 1890;
 constexpr std::int32_t TextoAbiertaConGemelo = 1891;
 constexpr std::int32_t TextoNuevaEnlaceRoto = 1892;
 constexpr std::int32_t TextoNuevaTomaria = 1893;
+constexpr std::int32_t TextoAjustesHuerfanos = 1894;
+constexpr std::int32_t TextoTomariaHuerfanos = 1895;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.
@@ -414,6 +416,16 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         }
         std::string error = sonda.error;
         if (sonda.estado == LecturaFichero::Estado::NoExiste) {
+            if (m_ficheros.Lee(rutaAjustes).estado == LecturaFichero::Estado::Leido) {
+                // An adjustments file whose project is gone (deleted or moved away without
+                // it) would be read as the new project's: its choices were never made for it.
+                // Nothing is written over it, for its project may come back: told, and the
+                // engineer chooses again.
+                MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
+                             T(TextoAjustesHuerfanos) + " " + rutaAjustes + "\n" +
+                             T(TextoTomariaHuerfanos));
+                continue;
+            }
             error = m_ficheros.CompruebaNombreNuevo(ruta);
         }
         if (error.empty()) {

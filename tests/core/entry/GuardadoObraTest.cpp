@@ -1141,6 +1141,49 @@ TEST_F(GuardadoEnDisco, AjustesEnlazadosANadaNoPasanAUnaObraNueva)
     }
 }
 
+// The project "presa" moved away without its adjustments file: a new project saved under its
+// name is refused, naming that file, and nothing is written over it; saved under another name,
+// it starts with no choice, and "presa" brought back finds its own.
+TEST_F(GuardadoEnDisco, AjustesSinSuObraNoPasanAUnaObraNueva)
+{
+    const fs::path apartada = m_carpeta / "presa-movida.dvk";
+    fs::rename(dvk, apartada);
+    const std::string nueva = (m_carpeta / "obras" / "nueva.dvk").string();
+    o.dialogos.responde(dvk);
+    o.mensajes.responde(RespuestaMensaje::Aceptar);
+    o.dialogos.responde(nueva);
+    EXPECT_TRUE(o.almacen.GrabaObra(o.captura));
+    EXPECT_EQ(o.mensajes.mostrados(),
+              std::vector<MensajeMostrado>{Error(
+                  "No se puede crear un fichero con ese nombre " + dvk +
+                  "\nA su lado ya hay un fichero de ajustes de armadura, de una obra cuyo "
+                  "fichero no está: " +
+                  dpe +
+                  "\nLa obra tomaría los ajustes de armadura de esa otra obra. Elija otro nombre, "
+                  "o devuelva a la carpeta el fichero de esa obra, o quite ese fichero de ajustes "
+                  "de armadura, y vuelva a grabar.")});
+    EXPECT_FALSE(fs::exists(dvk));
+    EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+
+    o.almacen.CierraObra();
+    ObraPrueba reabierta{',', &m_disco};
+    ASSERT_TRUE(reabierta.abre(nueva));
+    reabierta.estado.tramo.TramoActual = 1;
+    AlmacenObra::AjustesCalculo calculo = reabierta.almacen.AjustesParaCalcular(reabierta.captura);
+    ASSERT_NE(calculo.ajustes, nullptr);
+    EXPECT_LE(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
+    reabierta.almacen.CierraObra();
+
+    fs::rename(apartada, dvk);
+    ObraPrueba presa{',', &m_disco};
+    ASSERT_TRUE(presa.abre(dvk));
+    EXPECT_TRUE(presa.mensajes.mostrados().empty());
+    presa.estado.tramo.TramoActual = 1;
+    AlmacenObra::AjustesCalculo suyos = presa.almacen.AjustesParaCalcular(presa.captura);
+    ASSERT_NE(suyos.ajustes, nullptr);
+    EXPECT_GT(suyos.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
+}
+
 // An adjustments file that is a named pipe: the project opens and says so, naming it and what
 // to do, without waiting on the pipe.
 TEST_F(GuardadoEnDisco, AjustesQueSonUnaTuberia)
