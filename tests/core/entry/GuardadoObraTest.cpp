@@ -130,6 +130,21 @@ public: // the rows of a table of cases prepare and check it
         return o.almacen.GrabaObra(o.captura);
     }
 
+    // The project at ruta opened again by another window, without a word: whether it finds
+    // presa's two stored reinforcement choices (both, or neither).
+    void CompruebaAjustesAlAbrir(const std::string &ruta, bool dePresa)
+    {
+        ObraPrueba otra{',', &m_disco};
+        ASSERT_TRUE(otra.abre(ruta));
+        EXPECT_TRUE(otra.mensajes.mostrados().empty());
+        otra.estado.tramo.TramoActual = 1;
+        AlmacenObra::AjustesCalculo calculo = otra.almacen.AjustesParaCalcular(otra.captura);
+        ASSERT_NE(calculo.ajustes, nullptr);
+        EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2) > 0, dePresa);
+        EXPECT_EQ(calculo.ajustes->BuscaAjusteGuardado(12, 2, 3) > 0, dePresa);
+        otra.almacen.CierraObra();
+    }
+
     std::vector<std::string> Nombres(const fs::path &carpeta) const
     {
         std::vector<std::string> nombres;
@@ -1121,20 +1136,8 @@ TEST_F(GuardadoEnDisco, AjustesEnlazadosANadaNoPasanAUnaObraNueva)
                   c.nombre == "encadenado" ? "intermedio.dpe" : apunta);
 
         fs::rename(apartados, ajustes);
-        ObraPrueba reabierta{',', &m_disco};
-        ASSERT_TRUE(reabierta.abre(nueva));
-        EXPECT_TRUE(reabierta.mensajes.mostrados().empty());
-        reabierta.estado.tramo.TramoActual = 1;
-        AlmacenObra::AjustesCalculo calculo =
-            reabierta.almacen.AjustesParaCalcular(reabierta.captura);
-        ASSERT_NE(calculo.ajustes, nullptr);
-        EXPECT_LE(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
-        EXPECT_LE(calculo.ajustes->BuscaAjusteGuardado(12, 2, 3), 0);
-        reabierta.almacen.CierraObra();
-
-        ObraPrueba presa{',', &m_disco};
-        ASSERT_TRUE(presa.abre(dvk));
-        EXPECT_TRUE(presa.mensajes.mostrados().empty());
+        CompruebaAjustesAlAbrir(nueva, false);
+        CompruebaAjustesAlAbrir(dvk, true);
         EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
         o.mensajes.olvida();
         o.almacen.NuevaObra();
@@ -1166,22 +1169,9 @@ TEST_F(GuardadoEnDisco, AjustesSinSuObraNoPasanAUnaObraNueva)
     EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
 
     o.almacen.CierraObra();
-    ObraPrueba reabierta{',', &m_disco};
-    ASSERT_TRUE(reabierta.abre(nueva));
-    reabierta.estado.tramo.TramoActual = 1;
-    AlmacenObra::AjustesCalculo calculo = reabierta.almacen.AjustesParaCalcular(reabierta.captura);
-    ASSERT_NE(calculo.ajustes, nullptr);
-    EXPECT_LE(calculo.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
-    reabierta.almacen.CierraObra();
-
+    CompruebaAjustesAlAbrir(nueva, false);
     fs::rename(apartada, dvk);
-    ObraPrueba presa{',', &m_disco};
-    ASSERT_TRUE(presa.abre(dvk));
-    EXPECT_TRUE(presa.mensajes.mostrados().empty());
-    presa.estado.tramo.TramoActual = 1;
-    AlmacenObra::AjustesCalculo suyos = presa.almacen.AjustesParaCalcular(presa.captura);
-    ASSERT_NE(suyos.ajustes, nullptr);
-    EXPECT_GT(suyos.ajustes->BuscaAjusteGuardado(10, 1, 2), 0);
+    CompruebaAjustesAlAbrir(dvk, true);
 }
 
 // An adjustments file that is a named pipe: the project opens and says so, naming it and what
