@@ -145,6 +145,16 @@ public: // the rows of a table of cases prepare and check it
         otra.almacen.CierraObra();
     }
 
+    // The new project's file chosen as "presa", refused with one message, then chosen as otra
+    // and written.
+    bool GrabaSobrePresaRehusadaYComo(const std::string &otra)
+    {
+        o.dialogos.responde(dvk);
+        o.mensajes.responde(RespuestaMensaje::Aceptar);
+        o.dialogos.responde(otra);
+        return o.almacen.GrabaObra(o.captura);
+    }
+
     std::vector<std::string> Nombres(const fs::path &carpeta) const
     {
         std::vector<std::string> nombres;
@@ -1117,10 +1127,7 @@ TEST_F(GuardadoEnDisco, AjustesEnlazadosANadaNoPasanAUnaObraNueva)
         fs::rename(ajustes, apartados);
 
         const std::string nueva = (obras / "nueva.dvk").string();
-        o.dialogos.responde(dvk);
-        o.mensajes.responde(RespuestaMensaje::Aceptar);
-        o.dialogos.responde(nueva);
-        EXPECT_TRUE(o.almacen.GrabaObra(o.captura));
+        EXPECT_TRUE(GrabaSobrePresaRehusadaYComo(nueva));
         EXPECT_EQ(o.mensajes.mostrados(),
                   std::vector<MensajeMostrado>{Error(
                       "No se puede crear un fichero con ese nombre " + dvk +
@@ -1152,10 +1159,7 @@ TEST_F(GuardadoEnDisco, AjustesSinSuObraNoPasanAUnaObraNueva)
     const fs::path apartada = m_carpeta / "presa-movida.dvk";
     fs::rename(dvk, apartada);
     const std::string nueva = (m_carpeta / "obras" / "nueva.dvk").string();
-    o.dialogos.responde(dvk);
-    o.mensajes.responde(RespuestaMensaje::Aceptar);
-    o.dialogos.responde(nueva);
-    EXPECT_TRUE(o.almacen.GrabaObra(o.captura));
+    EXPECT_TRUE(GrabaSobrePresaRehusadaYComo(nueva));
     EXPECT_EQ(o.mensajes.mostrados(),
               std::vector<MensajeMostrado>{Error(
                   "No se puede crear un fichero con ese nombre " + dvk +
