@@ -215,7 +215,8 @@ TEST_F(ShellVistas, EleccionDeImpresora)
     EXPECT_FALSE(vista.isVisible());
 }
 
-// With no default printer nothing is chosen, and the list taking the focus chooses nothing.
+// With no default printer nothing is chosen, and the list taking the focus chooses nothing:
+// Aceptar stays disabled, its tip saying why, till a printer is chosen.
 TEST_F(ShellVistas, SinImpresoraPredeterminada)
 {
     EstadoObra estado;
@@ -234,12 +235,18 @@ TEST_F(ShellVistas, SinImpresoraPredeterminada)
     EXPECT_EQ(QApplication::focusWidget(), lista);
     EXPECT_TRUE(lista->selectedItems().isEmpty());
     EXPECT_EQ(logica.ListaImpresoras.ListIndex(), -1);
+    EXPECT_FALSE(aceptar->isEnabled());
+    EXPECT_EQ(aceptar->toolTip(), QStringLiteral("Elija una impresora de la lista"));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("impresoras_sin_eleccion.png")));
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_TRUE(vista.isVisible());
     EXPECT_TRUE(mensajes.mostrados().empty());
 
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(logica.ListaImpresoras.ListIndex(), 1);
+    EXPECT_TRUE(aceptar->isEnabled());
+    EXPECT_TRUE(aceptar->toolTip().isEmpty());
 }
 
 } // namespace

@@ -979,13 +979,11 @@ TEST(ComandosCalculo, ElDialogoDelPdfDiceSuCausa)
         {CausaFicheroPdf::PdfElegido, 0,
          "La impresora elegida es \"Fichero PDF\": guarde el listado como documento PDF"},
         {CausaFicheroPdf::SinPredeterminada, 0,
-         "No ha elegido ninguna impresora y el sistema no tiene ninguna predeterminada: guarde "
-         "el listado como documento PDF"},
+         "Sin impresora elegida ni predeterminada: guarde el listado como documento PDF"},
         {CausaFicheroPdf::PdfElegido, 5000,
          "The printer chosen is \"PDF file\": save the listing as a PDF document"},
         {CausaFicheroPdf::SinPredeterminada, 5000,
-         "No printer has been chosen and the system has no default printer: save the listing "
-         "as a PDF document"},
+         "No printer chosen and no default printer: save the listing as a PDF document"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.titulo);
