@@ -12,8 +12,8 @@ namespace dravek::pruebas {
 class VentanasNulas : public VentanasPrincipal {
 public:
     void MuestraImpresoras() override {}
-    void MuestraCalculoHidraulico() override {}
-    void MuestraProtecciones() override {}
+    void MuestraCalculoHidraulico(AccesoEleccionImpresora) override {}
+    void MuestraProtecciones(AccesoEleccionImpresora) override {}
     void MuestraAcercaDe() override {}
     void MuestraAviso(int) override {}
     void MuestraIndiceAyuda(const std::string &) override {}

@@ -9,10 +9,12 @@
 #include "core/listing/MensajeRechazo.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/TextoRecurso.h"
+#include "core/shell/Impresoras.h"
 #include "core/shell/PrincipalPrueba.h"
 #include "gui/ImpresoraReenviada.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
+#include "gui/plataforma/ServicioImpresorasQt.h"
 #include "gui/plataforma/TrabajoImpresionQt.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -276,6 +279,7 @@ protected:
     {
         ASSERT_EQ(mensajes.size(), 1U);
         EXPECT_EQ(mensajes[0].icono, IconoMensaje::Exclamacion);
+        EXPECT_EQ(mensajes[0].titulo, TituloRechazo(0));
         const QStringList lineas = aQt(mensajes[0].texto).split(QLatin1Char('\n'));
         ASSERT_EQ(lineas.size(), 6) << mensajes[0].texto;
         EXPECT_EQ(deQt(lineas[0]), Texto(0, primera) + " \"" + cola + "\".");
@@ -354,6 +358,51 @@ TEST_F(ImpresionCupsTest, SinServidorDeImpresionSeDiceYNoSePideUnPdf)
     bool abierta = false;
     EsperaRechazo(Imprime("Pausada", abierta, true), "Pausada", 1548, 1551);
     EXPECT_TRUE(abierta);
+}
+
+// The printer choice over the print server: a queue selected while the server answers, then the
+// server stopped before "Aceptar": the engineer is told the print service does not answer, not
+// that the printer is gone, and the printer stays as it was. Opened with the server stopped,
+// the window says so first and offers the PDF printer alone.
+TEST_F(ImpresionCupsTest, LaEleccionDeImpresoraDiceQueElServicioNoResponde)
+{
+    ServicioImpresorasQt servicio;
+    EXPECT_TRUE(servicio.Responde());
+    EstadoObra estado;
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    {
+        Impresoras ventana(estado, mensajes, servicio);
+        ventana.Form_Load();
+        EXPECT_TRUE(mensajes.mostrados().empty());
+        int fila = -1;
+        for (int i = 0; i < ventana.ListaImpresoras.ListCount(); ++i) {
+            if (ventana.ListaImpresoras.List(i) == "Pausada") {
+                fila = i;
+            }
+        }
+        ASSERT_GE(fila, 0);
+        ponIndice(ventana.ListaImpresoras, fila);
+        servidor.Detiene();
+        mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(ventana.btAceptar);
+        EXPECT_EQ(mensajes.mostrados(),
+                  (std::vector<pruebas::MensajeMostrado>{
+                      {Texto(0, 1569) + " \"Pausada\".\n" + Texto(0, 1570) + " \"Aceptar\".",
+                       BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(0, 680)}}));
+        EXPECT_FALSE(ventana.Descargada());
+        EXPECT_TRUE(estado.Printer.DeviceName.empty());
+    }
+    EXPECT_FALSE(servicio.Responde());
+    mensajes.olvida();
+    mensajes.responde(RespuestaMensaje::Aceptar);
+    Impresoras ventana(estado, mensajes, servicio);
+    ventana.Form_Load();
+    EXPECT_EQ(mensajes.mostrados(),
+              (std::vector<pruebas::MensajeMostrado>{
+                  {Texto(0, 1571) + "\n" + Texto(0, 1572) + " \"Fichero PDF\".",
+                   BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(0, 680)}}));
+    ASSERT_EQ(ventana.ListaImpresoras.ListCount(), 1);
+    EXPECT_EQ(ventana.ListaImpresoras.List(0), "Fichero PDF");
 }
 
 // Without libcups, found only when a listing goes to a print queue, the print is one that could

@@ -528,7 +528,7 @@ TEST_F(ListadoEnPapelTest, UnCasoQueLlenaLaPaginaNoDejaUnaPaginaVacia)
 void ImprimeHidraulico(EstadoObra &estado, pruebas::MensajesGrabadora &mensajes,
                        SalidaListado &salida, TrabajoImpresion &trabajo)
 {
-    CalculoHidraulico v(estado, mensajes, salida, trabajo);
+    CalculoHidraulico v(estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo);
     v.Form_Load();
     ponValor(v.rdTipoCalculo, FormulaPrandtlColebrook, true);
     ponValor(v.rdTipoDato, DatoCaudal, true);
@@ -542,7 +542,7 @@ void ImprimeHidraulico(EstadoObra &estado, pruebas::MensajesGrabadora &mensajes,
 void ImprimeProtecciones(EstadoObra &estado, pruebas::MensajesGrabadora &mensajes,
                          SalidaListado &salida, TrabajoImpresion &trabajo)
 {
-    Protecciones v(estado, mensajes, salida, trabajo);
+    Protecciones v(estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo);
     v.Form_Load();
     const std::vector<const char *> valores = {"5.5",   "30", "20", "400", "700",
                                                "20000", "10", "50", "700"};

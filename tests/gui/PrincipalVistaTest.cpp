@@ -246,31 +246,49 @@ TEST_F(PrincipalVistaTest, ElTrabajoVaALaImpresoraElegida)
     EXPECT_EQ(trabajo.Rechazo(), RechazoImpresora{});
 }
 
-// With no printer chosen and none listed, the PDF's save dialog says no printer is installed
-// only when the print service said it has none; a service that does not answer is named as such.
+// The PDF's save dialog says no printer is installed only when the print service said it has
+// none; a service that does not answer is named as such, whether or not the PDF printer was
+// chosen (the printer choice offers it alone then), and the PDF printer chosen while printers
+// are listed is named as the engineer's choice.
 TEST_F(PrincipalVistaTest, ElPdfSoloDiceQueNoHayImpresoraSiElServicioLoDice)
 {
-    EstadoObra estado;
-    estado.ejecucion.DesplazamientoIdioma = 5000;
-    ImpresoraQt impresora;
-    pruebas::DialogosFicheroGuionizados dialogos;
-    pruebas::AlmacenConfiguracionEnMemoria almacen;
-    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
-    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
-    bool accesible = true;
-    trabajo.HayImpresora = [] { return false; };
-    trabajo.ServicioAccesible = [&] { return accesible; };
-    for (const bool servicio : {true, false}) {
-        accesible = servicio;
+    struct Caso {
+        const char *nombre;
+        bool hayImpresora;
+        bool servicio;
+        bool pdfElegido;
+        std::string titulo;
+    };
+    const std::string sinImpresora = "No printer is installed: save the listing as a PDF document";
+    const std::string sinServicio =
+        "The print service cannot be reached: save the listing as a PDF document";
+    const std::vector<Caso> casos = {
+        {"none installed", false, true, false, sinImpresora},
+        {"none installed, the PDF printer chosen", false, true, true, sinImpresora},
+        {"service down", false, false, false, sinServicio},
+        {"service down, the PDF printer chosen", false, false, true, sinServicio},
+        {"printers, the PDF printer chosen", true, true, true,
+         "The printer chosen is \"PDF file\": save the listing as a PDF document"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EstadoObra estado;
+        estado.ejecucion.DesplazamientoIdioma = 5000;
+        estado.Printer.ArchivoPdf = c.pdfElegido;
+        ImpresoraQt impresora;
+        pruebas::DialogosFicheroGuionizados dialogos;
+        pruebas::AlmacenConfiguracionEnMemoria almacen;
+        pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+        TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
+        trabajo.HayImpresora = [&c] { return c.hayImpresora; };
+        trabajo.ServicioAccesible = [&c] { return c.servicio; };
         dialogos.responde(std::nullopt);
         EXPECT_FALSE(trabajo.Empieza());
+        ASSERT_EQ(dialogos.mostrados().size(), 1u);
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, c.titulo);
+        EXPECT_TRUE(mensajes.mostrados().empty());
+        EXPECT_EQ(trabajo.Rechazo(), RechazoImpresora{});
     }
-    ASSERT_EQ(dialogos.mostrados().size(), 2u);
-    EXPECT_EQ(dialogos.mostrados()[0].titulo,
-              "No printer is installed: save the listing as a PDF document");
-    EXPECT_EQ(dialogos.mostrados()[1].titulo,
-              "The print service cannot be reached: save the listing as a PDF document");
-    EXPECT_TRUE(mensajes.mostrados().empty());
 }
 
 // With no printer the PDF's save dialog starts where the project's dialogs start, offers PDF

@@ -9,6 +9,7 @@
 #include "gui/ArtefactoPrueba.h"
 #include "gui/EsperaSinPlazo.h"
 #include "gui/comun/TextoQt.h"
+#include "gui/plataforma/MensajesQt.h"
 #include "gui/shell/ImpresorasVista.h"
 #include "gui/shell/frmAboutBoxVista.h"
 #include "gui/shell/frmTipVista.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -28,10 +30,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,7 +219,8 @@ TEST_F(ShellVistas, EleccionDeImpresora)
     EXPECT_FALSE(vista.isVisible());
 }
 
-// With no default printer nothing is chosen, and the list taking the focus chooses nothing.
+// With no default printer nothing is chosen, and the list taking the focus chooses nothing:
+// Aceptar stays disabled, its tip saying why, till a printer is chosen.
 TEST_F(ShellVistas, SinImpresoraPredeterminada)
 {
     EstadoObra estado;
@@ -234,12 +239,53 @@ TEST_F(ShellVistas, SinImpresoraPredeterminada)
     EXPECT_EQ(QApplication::focusWidget(), lista);
     EXPECT_TRUE(lista->selectedItems().isEmpty());
     EXPECT_EQ(logica.ListaImpresoras.ListIndex(), -1);
+    EXPECT_FALSE(aceptar->isEnabled());
+    EXPECT_EQ(aceptar->toolTip(), QStringLiteral("Elija una impresora de la lista"));
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("impresoras_sin_eleccion.png")));
     QTest::mouseClick(aceptar, Qt::LeftButton);
     EXPECT_TRUE(vista.isVisible());
     EXPECT_TRUE(mensajes.mostrados().empty());
 
     QTest::keyClick(lista, Qt::Key_Down);
     EXPECT_EQ(logica.ListaImpresoras.ListIndex(), 1);
+    EXPECT_TRUE(aceptar->isEnabled());
+    EXPECT_TRUE(aceptar->toolTip().isEmpty());
+}
+
+// Opened with the print service stopped, the printer choice says so in a box of the program's
+// own before it shows, once, and then offers the PDF printer, chosen and ready to accept.
+TEST_F(ShellVistas, SinServicioDeImpresion)
+{
+    EstadoObra estado;
+    MensajesQt mensajes;
+    pruebas::ServicioImpresorasEnMemoria servicio({"ColaA", "ColaB"}, "ColaA");
+    servicio.ponResponde(false);
+    std::vector<QString> cajas;
+    const std::function<void()> cierraCaja = [&] {
+        if (auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            cajas.push_back(caja->windowTitle() + QStringLiteral(": ") + caja->text());
+            caja->close();
+        }
+    };
+    QTimer::singleShot(0, cierraCaja);
+    Impresoras logica(estado, mensajes, servicio);
+    ImpresorasVista vista(logica);
+    vista.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    ASSERT_EQ(cajas.size(), 1U);
+    EXPECT_TRUE(cajas[0].startsWith(
+        QStringLiteral("Impresoras del sistema: El servicio de impresión no responde")))
+        << deQt(cajas[0]);
+    auto *lista = vista.findChild<QListWidget *>(QStringLiteral("ListaImpresoras"));
+    auto *aceptar = vista.findChild<QPushButton *>(QStringLiteral("btAceptar"));
+    ASSERT_TRUE(lista && aceptar);
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), QStringLiteral("Fichero PDF"));
+    EXPECT_EQ(lista->currentRow(), 0);
+    EXPECT_TRUE(aceptar->isEnabled());
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("impresoras_sin_servicio.png")));
 }
 
 } // namespace

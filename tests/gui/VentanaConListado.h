@@ -33,7 +33,7 @@ template <class Logica, class Vista> struct VentanaConListado {
     ImpresoraGrabadora impresora;
     SalidaListado salida{reloj, impresora};
     TrabajoFalso trabajo;
-    Logica logica{estado, mensajes, salida, trabajo};
+    Logica logica{estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo};
     Vista vista{logica};
 };
 

@@ -52,8 +52,9 @@ constexpr double NumeroMinimo = std::numeric_limits<double>::lowest();
 } // namespace
 
 CalculoHidraulico::CalculoHidraulico(EstadoObra &estado, Mensajes &mensajes, SalidaListado &salida,
-                                     TrabajoImpresion &trabajo)
-    : m_estado(estado), m_mensajes(mensajes), m_salida(salida), m_trabajo(trabajo)
+                                     TrabajoImpresion &trabajo, AccesoEleccionImpresora acceso)
+    : m_estado(estado), m_mensajes(mensajes), m_salida(salida), m_trabajo(trabajo),
+      m_acceso(acceso)
 {
     lbTextoAyuda.Locked = true;
     edPantallaCh.Locked = true;
@@ -301,11 +302,7 @@ void CalculoHidraulico::Calcula(bool PorImpresora)
     if (PorImpresora && !m_trabajo.Empieza()) {
         // Unless the printer named is gone or cannot be reached, which is told.
         const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
-        const std::string rechazo =
-            MensajeRechazo(d, m_trabajo.Rechazo(), PasosOtraImpresoraVentana(d));
-        if (!rechazo.empty()) {
-            Error(rechazo);
-        }
+        MuestraRechazo(m_mensajes, d, m_trabajo.Rechazo(), PasosOtraImpresoraVentana(d, m_acceso));
         return;
     }
     std::string texto;
@@ -354,14 +351,14 @@ void CalculoHidraulico::Calcula(bool PorImpresora)
     // window stays open and the result box keeps the listing.
     if (resultado != SinErrorImpresora) {
         const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
-        const std::string rechazo =
-            PorImpresora
-                ? MensajeRechazo(d, m_salida.impresora().Rechazo(), PasosOtraImpresoraVentana(d))
-                : std::string();
+        const RechazoImpresora rechazo =
+            PorImpresora ? m_salida.impresora().Rechazo() : RechazoImpresora{};
         if (PorImpresora) {
             m_trabajo.Aborta();
         }
-        Error(rechazo.empty() ? T(TxImpresionFallida) : rechazo);
+        if (!MuestraRechazo(m_mensajes, d, rechazo, PasosOtraImpresoraVentana(d, m_acceso))) {
+            Error(T(TxImpresionFallida));
+        }
     }
 }
 

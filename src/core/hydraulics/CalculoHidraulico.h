@@ -6,6 +6,7 @@
 // lives while the window is open; nothing is stored.
 
 #include "core/hydraulics/FormulasHidraulicas.h"
+#include "core/listing/MensajeRechazo.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
 #include "core/model/LimitesFisicos.h"
@@ -29,9 +30,11 @@ inline constexpr int DatoCaudal = 1;
 class CalculoHidraulico : public VentanaLogica {
 public:
     // All must outlive the window; the listings print on the sink's printer, readied by the
-    // print job (the chosen printer and its copies, or a PDF file).
+    // print job (the chosen printer and its copies, or a PDF file). acceso: how the main
+    // menu's printer choice is reached while the window is open, for the steps to another
+    // printer after a refused print.
     CalculoHidraulico(EstadoObra &estado, Mensajes &mensajes, SalidaListado &salida,
-                      TrabajoImpresion &trabajo);
+                      TrabajoImpresion &trabajo, AccesoEleccionImpresora acceso);
 
     // Frames are plain captions here: they only group and title the controls (frRugosidad has
     // none).
@@ -105,6 +108,7 @@ private:
     Mensajes &m_mensajes;
     SalidaListado &m_salida;
     TrabajoImpresion &m_trabajo;
+    AccesoEleccionImpresora m_acceso;
     DatosHidraulicos m_datos;
     CajaTexto *m_seleccion = nullptr;
     bool m_descargada = false;

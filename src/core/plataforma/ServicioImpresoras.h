@@ -14,6 +14,9 @@ public:
     virtual std::vector<std::string> Instaladas() = 0;
     // Device name of the system's default printer; empty when there is none.
     virtual std::string Predeterminada() = 0;
+    // Whether the print service answers at all: a service that does not lists no printer, as
+    // one that has none does. Asked only when a list lacks a printer, to tell the two apart.
+    virtual bool Responde() = 0;
 };
 
 } // namespace dravek

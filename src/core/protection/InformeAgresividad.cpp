@@ -335,6 +335,7 @@ int EscribeInformeAgresividad(EstadoObra &estado, SalidaListado &salida,
 InformeAgresividad CalculaAgresividad(EstadoObra &estado, SalidaListado &salida,
                                       Mensajes &mensajes, const EtiquetasAgresividad &etiquetas,
                                       const EntradasAgresividad &entradas, bool PorImpresora,
+                                      AccesoEleccionImpresora acceso,
                                       std::string &edResultadoAgres)
 {
     ValoresAgresion valores{};
@@ -354,13 +355,12 @@ InformeAgresividad CalculaAgresividad(EstadoObra &estado, SalidaListado &salida,
     if (error != SinErrorImpresora) {
         const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
         // A print queue's refusal names the printer and says why, in place of the number.
-        std::string mensaje =
-            MensajeRechazo(d, salida.impresora().Rechazo(), PasosOtraImpresoraVentana(d));
-        if (mensaje.empty()) {
-            mensaje = Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
-                      Texto(d, TextoAlImprimir);
+        if (!MuestraRechazo(mensajes, d, salida.impresora().Rechazo(),
+                            PasosOtraImpresoraVentana(d, acceso))) {
+            mensajes.Muestra(Texto(d, TextoError) + ":" + std::to_string(error) + "\n" +
+                                 Texto(d, TextoAlImprimir),
+                             BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
         }
-        mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
         return {ResultadoAgresividad::FalloImpresora, -1};
     }
     return {};

@@ -3,6 +3,7 @@
 // The adviser's report: a heading, the factors given, and the protective measures, written
 // into the window's result box and, when asked, printed line for line.
 
+#include "core/listing/MensajeRechazo.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/Mensajes.h"
@@ -75,6 +76,7 @@ struct InformeAgresividad {
 InformeAgresividad CalculaAgresividad(EstadoObra &estado, SalidaListado &salida,
                                       Mensajes &mensajes, const EtiquetasAgresividad &etiquetas,
                                       const EntradasAgresividad &entradas, bool PorImpresora,
+                                      AccesoEleccionImpresora acceso,
                                       std::string &edResultadoAgres);
 
 } // namespace dravek

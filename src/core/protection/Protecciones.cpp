@@ -21,8 +21,9 @@ constexpr double PHNeutro = 7;
 } // namespace
 
 Protecciones::Protecciones(EstadoObra &estado, Mensajes &mensajes, SalidaListado &salida,
-                           TrabajoImpresion &trabajo)
-    : m_estado(estado), m_mensajes(mensajes), m_salida(salida), m_trabajo(trabajo)
+                           TrabajoImpresion &trabajo, AccesoEleccionImpresora acceso)
+    : m_estado(estado), m_mensajes(mensajes), m_salida(salida), m_trabajo(trabajo),
+      m_acceso(acceso)
 {
     for (int i = 0; i < NumeroEntradasAgresividad; ++i) {
         CajaTexto &caja = txpH[static_cast<std::size_t>(i)];
@@ -176,12 +177,9 @@ void Protecciones::CalculaAgresividad(bool PorImpresora)
     if (PorImpresora && !m_trabajo.Empieza()) {
         // Unless the printer named is gone or cannot be reached, which is told as a refused
         // print is.
-        const std::int32_t d = m_estado.ejecucion.DesplazamientoIdioma;
-        const std::string rechazo =
-            MensajeRechazo(d, m_trabajo.Rechazo(), PasosOtraImpresoraVentana(d));
-        if (!rechazo.empty()) {
-            m_mensajes.Muestra(rechazo, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
-        }
+        MuestraRechazo(
+            m_mensajes, m_estado.ejecucion.DesplazamientoIdioma, m_trabajo.Rechazo(),
+            PasosOtraImpresoraVentana(m_estado.ejecucion.DesplazamientoIdioma, m_acceso));
         return;
     }
     EntradasAgresividad entradas;
@@ -191,7 +189,7 @@ void Protecciones::CalculaAgresividad(bool PorImpresora)
     entradas.Check1 = Check1.Value() == EstadoCasilla::Marcada;
     std::string texto = edResultadoAgres.Text();
     const InformeAgresividad informe = ::dravek::CalculaAgresividad(
-        m_estado, m_salida, m_mensajes, Etiquetas(), entradas, PorImpresora, texto);
+        m_estado, m_salida, m_mensajes, Etiquetas(), entradas, PorImpresora, m_acceso, texto);
     ponTexto(edResultadoAgres, texto);
     // Half a report, or none, is not handed to the printer or left in the file.
     if (PorImpresora && informe.resultado != ResultadoAgresividad::Escrito) {

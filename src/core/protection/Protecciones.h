@@ -23,9 +23,11 @@ namespace dravek {
 class Protecciones : public VentanaLogica {
 public:
     // All must outlive the window; the report prints on the sink's printer, readied by the
-    // print job (the chosen printer and its copies, or a PDF file).
+    // print job (the chosen printer and its copies, or a PDF file). acceso: how the main
+    // menu's printer choice is reached while the window is open, for the steps to another
+    // printer after a refused print.
     Protecciones(EstadoObra &estado, Mensajes &mensajes, SalidaListado &salida,
-                 TrabajoImpresion &trabajo);
+                 TrabajoImpresion &trabajo, AccesoEleccionImpresora acceso);
 
     // Frames are plain captions here: they only group and title the inputs.
     Etiqueta Frame1{*this, "Frame1"};
@@ -94,6 +96,7 @@ private:
     Mensajes &m_mensajes;
     SalidaListado &m_salida;
     TrabajoImpresion &m_trabajo;
+    AccesoEleccionImpresora m_acceso;
     std::array<double, NumeroEntradasAgresividad> m_ValoresAgresividad{};
     std::string m_ficheroNotas;
     DocumentoRico m_nota;

@@ -391,11 +391,8 @@ bool ComandosCalculo::ImprimeListado()
     if (!m_s.impresion.Empieza()) {
         // The printer the engineer was told of is gone, or the print service does not answer:
         // said, and nothing is printed anywhere else.
-        const std::string mensaje = MensajeRechazo(
-            d, m_s.impresion.Rechazo(), PasosOtraImpresoraListado(d, m_imprimeObraCompleta));
-        if (!mensaje.empty()) {
-            m_s.mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "");
-        }
+        MuestraRechazo(m_s.mensajes, d, m_s.impresion.Rechazo(),
+                       PasosOtraImpresoraListado(d, m_imprimeObraCompleta));
         return false;
     }
     m_estado.listado.Imprimiendo = true;
@@ -436,14 +433,14 @@ bool ComandosCalculo::ImprimeListado()
     if (const int error = impresora.FinDocumento(); error != SinErrorImpresora) {
         // A print queue that refused the document, or could not be reached, is named with its
         // own answer: the engineer then knows the listing is not on the printer.
-        std::string mensaje = MensajeRechazo(d, impresora.Rechazo(),
-                                             PasosOtraImpresoraListado(d, m_imprimeObraCompleta));
-        if (mensaje.empty()) {
-            mensaje = Texto(d, TextoListadoNoImpreso) + " " + std::to_string(error);
-        }
+        const RechazoImpresora rechazo = impresora.Rechazo();
         // What the printer took of a failed document is dropped, a half-written file too.
         m_s.impresion.Aborta();
-        m_s.mensajes.Muestra(mensaje, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "");
+        if (!MuestraRechazo(m_s.mensajes, d, rechazo,
+                            PasosOtraImpresoraListado(d, m_imprimeObraCompleta))) {
+            m_s.mensajes.Muestra(Texto(d, TextoListadoNoImpreso) + " " + std::to_string(error),
+                                 BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "");
+        }
         return false;
     }
     return true;

@@ -319,6 +319,16 @@ void FormaPrincipal::MnNuevaObra_Click()
     m_obra->CargaCaptura();
 }
 
+AccesoEleccionImpresora FormaPrincipal::AccesoImpresoras() const
+{
+    if (m_menu.MnSeleccionarImpresora.Enabled) {
+        return AccesoEleccionImpresora::Directo;
+    }
+    // A project open without a file yet (a new one): saving it enables the printer choice.
+    return m_menu.mnGrabaObra.Enabled ? AccesoEleccionImpresora::GrabandoObra
+                                      : AccesoEleccionImpresora::AbriendoObra;
+}
+
 void FormaPrincipal::MnSeleccionarImpresora_Click()
 {
     m_ventanas->MuestraImpresoras();
@@ -383,12 +393,12 @@ void FormaPrincipal::mnAjustarArmaduras_Click()
 
 void FormaPrincipal::mnCalculoHidraulico_Click()
 {
-    m_ventanas->MuestraCalculoHidraulico();
+    m_ventanas->MuestraCalculoHidraulico(AccesoImpresoras());
 }
 
 void FormaPrincipal::mnMedidas_Click()
 {
-    m_ventanas->MuestraProtecciones();
+    m_ventanas->MuestraProtecciones(AccesoImpresoras());
 }
 
 void FormaPrincipal::mnAyudaSobreAyuda_Click()

@@ -95,6 +95,8 @@ public:
     // The program's icon drawn at the sizes the desktop menu has it (the same files), largest
     // last; empty before start-up.
     std::vector<std::string> FicherosIcono() const;
+    // How the printer choice is reached from the menu as it stands now.
+    AccesoEleccionImpresora AccesoImpresoras() const;
     // The help file of the language in force (AyudaHtml's HelpFile).
     const std::string &FicheroAyuda() const { return m_ficheroAyuda; }
 

@@ -30,6 +30,11 @@ constexpr std::int32_t TxNoEntero = 694;
 constexpr std::int32_t TxFicheroPdf = 1400;
 constexpr std::int32_t TxDemasiadasCopias = 1401;
 constexpr std::int32_t TxNoInstalada = 1402;
+constexpr std::int32_t TxSinServicioEleccion = 1569;
+constexpr std::int32_t TxCompruebeServicioPulse = 1570;
+constexpr std::int32_t TxSinServicioLista = 1571;
+constexpr std::int32_t TxCompruebeServicioAbra = 1572;
+constexpr std::int32_t TxElijaDeLaLista = 1573;
 
 // Error numbers told by Establecer, as the old runtime numbered them.
 constexpr std::int32_t ErrorDesbordamiento = 6;
@@ -66,6 +71,7 @@ void giraAbajo(BotonGiro &giro)
 Impresoras::Impresoras(EstadoObra &estado, Mensajes &mensajes, ServicioImpresoras &servicio)
     : m_estado(estado), m_mensajes(mensajes), m_servicio(servicio)
 {
+    ListaImpresoras.Click = [this] { ListaImpresoras_Click(); };
     btAceptar.Click = [this] { btAceptar_Click(); };
     spCopias.SpinUp = [this] { spCopias_SpinUp(); };
     spCopias.SpinDown = [this] { spCopias_SpinDown(); };
@@ -90,7 +96,21 @@ void Impresoras::Form_Load()
     Caption = T(TxTitulo);
     lbCopias.Caption = T(TxCopias);
     btAceptar.Caption = T(TxAceptar);
+    ListaImpresoras_Click();
     SetFocus(ListaImpresoras);
+    if (m_sinServicio) {
+        // Not "no printer installed": the printers may well be there.
+        SinServicio(T(TxSinServicioLista) + "\n" + T(TxCompruebeServicioAbra) + " \"" +
+                    T(TxFicheroPdf) + "\".");
+    }
+}
+
+void Impresoras::ListaImpresoras_Click()
+{
+    // Nothing to accept until a printer is chosen; the button says why it is unavailable.
+    const bool elegida = ListaImpresoras.ListIndex() >= 0;
+    btAceptar.Enabled = elegida;
+    btAceptar.ToolTipText = elegida ? std::string() : T(TxElijaDeLaLista);
 }
 
 void Impresoras::Obtener_Impresoras()
@@ -99,6 +119,7 @@ void Impresoras::Obtener_Impresoras()
     const std::vector<std::string> instaladas = m_servicio.Instaladas();
     const ImpresoraActual &actual = m_estado.Printer;
     m_soloPdf = instaladas.empty();
+    m_sinServicio = m_soloPdf && !m_servicio.Responde();
     if (m_soloPdf) {
         // With no printer installed the PDF printer stands in, and it is then the current one:
         // a print is written to a file.
@@ -206,6 +227,11 @@ void Impresoras::Error(std::int32_t numero, const std::string &descripcion)
                        BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
 }
 
+void Impresoras::SinServicio(const std::string &texto)
+{
+    m_mensajes.Muestra(texto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, T(TxTitulo));
+}
+
 bool Impresoras::Establecer(const std::string &DeviceName)
 {
     const double copias = std::nearbyint(ValorCopias());
@@ -221,6 +247,12 @@ bool Impresoras::Establecer(const std::string &DeviceName)
         // Asked again: the printer may have gone since the list was filled.
         const std::vector<std::string> instaladas = m_servicio.Instaladas();
         if (std::find(instaladas.begin(), instaladas.end(), DeviceName) == instaladas.end()) {
+            // A print service that stopped lists none: the printer is not known to be gone.
+            if (!m_servicio.Responde()) {
+                SinServicio(T(TxSinServicioEleccion) + " \"" + DeviceName + "\".\n" +
+                            T(TxCompruebeServicioPulse) + " \"" + T(TxAceptar) + "\".");
+                return false;
+            }
             Error(ErrorImpresora, T(TxNoInstalada) + " " + DeviceName);
             return false;
         }

@@ -48,6 +48,7 @@ public:
     Boton btAceptar{*this, "btAceptar"};
 
     void Form_Load();
+    void ListaImpresoras_Click();
     void btAceptar_Click();
     void spCopias_SpinUp();
     void spCopias_SpinDown();
@@ -78,12 +79,16 @@ private:
     // Writes a whole number of copies into the box without its leave check.
     void PonCopias(double n);
     void Error(std::int32_t numero, const std::string &descripcion);
+    // The print service does not answer: what it means here, and what to do.
+    void SinServicio(const std::string &texto);
 
     EstadoObra &m_estado;
     Mensajes &m_mensajes;
     ServicioImpresoras &m_servicio;
     // No printer is installed: the list offers the PDF printer alone.
     bool m_soloPdf = false;
+    // The print service did not answer when the list was filled: the PDF printer stands in.
+    bool m_sinServicio = false;
     CajaTexto *m_seleccion = nullptr;
     bool m_descargada = false;
 };

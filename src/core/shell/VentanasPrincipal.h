@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/listing/MensajeRechazo.h"
+
 #include <string>
 
 namespace dravek {
@@ -9,8 +11,9 @@ class VentanasPrincipal {
 public:
     virtual ~VentanasPrincipal() = default;
     virtual void MuestraImpresoras() = 0;
-    virtual void MuestraCalculoHidraulico() = 0;
-    virtual void MuestraProtecciones() = 0;
+    // The side tools; acceso: how the printer choice is reached from the menu as it stands.
+    virtual void MuestraCalculoHidraulico(AccesoEleccionImpresora acceso) = 0;
+    virtual void MuestraProtecciones(AccesoEleccionImpresora acceso) = 0;
     virtual void MuestraAcercaDe() = 0;
     // The notice window, showing the notice that ModoAdvertencia names.
     virtual void MuestraAviso(int ModoAdvertencia) = 0;

@@ -21,4 +21,9 @@ std::string ServicioImpresorasQt::Predeterminada()
     return deQt(QPrinterInfo::defaultPrinterName());
 }
 
+bool ServicioImpresorasQt::Responde()
+{
+    return m_cups.ServidorAccesible();
+}
+
 } // namespace dravek::gui

@@ -1,5 +1,6 @@
 #include "gui/plataforma/TrabajoImpresionQt.h"
 
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
@@ -18,9 +19,7 @@ namespace dravek::gui {
 namespace {
 
 constexpr std::int32_t TextoDocumentosPdf = 1522;
-constexpr std::int32_t TextoSinImpresoraGuardePdf = 1523;
 constexpr std::int32_t TextoReemplazarPdf = 1530;
-constexpr std::int32_t TextoSinServicioGuardePdf = 1559;
 
 } // namespace
 
@@ -39,7 +38,7 @@ TrabajoImpresionQt::TrabajoImpresionQt(const EstadoObra &estado, ImpresoraQt &im
         // so; otherwise he names another, or cancels.
         for (;;) {
             const std::optional<std::string> elegido = m_dialogos.PideFicheroGuardar(
-                Texto(d, m_sinServicio ? TextoSinServicioGuardePdf : TextoSinImpresoraGuardePdf),
+                TituloDialogoPdf(d, m_causaPdf),
                 CarpetaInicialDialogo(m_almacen, m_estado.obra, m_dialogos.CarpetaDocumentos()),
                 {{Texto(d, TextoDocumentosPdf), "*.pdf"}});
             QString ruta = elegido ? aQt(*elegido) : QString();
@@ -79,8 +78,15 @@ bool TrabajoImpresionQt::Empieza()
     if (hayImpresora && m_impresora.PonImpresoraActual(actual)) {
         return true;
     }
-    // "No printer installed" only when the print server said so.
-    m_sinServicio = !actual.ArchivoPdf && !hayImpresora && !ServicioAccesible();
+    // The dialog says why the listing goes to a file: "no printer installed" only when the
+    // print server answered with none.
+    if (hayImpresora) {
+        m_causaPdf =
+            actual.ArchivoPdf ? CausaFicheroPdf::PdfElegido : CausaFicheroPdf::SinPredeterminada;
+    } else {
+        m_causaPdf =
+            ServicioAccesible() ? CausaFicheroPdf::SinImpresora : CausaFicheroPdf::SinServicio;
+    }
     const QString ruta = PideFicheroPdf();
     if (ruta.isEmpty()) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/listing/MensajeRechazo.h"
 #include "core/model/EstadoObra.h"
 #include "core/plataforma/AlmacenConfiguracion.h"
 #include "core/plataforma/DialogosFichero.h"
@@ -40,9 +41,9 @@ public:
     std::function<QString()> PideFicheroPdf;
     // Whether a printer is installed; the system's answer unless a test gives one.
     std::function<bool()> HayImpresora;
-    // With no printer installed: whether the print service answered (it has none), or could
-    // not be reached, which the PDF's save dialog then says instead; the print server's
-    // answer unless a test gives one.
+    // With no printer listed: whether the print service answered (it has none), or could not
+    // be reached, which the PDF's save dialog then says instead; the print server's answer
+    // unless a test gives one.
     std::function<bool()> ServicioAccesible;
     // Whether the printer chosen is there: an empty refusal when it is; its print server's
     // answer unless a test gives one.
@@ -55,7 +56,7 @@ private:
     AlmacenConfiguracion &m_almacen;
     Mensajes &m_mensajes;
     RechazoImpresora m_rechazo;
-    bool m_sinServicio = false; // the PDF is asked for because no print service answered
+    CausaFicheroPdf m_causaPdf = CausaFicheroPdf::SinImpresora; // why the PDF is asked for
 };
 
 } // namespace dravek::gui

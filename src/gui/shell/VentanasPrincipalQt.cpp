@@ -57,16 +57,16 @@ void VentanasPrincipalQt::MuestraAjustes()
     vista.exec();
 }
 
-void VentanasPrincipalQt::MuestraCalculoHidraulico()
+void VentanasPrincipalQt::MuestraCalculoHidraulico(AccesoEleccionImpresora acceso)
 {
-    CalculoHidraulico logica(m_estado, m_mensajes, m_salida, m_trabajo);
+    CalculoHidraulico logica(m_estado, m_mensajes, m_salida, m_trabajo, acceso);
     CalculoHidraulicoVista vista(logica, &m_principal);
     vista.exec();
 }
 
-void VentanasPrincipalQt::MuestraProtecciones()
+void VentanasPrincipalQt::MuestraProtecciones(AccesoEleccionImpresora acceso)
 {
-    Protecciones logica(m_estado, m_mensajes, m_salida, m_trabajo);
+    Protecciones logica(m_estado, m_mensajes, m_salida, m_trabajo, acceso);
     ProteccionesVista vista(logica, &m_principal);
     vista.exec();
 }

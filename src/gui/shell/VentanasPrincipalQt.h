@@ -32,8 +32,8 @@ public:
     void PonCalculo(ComandosCalculo &calculo) { m_calculo.Pon(calculo); }
 
     void MuestraImpresoras() override;
-    void MuestraCalculoHidraulico() override;
-    void MuestraProtecciones() override;
+    void MuestraCalculoHidraulico(AccesoEleccionImpresora acceso) override;
+    void MuestraProtecciones(AccesoEleccionImpresora acceso) override;
     void MuestraAcercaDe() override;
     void MuestraAviso(int ModoAdvertencia) override;
     void MuestraIndiceAyuda(const std::string &ficheroAyuda) override;

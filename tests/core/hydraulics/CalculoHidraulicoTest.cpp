@@ -147,7 +147,7 @@ protected:
     SalidaListado listado{reloj, impresora};
     pruebas::MensajesGrabadora mensajes{pruebas::Guion::Estricto};
     pruebas::TrabajoFalso impresion;
-    CalculoHidraulico v{estado, mensajes, listado, impresion};
+    CalculoHidraulico v{estado, mensajes, listado, impresion, AccesoEleccionImpresora::Directo};
 };
 
 TEST_F(CalculoHidraulicoTest, AbreConDarcyPendienteYRugosidadPorOmision)
@@ -256,7 +256,7 @@ TEST_F(CalculoHidraulicoTest, UnaRugosidadVaciaSePideAlCalcular)
         SCOPED_TRACE("\"" + texto + "\"");
         pruebas::MensajesGrabadora m{pruebas::Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
-        CalculoHidraulico w{estado, m, listado, trabajo};
+        CalculoHidraulico w{estado, m, listado, trabajo, AccesoEleccionImpresora::Directo};
         w.Form_Load();
         ASSERT_TRUE(w.cambiaFoco(w.txDatoOrigen));
         ponTexto(w.txDatoOrigen, "0,001");
@@ -280,7 +280,7 @@ TEST_F(CalculoHidraulicoTest, CerrarDesdeUnCampoRechazadoCierra)
         SCOPED_TRACE(campo->Name());
         pruebas::MensajesGrabadora m{pruebas::Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
-        CalculoHidraulico w{estado, m, listado, trabajo};
+        CalculoHidraulico w{estado, m, listado, trabajo, AccesoEleccionImpresora::Directo};
         w.Form_Load();
         CajaTexto &caja = campo == &v.txDatoOrigen ? w.txDatoOrigen : w.txRugosidad;
         ASSERT_TRUE(w.cambiaFoco(caja));
@@ -332,7 +332,7 @@ TEST_F(CalculoHidraulicoTest, UnSignoMenosSeRechazaConSuMensaje)
         SCOPED_TRACE(c.mensaje.titulo);
         pruebas::MensajesGrabadora m{pruebas::Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
-        CalculoHidraulico w{estado, m, listado, trabajo};
+        CalculoHidraulico w{estado, m, listado, trabajo, AccesoEleccionImpresora::Directo};
         w.Form_Load();
         ponValor(w.rdTipoCalculo, c.formula, true);
         CajaTexto &campo = c.dato ? w.txDatoOrigen : w.txRugosidad;
@@ -406,7 +406,7 @@ TEST_F(CalculoHidraulicoTest, ValorRechazadoAlSalirDelCampo)
         SCOPED_TRACE(c.nombre);
         pruebas::MensajesGrabadora m{pruebas::Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
-        CalculoHidraulico w{estado, m, listado, trabajo};
+        CalculoHidraulico w{estado, m, listado, trabajo, AccesoEleccionImpresora::Directo};
         w.Form_Load();
         ponValor(w.rdTipoCalculo, c.formula, true);
         ponValor(w.rdTipoDato, c.tipoDato, true);
@@ -589,13 +589,14 @@ TEST_F(CalculoHidraulicoTest, FalloDeImpresoraSeAvisaYLaVentanaSigue)
     Espera();
     pulsa(v.btImprimeCh);
     EXPECT_EQ(mensajes.mostrados(),
-              std::vector<MensajeMostrado>{CajaError(
-                  "No se ha podido enviar el listado a la impresora \"Oficina\".\n"
-                  "Respuesta del sistema de impresión: Destination \"Oficina\" is not accepting "
-                  "jobs.\nCompruebe la impresora e imprima de nuevo, o imprima en otra:\n"
-                  "- cierre esta ventana;\n"
-                  "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
-                  "- ábrala de nuevo e imprima.")});
+              (std::vector<MensajeMostrado>{
+                  {"No se ha podido enviar el listado a la impresora \"Oficina\".\n"
+                   "Respuesta del sistema de impresión: Destination \"Oficina\" is not "
+                   "accepting jobs.\nCompruebe la impresora e imprima de nuevo, o imprima en "
+                   "otra:\n- cierre esta ventana;\n"
+                   "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
+                   "- ábrala de nuevo e imprima.",
+                   BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "Listado no impreso"}}));
     EXPECT_FALSE(v.Descargada());
 }
 
@@ -632,7 +633,8 @@ TEST_F(CalculoHidraulicoTest, ImprimirPasaPorElTrabajoDeImpresion)
         pruebas::TrabajoFalso trabajo;
         trabajo.acepta = caso.acepta;
         trabajo.rechazo = caso.rechazo;
-        CalculoHidraulico ventana{estado, avisos, salida, trabajo};
+        CalculoHidraulico ventana{estado, avisos, salida, trabajo,
+                                  AccesoEleccionImpresora::Directo};
         ventana.Form_Load();
         ASSERT_TRUE(ventana.cambiaFoco(ventana.txDatoOrigen));
         ponTexto(ventana.txDatoOrigen, "0,001");

@@ -107,8 +107,9 @@ struct Herramientas {
     pruebas::ImpresoraGrabadora impresora;
     SalidaListado salida{reloj, impresora};
     pruebas::TrabajoFalso trabajo;
-    Protecciones protecciones{estado, mensajes, salida, trabajo};
-    CalculoHidraulico hidraulico{estado, mensajes, salida, trabajo};
+    Protecciones protecciones{estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo};
+    CalculoHidraulico hidraulico{estado, mensajes, salida, trabajo,
+                                 AccesoEleccionImpresora::Directo};
 };
 
 TEST(Aceleradores, UnicosEnCadaVentana)

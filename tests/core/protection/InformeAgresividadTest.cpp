@@ -406,7 +406,7 @@ protected:
     InformeAgresividad Calcula(bool imprime)
     {
         return CalculaAgresividad(estado, salida, mensajes, EtiquetasAgresividadIdioma(0),
-                                  entradas, imprime, resultado);
+                                  entradas, imprime, AccesoEleccionImpresora::Directo, resultado);
     }
 
     MensajesGrabadora mensajes;
@@ -475,8 +475,9 @@ TEST(CalculaAgresividadImpresora, UnFalloSeAvisaYElInformeQuedaEnPantalla)
     EntradasAgresividad entradas;
     entradas.txpH[ElementoPH] = "7.00";
     std::string resultado;
-    const InformeAgresividad informe = CalculaAgresividad(
-        estado, salida, mensajes, EtiquetasAgresividadIdioma(0), entradas, true, resultado);
+    const InformeAgresividad informe =
+        CalculaAgresividad(estado, salida, mensajes, EtiquetasAgresividadIdioma(0), entradas, true,
+                           AccesoEleccionImpresora::Directo, resultado);
     EXPECT_EQ(informe.resultado, ResultadoAgresividad::FalloImpresora);
     ASSERT_EQ(mensajes.mostrados().size(), 1U);
     EXPECT_EQ(mensajes.mostrados()[0].texto, "ERROR:482\nal imprimir");
@@ -501,8 +502,9 @@ TEST(CalculaAgresividadImpresora, UnRechazoDeLaColaLaNombra)
     EntradasAgresividad entradas;
     entradas.txpH[ElementoPH] = "7.00";
     std::string resultado;
-    const InformeAgresividad informe = CalculaAgresividad(
-        estado, salida, mensajes, EtiquetasAgresividadIdioma(0), entradas, true, resultado);
+    const InformeAgresividad informe =
+        CalculaAgresividad(estado, salida, mensajes, EtiquetasAgresividadIdioma(0), entradas, true,
+                           AccesoEleccionImpresora::Directo, resultado);
     EXPECT_EQ(informe.resultado, ResultadoAgresividad::FalloImpresora);
     ASSERT_EQ(mensajes.mostrados().size(), 1U);
     EXPECT_EQ(mensajes.mostrados()[0].texto,

@@ -125,7 +125,7 @@ protected:
     ImpresoraGrabadora impresora;
     SalidaListado salida{reloj, impresora};
     pruebas::TrabajoFalso impresion;
-    Protecciones ventana{estado, mensajes, salida, impresion};
+    Protecciones ventana{estado, mensajes, salida, impresion, AccesoEleccionImpresora::Directo};
 };
 
 TEST_F(ProteccionesTest, AbreConSusTextosYElPHEnfocado)
@@ -204,7 +204,7 @@ TEST_F(ProteccionesTest, LoTecleadoSeMuestraConDosDecimalesYElSeparadorDelUsuari
         EstadoObra e;
         MensajesGrabadora m{Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
-        Protecciones v{e, m, salida, trabajo};
+        Protecciones v{e, m, salida, trabajo, AccesoEleccionImpresora::Directo};
         if (c.coma) {
             pruebas::PonSeparador(e.ejecucion, ',');
         }
@@ -269,7 +269,7 @@ TEST_F(ProteccionesTest, UnValorFueraDeSusLimitesSeRechazaNombrandoElLimite)
         EstadoObra e;
         MensajesGrabadora m{Guion::Estricto};
         pruebas::TrabajoFalso trabajo;
-        Protecciones v{e, m, salida, trabajo};
+        Protecciones v{e, m, salida, trabajo, AccesoEleccionImpresora::Directo};
         v.Form_Load();
         v.cumplePeticionFoco();
         CajaTexto &caja = v.txpH[static_cast<std::size_t>(c.elemento)];
@@ -399,7 +399,7 @@ TEST(ProteccionesImpresora, UnFalloDeImpresoraSeAvisaYLaVentanaSigueAbierta)
     ImpresoraQueFalla impresora;
     SalidaListado salida{reloj, impresora};
     pruebas::TrabajoFalso trabajo;
-    Protecciones ventana{estado, mensajes, salida, trabajo};
+    Protecciones ventana{estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo};
     ventana.Form_Load();
     ventana.cumplePeticionFoco();
 
@@ -440,7 +440,7 @@ TEST(ProteccionesImpresora, ImprimirPasaPorElTrabajoDeImpresion)
         SalidaListado salida{reloj, impresora};
         pruebas::TrabajoFalso trabajo;
         trabajo.acepta = caso.acepta;
-        Protecciones ventana{estado, mensajes, salida, trabajo};
+        Protecciones ventana{estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo};
         ventana.Form_Load();
         ventana.cumplePeticionFoco();
         if (caso.falla) {
@@ -490,7 +490,7 @@ TEST(ProteccionesNotas, FicheroDeNotas)
         ImpresoraGrabadora impresora;
         SalidaListado salida{reloj, impresora};
         pruebas::TrabajoFalso trabajo;
-        Protecciones ventana{estado, mensajes, salida, trabajo};
+        Protecciones ventana{estado, mensajes, salida, trabajo, AccesoEleccionImpresora::Directo};
         ventana.Form_Load();
         EXPECT_EQ(ventana.lbNota.Text(), caso.texto);
         EXPECT_EQ(ventana.Nota().TextoPlano(), caso.texto);

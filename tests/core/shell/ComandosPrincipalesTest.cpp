@@ -1,9 +1,11 @@
 #include "apoyo/AjustesGuardadosEnMemoria.h"
 #include "apoyo/CarpetaPrueba.h"
 #include "apoyo/TemporizadorGrabador.h"
+#include "core/hydraulics/CalculoHidraulico.h"
 #include "core/listing/Depuracion.h"
 #include "core/listing/MensajeRechazo.h"
 #include "core/model/TextoRecurso.h"
+#include "core/protection/Protecciones.h"
 #include "core/shell/ObraAjustesCaptura.h"
 #include "core/shell/PrincipalPrueba.h"
 #include "core/shell/frmTip.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace dravek {
@@ -228,6 +231,37 @@ TEST(FormaPrincipal, VentanasDelMenu)
     const std::string ayuda = std::string("Ayuda ") + DRAVEK_DATOS_PROGRAMA + "/Dravekesp.html";
     EXPECT_EQ(p.ventanas.abiertas, (std::vector<std::string>{"CalculoHidraulico", "Protecciones",
                                                              ayuda, "frmAboutBox", "frmTip 2"}));
+}
+
+// The side tools open with or without a project; each is told how the printer choice is
+// reached from the menu as it stands, for its steps after a refused print.
+TEST(FormaPrincipal, LasHerramientasSabenComoSeEligeLaImpresora)
+{
+    pruebas::PrincipalPrueba p;
+    pruebas::LocalUsuarioFijo local(",");
+    ASSERT_TRUE(p.forma.Arranca(DRAVEK_DATOS_PROGRAMA, local));
+    MenuPrincipal &m = p.forma.menu();
+    const auto abreHerramientas = [&] {
+        p.ventanas.accesos.clear();
+        pulsa(m.mnCalculoHidraulico);
+        pulsa(m.mnMedidas);
+        return p.ventanas.accesos;
+    };
+    using A = AccesoEleccionImpresora;
+    EXPECT_EQ(abreHerramientas(), (std::vector<A>{A::AbriendoObra, A::AbriendoObra}));
+
+    p.obra.ficheroElegido = "/obras/presa.dvk";
+    pulsa(m.MnAbriFichero);
+    ASSERT_TRUE(m.MnSeleccionarImpresora.Enabled);
+    EXPECT_EQ(abreHerramientas(), (std::vector<A>{A::Directo, A::Directo}));
+
+    pulsa(m.mnCerrarObra);
+    EXPECT_EQ(abreHerramientas(), (std::vector<A>{A::AbriendoObra, A::AbriendoObra}));
+
+    // A new project has no file until it is saved, and no printer choice till then.
+    pulsa(m.MnNuevaObra);
+    ASSERT_FALSE(m.MnSeleccionarImpresora.Enabled);
+    EXPECT_EQ(abreHerramientas(), (std::vector<A>{A::GrabandoObra, A::GrabandoObra}));
 }
 
 // The notice timer runs on the timer interface: programmed by start-up for one second, it
@@ -806,9 +840,48 @@ TEST(ComandosCalculo, LosPasosAOtraImpresoraUsanLosRotulosDelMenu)
               "- close this window with \"Close\";\n"
               "- choose the printer in \"Projects \u2192 Select Printer\";\n"
               "- calculate again with \"Projects \u2192 Print Project\" and press \"Print\".");
-    EXPECT_EQ(PasosOtraImpresoraVentana(0), "- cierre esta ventana;\n"
-                                            "- elija la impresora en \"Obras \u2192 Seleccionar "
-                                            "Impresora\";\n- ábrala de nuevo e imprima.");
+}
+
+// From a side tool the steps start where the main menu stands: the printer choice is enabled
+// only while a project with its file is open, so without one the step that enables it comes
+// first, with the menu's captions in the interface language.
+TEST(ComandosCalculo, LosPasosDesdeUnaVentanaLlevanALaEleccionDeImpresora)
+{
+    struct Caso {
+        AccesoEleccionImpresora acceso;
+        std::int32_t d;
+        std::string pasos;
+    };
+    const std::vector<Caso> casos = {
+        {AccesoEleccionImpresora::Directo, 0,
+         "- cierre esta ventana;\n"
+         "- elija la impresora en \"Obras \u2192 Seleccionar Impresora\";\n"
+         "- ábrala de nuevo e imprima."},
+        {AccesoEleccionImpresora::AbriendoObra, 0,
+         "- cierre esta ventana;\n"
+         "- abra una obra con \"Obras \u2192 Abrir una Obra\" y elija la impresora en "
+         "\"Obras \u2192 Seleccionar Impresora\";\n"
+         "- vuelva a abrir esta ventana e imprima."},
+        {AccesoEleccionImpresora::GrabandoObra, 0,
+         "- cierre esta ventana;\n"
+         "- grabe la obra con \"Obras \u2192 Grabar la Obra\" y elija la impresora en "
+         "\"Obras \u2192 Seleccionar Impresora\";\n"
+         "- vuelva a abrir esta ventana e imprima."},
+        {AccesoEleccionImpresora::AbriendoObra, 5000,
+         "- close this window;\n"
+         "- open a project with \"Projects \u2192 Open Project\" and choose the printer in "
+         "\"Projects \u2192 Select Printer\";\n"
+         "- open this window again and print."},
+        {AccesoEleccionImpresora::GrabandoObra, 20000,
+         "- fermez cette fenêtre;\n"
+         "- enregistrez le projet avec \"Projets \u2192 Enregistrer le projet\" et choisissez "
+         "l'imprimante dans \"Projets \u2192 Choisir l'imprimante\";\n"
+         "- rouvrez cette fenêtre et imprimez."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pasos);
+        EXPECT_EQ(PasosOtraImpresoraVentana(c.d, c.acceso), c.pasos);
+    }
 }
 
 struct CasoRechazo {
@@ -871,7 +944,7 @@ TEST(ComandosCalculo, ImpresionRechazadaPorLaCola)
                           {Texto(d, c.primera) + " \"Planta 2\".\n" + Texto(d, 1546) + " " +
                                c.rechazo.motivo + "\n" + Texto(d, c.consejo) + "\n" +
                                PasosDesdeElListado(d),
-                           BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, ""}}));
+                           BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(d, 1561)}}));
             // A document begun is dropped; one refused before it began was never begun.
             EXPECT_EQ(p.trabajo.abortados, c.alEmpezar ? 0 : 1);
             EXPECT_EQ(p.impresora.operaciones().empty(), c.alEmpezar);
@@ -885,6 +958,116 @@ TEST(ComandosCalculo, ImpresionRechazadaPorLaCola)
             pulsa(p.calculo.listado().btImprimeTramo);
             EXPECT_TRUE(p.mensajes.mostrados().empty());
             EXPECT_FALSE(p.calculo.listado().Cargada());
+        }
+    }
+}
+
+// The PDF file's save dialog says why the listing goes to a file, and "no printer installed"
+// only when the print service answered with none.
+TEST(ComandosCalculo, ElDialogoDelPdfDiceSuCausa)
+{
+    struct Caso {
+        CausaFicheroPdf causa;
+        std::int32_t d;
+        std::string titulo;
+    };
+    const std::vector<Caso> casos = {
+        {CausaFicheroPdf::SinImpresora, 0,
+         "No hay ninguna impresora instalada: guarde el listado como documento PDF"},
+        {CausaFicheroPdf::SinServicio, 0,
+         "El servicio de impresión no responde: guarde el listado como documento PDF"},
+        {CausaFicheroPdf::PdfElegido, 0,
+         "La impresora elegida es \"Fichero PDF\": guarde el listado como documento PDF"},
+        {CausaFicheroPdf::SinPredeterminada, 0,
+         "Sin impresora elegida ni predeterminada: guarde el listado como documento PDF"},
+        {CausaFicheroPdf::PdfElegido, 5000,
+         "The printer chosen is \"PDF file\": save the listing as a PDF document"},
+        {CausaFicheroPdf::SinPredeterminada, 5000,
+         "No printer chosen and no default printer: save the listing as a PDF document"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        EXPECT_EQ(TituloDialogoPdf(c.d, c.causa), c.titulo);
+    }
+}
+
+// The three windows that print (the listing window, the hydraulic calculator, the protection
+// adviser) show a refused print alike: one box with the same title, icon and button, the same
+// words of the program and of the print system, and only the steps of their own window.
+TEST(ComandosCalculo, UnRechazoSeMuestraIgualEnCadaVentana)
+{
+    using Imprime = std::function<void(pruebas::PrincipalPrueba &)>;
+    struct Ventana {
+        const char *nombre;
+        Imprime imprime;
+        std::function<std::string(std::int32_t)> pasos;
+    };
+    const auto herramienta = AccesoEleccionImpresora::AbriendoObra;
+    const std::vector<Ventana> ventanas = {
+        {"listing window",
+         [](pruebas::PrincipalPrueba &p) {
+             ObraDeDosTramos(p);
+             pulsa(p.forma.menu().mnCalculaTramo);
+             ASSERT_TRUE(p.calculo.listado().Cargada());
+             pulsa(p.calculo.listado().btImprimeTramo);
+         },
+         PasosDesdeElListado},
+        {"hydraulic calculator",
+         [herramienta](pruebas::PrincipalPrueba &p) {
+             CalculoHidraulico v{p.estado, p.mensajes, p.salida, p.trabajo, herramienta};
+             v.Form_Load();
+             ASSERT_TRUE(v.cambiaFoco(v.txDatoOrigen));
+             ponTexto(v.txDatoOrigen, "0.001");
+             ASSERT_TRUE(v.cambiaFoco(v.btImprimeCh));
+             pulsa(v.btImprimeCh);
+         },
+         [herramienta](std::int32_t d) { return PasosOtraImpresoraVentana(d, herramienta); }},
+        {"protection adviser",
+         [herramienta](pruebas::PrincipalPrueba &p) {
+             Protecciones v{p.estado, p.mensajes, p.salida, p.trabajo, herramienta};
+             v.Form_Load();
+             v.cumplePeticionFoco();
+             ASSERT_TRUE(v.cambiaFoco(v.btImprimeAgres));
+             pulsa(v.btImprimeAgres);
+         },
+         [herramienta](std::int32_t d) { return PasosOtraImpresoraVentana(d, herramienta); }},
+    };
+    struct Rechazo {
+        const char *nombre;
+        RechazoImpresora rechazo;
+        bool alEmpezar;
+    };
+    const std::vector<Rechazo> rechazos = {
+        {"service down before the document",
+         {"ColaB", "No such file or directory", CausaRechazo::SinServicio},
+         true},
+        {"queue refusing the document",
+         {"ColaB", "Destination \"ColaB\" is not accepting jobs.", CausaRechazo::Rechazado},
+         false},
+    };
+    for (const Rechazo &r : rechazos) {
+        for (const std::int32_t d : {0, 5000}) {
+            std::vector<std::string> sinPasos;
+            for (const Ventana &v : ventanas) {
+                SCOPED_TRACE(std::string(r.nombre) + ", " + v.nombre + ", " + std::to_string(d));
+                pruebas::PrincipalPrueba p;
+                p.estado.ejecucion.DesplazamientoIdioma = d;
+                if (r.alEmpezar) {
+                    p.trabajo.acepta = false;
+                    p.trabajo.rechazo = r.rechazo;
+                } else {
+                    p.impresora.RechazaFinDocumento(r.rechazo);
+                }
+                p.mensajes.responde(RespuestaMensaje::Aceptar);
+                v.imprime(p);
+                const std::string texto = MensajeRechazo(d, r.rechazo, v.pasos(d));
+                EXPECT_EQ(
+                    p.mensajes.mostrados(),
+                    (std::vector<MensajeMostrado>{{texto, BotonesMensaje::Aceptar,
+                                                   IconoMensaje::Exclamacion, Texto(d, 1561)}}));
+                sinPasos.push_back(texto.substr(0, texto.size() - v.pasos(d).size()));
+            }
+            EXPECT_EQ(sinPasos, std::vector<std::string>(ventanas.size(), sinPasos.front()));
         }
     }
 }

@@ -28,13 +28,18 @@ ImpresoraActual Actual(const std::string &nombre = "", bool pdf = false, std::in
 const std::vector<std::string> TresImpresoras = {"HP LaserJet 4", "Canon iR-ADV", "Oficina 2"};
 
 // A window opened with the machine's printers; the engineer's moves go through the leave
-// check as the view carries them.
+// check as the view carries them. With the print service stopped the window's opening box is
+// answered.
 struct Ventana {
     explicit Ventana(ServicioImpresorasEnMemoria servicioInicial,
-                     const ImpresoraActual &actual = Actual())
+                     const ImpresoraActual &actual = Actual(), bool servicioResponde = true)
         : servicio(std::move(servicioInicial))
     {
         estado.Printer = actual;
+        servicio.ponResponde(servicioResponde);
+        if (!servicioResponde) {
+            mensajes.responde(RespuestaMensaje::Aceptar);
+        }
         ventana.Form_Load();
         ventana.cumplePeticionFoco();
     }
@@ -70,7 +75,16 @@ std::string LineaLista(const std::vector<std::string> &entradas, int indice)
            " List=[" + lista + "] Locked=0 Enabled=1 Visible=1 BackColor=Editable";
 }
 
-std::vector<std::string> Abierta(const std::string &lista, const std::string &copias)
+// "Aceptar" with a printer selected, or disabled with the reason as its tip.
+std::string LineaAceptar(bool elegida)
+{
+    return elegida ? "btAceptar: Caption=\"Aceptar\" Enabled=1 Visible=1 ToolTipText=\"\""
+                   : "btAceptar: Caption=\"Aceptar\" Enabled=0 Visible=1 "
+                     "ToolTipText=\"Elija una impresora de la lista\"";
+}
+
+std::vector<std::string> Abierta(const std::string &lista, const std::string &copias,
+                                 bool elegida = true)
 {
     return {
         "Caption=\"Impresoras del sistema\"",
@@ -78,7 +92,7 @@ std::vector<std::string> Abierta(const std::string &lista, const std::string &co
         "lbCopias: Caption=\"Nº de copias\" Enabled=1 Visible=1",
         "tbCopias: Text=\"" + copias + "\" Locked=0 Enabled=1 Visible=1 BackColor=Editable",
         "spCopias: Enabled=1 Visible=1",
-        "btAceptar: Caption=\"Aceptar\" Enabled=1 Visible=1 ToolTipText=\"\"",
+        LineaAceptar(elegida),
         "Foco=ListaImpresoras",
     };
 }
@@ -110,9 +124,12 @@ TEST(Impresoras, ListaYActual)
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
         Ventana v({caso.instaladas, caso.predeterminada}, caso.actual);
-        EXPECT_EQ(v.ventana.Instantanea(), Abierta(LineaLista(caso.lista, caso.seleccion),
-                                                   std::to_string(caso.actual.Copies)));
+        EXPECT_EQ(v.ventana.Instantanea(),
+                  Abierta(LineaLista(caso.lista, caso.seleccion),
+                          std::to_string(caso.actual.Copies), caso.seleccion >= 0));
         EXPECT_TRUE(v.mensajes.mostrados().empty());
+        // Only an empty list asks whether the print service answers.
+        EXPECT_EQ(v.servicio.preguntasServicio, caso.instaladas.empty() ? 1 : 0);
     }
 }
 
@@ -216,12 +233,19 @@ TEST(Impresoras, AceptarRechazado)
         EXPECT_EQ(v.estado.Printer.Copies, 2);
     }
     {
-        SCOPED_TRACE("no row selected: nothing happens");
+        SCOPED_TRACE("no row selected: Aceptar cannot be pressed till one is");
         Ventana v({TresImpresoras, ""});
+        EXPECT_EQ(v.ventana.btAceptar.Estado(), LineaAceptar(false));
         v.Acepta();
         EXPECT_TRUE(v.mensajes.mostrados().empty());
         EXPECT_FALSE(v.ventana.Descargada());
         EXPECT_EQ(v.estado.Printer.DeviceName, "");
+        ponIndice(v.ventana.ListaImpresoras, 2);
+        EXPECT_EQ(v.ventana.btAceptar.Estado(), LineaAceptar(true));
+        v.mensajes.responde(RespuestaMensaje::Aceptar);
+        v.Acepta();
+        EXPECT_EQ(v.estado.Printer.DeviceName, "Oficina 2");
+        EXPECT_TRUE(v.ventana.Descargada());
     }
     {
         SCOPED_TRACE("the printer was removed while the window was open");
@@ -238,6 +262,82 @@ TEST(Impresoras, AceptarRechazado)
         EXPECT_FALSE(v.ventana.Descargada());
         EXPECT_EQ(v.estado.Printer.DeviceName, "Oficina 2");
         EXPECT_EQ(v.estado.Printer.Copies, 2);
+    }
+}
+
+// A print service that does not answer lists no printer, as one without printers does: the
+// window says the service is what is wrong, never that the printer is gone, and the printer
+// stays as it was.
+TEST(Impresoras, ServicioDeImpresionParado)
+{
+    const ImpresoraActual antes = Actual("ColaB", false, 2);
+    const std::vector<std::string> colas = {"ColaA", "ColaB"};
+    {
+        SCOPED_TRACE("stopped while the window is open");
+        Ventana v({colas, ""}, antes);
+        EXPECT_EQ(v.ventana.ListaImpresoras.ListIndex(), 1);
+        v.servicio.ponResponde(false);
+        v.Copias("1");
+        v.mensajes.responde(RespuestaMensaje::Aceptar);
+        v.Acepta();
+        EXPECT_EQ(
+            v.mensajes.mostrados(),
+            (std::vector<MensajeMostrado>{
+                {"El servicio de impresión no responde: no se puede elegir la impresora "
+                 "\"ColaB\".\nCompruebe que el servicio de impresión está en marcha y "
+                 "pulse de nuevo \"Aceptar\".",
+                 BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "Impresoras del sistema"}}));
+        EXPECT_FALSE(v.ventana.Descargada());
+        EXPECT_EQ(v.estado.Printer.DeviceName, "ColaB");
+        EXPECT_EQ(v.estado.Printer.Copies, 2);
+
+        // Started again: the same press chooses it.
+        v.mensajes.olvida();
+        v.servicio.ponResponde(true);
+        v.mensajes.responde(RespuestaMensaje::Aceptar);
+        v.Acepta();
+        EXPECT_EQ(v.mensajes.mostrados().size(), 1U);
+        EXPECT_EQ(v.estado.Printer.DeviceName, "ColaB");
+        EXPECT_EQ(v.estado.Printer.Copies, 1);
+        EXPECT_TRUE(v.ventana.Descargada());
+    }
+    {
+        SCOPED_TRACE("stopped when the window opens");
+        Ventana v({colas, ""}, antes, false);
+        EXPECT_EQ(
+            v.mensajes.mostrados(),
+            (std::vector<MensajeMostrado>{
+                {"El servicio de impresión no responde: no se pueden mostrar las "
+                 "impresoras instaladas.\nCompruebe que el servicio de impresión está en "
+                 "marcha y vuelva a abrir esta ventana, o elija \"Fichero PDF\".",
+                 BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "Impresoras del sistema"}}));
+        EXPECT_EQ(v.ventana.Instantanea(), Abierta(LineaLista({"Fichero PDF"}, 0), "2"));
+        v.mensajes.olvida();
+        v.mensajes.responde(RespuestaMensaje::Si);
+        v.mensajes.responde(RespuestaMensaje::Aceptar);
+        v.Acepta();
+        EXPECT_EQ(v.mensajes.mostrados().back().texto, "Se imprimiran 2 por la impresora: "
+                                                       "Fichero PDF");
+        EXPECT_TRUE(v.estado.Printer.ArchivoPdf);
+    }
+    {
+        SCOPED_TRACE("the English wording");
+        EstadoObra estado;
+        estado.ejecucion.DesplazamientoIdioma = 5000;
+        MensajesGrabadora mensajes{Guion::Estricto};
+        ServicioImpresorasEnMemoria servicio({colas, ""});
+        Impresoras ventana{estado, mensajes, servicio};
+        ventana.Form_Load();
+        ponIndice(ventana.ListaImpresoras, 0);
+        servicio.ponResponde(false);
+        mensajes.responde(RespuestaMensaje::Aceptar);
+        pulsa(ventana.btAceptar);
+        EXPECT_EQ(mensajes.mostrados(),
+                  (std::vector<MensajeMostrado>{
+                      {"The print service cannot be reached: unable to choose the printer "
+                       "\"ColaA\".\nCheck that the print service is running, then press "
+                       "\"OK\".",
+                       BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "System Printers"}}));
     }
 }
 

@@ -107,8 +107,16 @@ class VentanasFalsas final : public VentanasPrincipal {
 public:
     explicit VentanasFalsas(ComandosCalculo *&calculo) : m_calculo(calculo) {}
     void MuestraImpresoras() override { abiertas.push_back("Impresoras"); }
-    void MuestraCalculoHidraulico() override { abiertas.push_back("CalculoHidraulico"); }
-    void MuestraProtecciones() override { abiertas.push_back("Protecciones"); }
+    void MuestraCalculoHidraulico(AccesoEleccionImpresora acceso) override
+    {
+        abiertas.push_back("CalculoHidraulico");
+        accesos.push_back(acceso);
+    }
+    void MuestraProtecciones(AccesoEleccionImpresora acceso) override
+    {
+        abiertas.push_back("Protecciones");
+        accesos.push_back(acceso);
+    }
     void MuestraAcercaDe() override { abiertas.push_back("frmAboutBox"); }
     void MuestraAviso(int modo) override { abiertas.push_back("frmTip " + std::to_string(modo)); }
     void MuestraIndiceAyuda(const std::string &fichero) override
@@ -127,6 +135,8 @@ public:
     void Termina() override { abiertas.push_back("Termina"); }
 
     std::vector<std::string> abiertas;
+    // How the printer choice was reached, for each side tool opened.
+    std::vector<AccesoEleccionImpresora> accesos;
     std::vector<std::string> listados; // the text of the listing window each time it showed
     std::function<void()> alMostrarListado;
 
