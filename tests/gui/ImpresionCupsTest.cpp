@@ -247,6 +247,7 @@ protected:
         };
         p.obra.CargaTramo(1);
         p.estado.Printer.DeviceName = cola;
+        p.estado.Printer.Copies = copias;
 
         ImpresoraQt impresora(bibliotecaCups);
         ImpresoraQueEsperaAlFin espera(impresora);
@@ -355,6 +356,8 @@ protected:
         return valor;
     }
 
+    // The copies the engineer asks for with the printer.
+    std::int16_t copias = 1;
     int argc = 1;
     char nombre[20] = "ImpresionCupsTest";
     char *argv[2] = {nombre, nullptr};
@@ -463,26 +466,31 @@ TEST_F(ImpresionCupsTest, UnaInstanciaImprimeEnSuColaConSusOpciones)
 
     struct Impresa {
         const char *cola;
-        const char *copias; // of the job Pausada keeps
+        std::int16_t pedidas; // copies the engineer asked for
+        const char *copias;   // of the job Pausada keeps
         const char *caras;
     };
-    // The queue itself keeps its own options: the instances' stay with them.
-    for (const Impresa &fila : {Impresa{"Pausada/dos", "2", "one-sided"},
-                                Impresa{"Pausada/ambas", "1", "two-sided-long-edge"},
-                                Impresa{"Pausada", "1", "one-sided"}}) {
-        SCOPED_TRACE(fila.cola);
+    // Copies asked for are the engineer's word for this print, over the instance's. The queue
+    // itself keeps its own options: the instances' stay with them.
+    for (const Impresa &fila :
+         {Impresa{"Pausada/dos", 1, "2", "one-sided"}, Impresa{"Pausada/dos", 3, "3", "one-sided"},
+          Impresa{"Pausada/ambas", 1, "1", "two-sided-long-edge"},
+          Impresa{"Pausada", 1, "1", "one-sided"}}) {
+        SCOPED_TRACE(std::string(fila.cola) + ", copies " + std::to_string(fila.pedidas));
+        copias = fila.pedidas;
         const int antes = UltimoTrabajo("Pausada");
         bool abierta = true;
         EXPECT_TRUE(Imprime(fila.cola, abierta, false).empty());
         EXPECT_FALSE(abierta);
         const int trabajo = UltimoTrabajo("Pausada");
         ASSERT_GT(trabajo, antes);
-        const std::string copias = AtributoTrabajo(trabajo, "copies");
-        EXPECT_EQ(copias.empty() ? std::string("1") : copias, fila.copias);
+        const std::string enElTrabajo = AtributoTrabajo(trabajo, "copies");
+        EXPECT_EQ(enElTrabajo.empty() ? std::string("1") : enElTrabajo, fila.copias);
         EXPECT_EQ(AtributoTrabajo(trabajo, "sides"), fila.caras);
     }
+    copias = 1;
     const qsizetype trabajos = TodosLosTrabajos().size();
-    ASSERT_EQ(trabajos, 3);
+    ASSERT_EQ(trabajos, 4);
 
     {
         SCOPED_TRACE("an instance never saved, or saved no longer");
