@@ -60,7 +60,9 @@ public:
     // Hands a document file to the queue and waits for its answer; the file is read before
     // this returns and may then go. documento: what the document is and what was asked for it
     // (its paper, its orientation, copies); porDefecto: what the program would choose, which
-    // gives way to an instance's saved choice of the same kind (printing on both sides).
+    // gives way to an instance's saved choice of the same kind (printing on both sides). The
+    // queue is asked for first, as CompruebaCola asks: a server silent by then, or a queue gone,
+    // is told so without a hand-over that would wait on it.
     EnvioCups Envia(const QString &cola, const QString &fichero, const QString &titulo,
                     const OpcionesCups &documento, const OpcionesCups &porDefecto = {});
 
