@@ -1,9 +1,15 @@
 // A print queue's answer reaches the engineer through the program's own print path. The test
 // runs a print server of its own (cupsd on a socket in a temporary folder, CUPS_SERVER naming
 // it), with a queue that refuses jobs, a paused one that keeps them and one deleted once chosen,
-// and stops it at the end, or before a print to see a print server that does not answer.
+// instances of them with options saved, and stops it at the end, or before a print to see a
+// print server that does not answer. The user's saved options (HOME) and the system's
+// (CUPS_SERVERROOT) are in the test's folder too: nothing of the machine's user or printers is
+// read or written. A print server that takes the connection and never answers is a socket of
+// the test's own.
 
+#include "apoyo/AlmacenConfiguracionEnMemoria.h"
 #include "apoyo/DialogosFicheroGuionizados.h"
+#include "apoyo/MensajesGrabadora.h"
 #include "apoyo/TramoPrueba.h"
 #include "core/design/DisenoTubo.h"
 #include "core/listing/MensajeRechazo.h"
@@ -19,10 +25,12 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -33,9 +41,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <array>
 #include <cstdint>
+#include <cups/cups.h>
 #include <functional>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace dravek::gui {
@@ -74,6 +88,7 @@ public:
         for (const char *sub : {"spool", "cache", "state", "tmp", "log"}) {
             raiz.mkpath(QString::fromLatin1(sub));
         }
+        raiz.mkpath(QStringLiteral("casa"));
         m_socket = raiz.filePath(QStringLiteral("cups.sock"));
         Escribe(raiz.filePath(QStringLiteral("cupsd.conf")),
                 QStringLiteral("Listen %1\n"
@@ -90,8 +105,12 @@ public:
                                "StateDir %1/state\nTempDir %1/tmp\nAccessLog %1/log/access_log\n"
                                "ErrorLog %1/log/error_log\nPageLog %1/log/page_log\n")
                     .arg(raiz.path()));
-        // Before any client of the process has asked for a server.
+        // Before any client of the process has asked for a server. The saved options are
+        // read from the test's folder: the user's (lpoptions writes them under HOME, root's as
+        // any user's) and the system's (lpoptions in the server root).
         qputenv("CUPS_SERVER", QFile::encodeName(m_socket));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(raiz.path()));
+        qputenv("HOME", QFile::encodeName(raiz.filePath(QStringLiteral("casa"))));
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(Programa("cupsd"),
                       {QStringLiteral("-f"), QStringLiteral("-c"),
@@ -138,6 +157,9 @@ public:
         return QString::fromLocal8Bit(p.readAll()).trimmed();
     }
 
+    // The server's own folder: its configuration, and the system's saved options.
+    QString Raiz() const { return m_carpeta.path(); }
+
     QString Log() const
     {
         QFile log(QDir(m_carpeta.path()).filePath(QStringLiteral("log/error_log")));
@@ -145,6 +167,7 @@ public:
     }
 
 private:
+public:
     static void Escribe(const QString &ruta, const QString &texto)
     {
         QFile f(ruta);
@@ -153,6 +176,7 @@ private:
         }
     }
 
+private:
     QTemporaryDir m_carpeta;
     QString m_socket;
     QProcess m_cupsd;
@@ -225,6 +249,7 @@ protected:
         };
         p.obra.CargaTramo(1);
         p.estado.Printer.DeviceName = cola;
+        p.estado.Printer.Copies = copias;
 
         ImpresoraQt impresora(bibliotecaCups);
         ImpresoraQueEsperaAlFin espera(impresora);
@@ -273,27 +298,69 @@ protected:
     // text that comes before the queue's name) with the queue named, then the print server's
     // own answer, which must say something, then what to do and the steps that lead from the
     // listing window to another printer.
+    // conRespuesta: false where the print system has no words for it (an instance of a queue
+    // no longer saved), and the line of its answer is left out.
     static void EsperaRechazo(const std::vector<pruebas::MensajeMostrado> &mensajes,
                               const std::string &cola, std::int32_t primera, std::int32_t consejo,
-                              const char *respuestaEsperada = nullptr)
+                              const char *respuestaEsperada = nullptr, bool conRespuesta = true)
     {
         ASSERT_EQ(mensajes.size(), 1U);
         EXPECT_EQ(mensajes[0].icono, IconoMensaje::Exclamacion);
         EXPECT_EQ(mensajes[0].titulo, TituloRechazo(0));
-        const QStringList lineas = aQt(mensajes[0].texto).split(QLatin1Char('\n'));
-        ASSERT_EQ(lineas.size(), 6) << mensajes[0].texto;
+        QStringList lineas = aQt(mensajes[0].texto).split(QLatin1Char('\n'));
+        ASSERT_EQ(lineas.size(), conRespuesta ? 6 : 5) << mensajes[0].texto;
         EXPECT_EQ(deQt(lineas[0]), Texto(0, primera) + " \"" + cola + "\".");
-        const std::string respuesta = Texto(0, 1546) + " ";
-        EXPECT_EQ(deQt(lineas[1]).rfind(respuesta, 0), 0U) << deQt(lineas[1]);
-        EXPECT_GT(deQt(lineas[1]).size(), respuesta.size() + 3) << deQt(lineas[1]);
-        if (respuestaEsperada != nullptr) {
-            EXPECT_NE(deQt(lineas[1]).find(respuestaEsperada), std::string::npos)
-                << deQt(lineas[1]);
+        if (conRespuesta) {
+            const std::string respuesta = Texto(0, 1546) + " ";
+            EXPECT_EQ(deQt(lineas[1]).rfind(respuesta, 0), 0U) << deQt(lineas[1]);
+            EXPECT_GT(deQt(lineas[1]).size(), respuesta.size() + 3) << deQt(lineas[1]);
+            if (respuestaEsperada != nullptr) {
+                EXPECT_NE(deQt(lineas[1]).find(respuestaEsperada), std::string::npos)
+                    << deQt(lineas[1]);
+            }
+            lineas.removeAt(1);
         }
-        EXPECT_EQ(deQt(lineas[2]), std::string(Texto(0, consejo)));
-        EXPECT_EQ(deQt(lineas.mid(3).join(QLatin1Char('\n'))), PasosOtraImpresoraListado(0, true));
+        EXPECT_EQ(deQt(lineas[1]), std::string(Texto(0, consejo)));
+        EXPECT_EQ(deQt(lineas.mid(2).join(QLatin1Char('\n'))), PasosOtraImpresoraListado(0, true));
     }
 
+    // The newest job the queue keeps, by its number; 0 when it keeps none.
+    static int UltimoTrabajo(const char *cola)
+    {
+        cups_job_t *trabajos = nullptr;
+        const int cuantos =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &trabajos, cola, 0, CUPS_WHICHJOBS_ALL);
+        int ultimo = 0;
+        for (int i = 0; i < cuantos; ++i) {
+            ultimo = std::max(ultimo, trabajos[i].id);
+        }
+        cupsFreeJobs(cuantos, trabajos);
+        return ultimo;
+    }
+
+    // A job's attribute as its print server keeps it ("2", "two-sided-long-edge"); empty when
+    // the job has none of that name.
+    static std::string AtributoTrabajo(int trabajo, const char *nombre)
+    {
+        ipp_t *pregunta = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(trabajo);
+        ippAddString(pregunta, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
+                     uri.constData());
+        ippAddString(pregunta, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     nombre);
+        ipp_t *respuesta = cupsDoRequest(CUPS_HTTP_DEFAULT, pregunta, "/");
+        std::string valor;
+        if (ipp_attribute_t *a = ippFindAttribute(respuesta, nombre, IPP_TAG_ZERO)) {
+            std::array<char, 256> texto{};
+            ippAttributeString(a, texto.data(), texto.size());
+            valor = texto.data();
+        }
+        ippDelete(respuesta);
+        return valor;
+    }
+
+    // The copies the engineer asks for with the printer.
+    std::int16_t copias = 1;
     int argc = 1;
     char nombre[20] = "ImpresionCupsTest";
     char *argv[2] = {nombre, nullptr};
@@ -414,6 +481,202 @@ TEST_F(ImpresionCupsTest, SinLibcupsElListadoNoSeEnvia)
                   "Pausada", 1545, 1550, "dravek-sin-cups");
     EXPECT_TRUE(abierta);
     EXPECT_TRUE(Trabajos("Pausada").isEmpty());
+}
+
+// A printer chosen as an instance of a queue ("queue/instance", as the system's printer list
+// names it) prints to its queue with the options saved under the instance's name, the user's or
+// the system's; an instance no longer saved, or of a queue gone, is a printer gone, and the
+// instance of a queue that refuses jobs or of a server stopped is refused as its queue is.
+TEST_F(ImpresionCupsTest, UnaInstanciaImprimeEnSuColaConSusOpciones)
+{
+    // The system's saved options, as an administrator keeps them; then the user's, as lpoptions
+    // makes them (under HOME, for root as for any user).
+    ServidorCups::Escribe(QDir(servidor.Raiz()).filePath(QStringLiteral("lpoptions")),
+                          QStringLiteral("Dest Pausada/ambas sides=two-sided-long-edge\n"));
+    int salida = 0;
+    servidor.Ejecuta("lpadmin",
+                     {QStringLiteral("-p"), QStringLiteral("Borrable"), QStringLiteral("-v"),
+                      QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
+                     &salida);
+    ASSERT_EQ(salida, 0);
+    for (const char *instancia : {"Pausada/dos", "Rechaza/dos", "Borrable/dos"}) {
+        const QString texto =
+            servidor.Ejecuta("lpoptions",
+                             {QStringLiteral("-p"), QString::fromLatin1(instancia),
+                              QStringLiteral("-o"), QStringLiteral("copies=2")},
+                             &salida);
+        ASSERT_EQ(salida, 0) << instancia << ": " << deQt(texto);
+    }
+    ASSERT_TRUE(
+        QFile::exists(QDir(servidor.Raiz()).filePath(QStringLiteral("casa/.cups/lpoptions"))));
+    servidor.Ejecuta("lpadmin", {QStringLiteral("-x"), QStringLiteral("Borrable")}, &salida);
+    ASSERT_EQ(salida, 0);
+
+    struct Impresa {
+        const char *cola;
+        std::int16_t pedidas; // copies the engineer asked for
+        const char *copias;   // of the job Pausada keeps
+        const char *caras;
+    };
+    // Copies asked for are the engineer's word for this print, over the instance's. The queue
+    // itself keeps its own options: the instances' stay with them.
+    for (const Impresa &fila :
+         {Impresa{"Pausada/dos", 1, "2", "one-sided"}, Impresa{"Pausada/dos", 3, "3", "one-sided"},
+          Impresa{"Pausada/ambas", 1, "1", "two-sided-long-edge"},
+          Impresa{"Pausada", 1, "1", "one-sided"}}) {
+        SCOPED_TRACE(std::string(fila.cola) + ", copies " + std::to_string(fila.pedidas));
+        copias = fila.pedidas;
+        const int antes = UltimoTrabajo("Pausada");
+        bool abierta = true;
+        EXPECT_TRUE(Imprime(fila.cola, abierta, false).empty());
+        EXPECT_FALSE(abierta);
+        const int trabajo = UltimoTrabajo("Pausada");
+        ASSERT_GT(trabajo, antes);
+        const std::string enElTrabajo = AtributoTrabajo(trabajo, "copies");
+        EXPECT_EQ(enElTrabajo.empty() ? std::string("1") : enElTrabajo, fila.copias);
+        EXPECT_EQ(AtributoTrabajo(trabajo, "sides"), fila.caras);
+    }
+    copias = 1;
+    const qsizetype trabajos = TodosLosTrabajos().size();
+    ASSERT_EQ(trabajos, 4);
+
+    {
+        SCOPED_TRACE("an instance never saved, or saved no longer");
+        bool abierta = false;
+        EsperaRechazo(Imprime("Pausada/ninguna", abierta, true), "Pausada/ninguna", 1549, 1552,
+                      nullptr, false);
+        EXPECT_TRUE(abierta);
+    }
+    {
+        SCOPED_TRACE("an instance of a queue deleted");
+        bool abierta = false;
+        EsperaRechazo(Imprime("Borrable/dos", abierta, true), "Borrable/dos", 1549, 1552);
+        EXPECT_TRUE(abierta);
+    }
+    {
+        SCOPED_TRACE("an instance of a queue that refuses jobs");
+        bool abierta = false;
+        EsperaRechazo(Imprime("Rechaza/dos", abierta, true), "Rechaza/dos", 1545, 1550);
+        EXPECT_TRUE(abierta);
+        EXPECT_TRUE(Trabajos("Rechaza").isEmpty());
+    }
+    EXPECT_EQ(TodosLosTrabajos().size(), trabajos) << deQt(TodosLosTrabajos().join(u'\n'));
+    {
+        SCOPED_TRACE("an instance, with the print server stopped");
+        servidor.Detiene();
+        bool abierta = false;
+        EsperaRechazo(Imprime("Pausada/dos", abierta, true), "Pausada/dos", 1548, 1551);
+        EXPECT_TRUE(abierta);
+    }
+}
+
+// A socket of the test's own on 127.0.0.1 that takes connections (the system does, into its
+// queue) and never answers: a print server that has hung.
+class ServidorCallado {
+public:
+    ServidorCallado()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in direccion{};
+        direccion.sin_family = AF_INET;
+        direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t largo = sizeof(direccion);
+        if (m_socket < 0 ||
+            ::bind(m_socket, reinterpret_cast<sockaddr *>(&direccion), largo) != 0 ||
+            ::listen(m_socket, 16) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&direccion), &largo) != 0) {
+            return;
+        }
+        m_puerto = ntohs(direccion.sin_port);
+    }
+    ~ServidorCallado()
+    {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+        }
+    }
+    ServidorCallado(const ServidorCallado &) = delete;
+    ServidorCallado &operator=(const ServidorCallado &) = delete;
+
+    // 0 when it could not listen.
+    int Puerto() const { return m_puerto; }
+
+private:
+    int m_socket = -1;
+    int m_puerto = 0;
+};
+
+// Before a print, the program waits on a print server that does not answer a few seconds at
+// most, with the wait cursor, and then says that the print service does not answer: for a
+// printer chosen, an instance of one, and with none chosen (the PDF's save dialog says it,
+// and the system's list of printers, which would wait for minutes, is not asked for).
+TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
+{
+    const ServidorCallado callado;
+    ASSERT_NE(callado.Puerto(), 0);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    // Before any client of the process has asked for a server.
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(callado.Puerto()));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(carpeta.path()));
+    qputenv("HOME", QFile::encodeName(carpeta.path()));
+    int argc = 1;
+    char nombre[] = "ServidorCupsCalladoTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    EstadoObra estado;
+    ImpresoraQt impresora;
+    pruebas::DialogosFicheroGuionizados dialogos;
+    pruebas::AlmacenConfiguracionEnMemoria almacen;
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
+    std::vector<bool> conCursor;
+    const auto cursorDeEspera = [&conCursor] {
+        const QCursor *cursor = QGuiApplication::overrideCursor();
+        conCursor.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    };
+    trabajo.CompruebaImpresora = [&, suya = trabajo.CompruebaImpresora](const QString &cola) {
+        cursorDeEspera();
+        return suya(cola);
+    };
+    trabajo.ServicioAccesible = [&, suyo = trabajo.ServicioAccesible] {
+        cursorDeEspera();
+        return suyo();
+    };
+    trabajo.HayImpresora = [] {
+        ADD_FAILURE() << "the system's list of printers was asked for";
+        return false;
+    };
+    // Generous: the wait is a few seconds; a hang is minutes.
+    constexpr qint64 Tope = 15000; // ms
+
+    for (const char *cola : {"Oficina", "Oficina/dosCaras"}) {
+        SCOPED_TRACE(cola);
+        estado.Printer = {cola, false, 1};
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(trabajo.Empieza());
+        EXPECT_LT(reloj.elapsed(), Tope);
+        const RechazoImpresora rechazo = trabajo.Rechazo();
+        EXPECT_EQ(rechazo.impresora, cola);
+        EXPECT_EQ(rechazo.causa, CausaRechazo::SinServicio);
+        EXPECT_FALSE(rechazo.motivo.empty());
+    }
+    {
+        SCOPED_TRACE("no printer chosen");
+        estado.Printer = {"", false, 1};
+        dialogos.responde(std::nullopt);
+        QElapsedTimer reloj;
+        reloj.start();
+        EXPECT_FALSE(trabajo.Empieza());
+        EXPECT_LT(reloj.elapsed(), Tope);
+        ASSERT_EQ(dialogos.mostrados().size(), 1U);
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, std::string(Texto(0, 1559)));
+    }
+    EXPECT_EQ(conCursor, std::vector<bool>(3, true));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(mensajes.mostrados().empty());
 }
 
 } // namespace

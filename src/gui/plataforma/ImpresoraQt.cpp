@@ -469,36 +469,40 @@ int ImpresoraQt::EntregaACups(int resultado)
         return resultado;
     }
     // The options Qt's engine gives the queue with a document of its own, so that the paper
-    // comes out as it would from it.
+    // comes out as it would from it. Printing on both sides is the printer's default as Qt
+    // knows it, which an instance's saved choice overrides.
     const QPrinter &printer = *m_printer;
     const QPageLayout disposicion = printer.pageLayout();
-    std::vector<std::pair<QByteArray, QByteArray>> opciones;
-    opciones.emplace_back("media", disposicion.pageSize().key().toLocal8Bit());
+    OpcionesCups documento;
+    documento.emplace_back("media", disposicion.pageSize().key().toLocal8Bit());
     if (m_copias > 1) {
-        opciones.emplace_back("copies", QByteArray::number(m_copias));
+        documento.emplace_back("copies", QByteArray::number(m_copias));
         if (printer.collateCopies()) {
-            opciones.emplace_back("Collate", "True");
+            documento.emplace_back("Collate", "True");
         }
     }
     const bool apaisada = disposicion.orientation() == QPageLayout::Landscape;
+    if (apaisada) {
+        documento.emplace_back("landscape", "");
+    }
+    OpcionesCups porDefecto;
     switch (printer.duplex()) {
     case QPrinter::DuplexNone:
-        opciones.emplace_back("sides", "one-sided");
+        porDefecto.emplace_back("sides", "one-sided");
         break;
     case QPrinter::DuplexAuto:
-        opciones.emplace_back("sides", apaisada ? "two-sided-short-edge" : "two-sided-long-edge");
+        porDefecto.emplace_back("sides",
+                                apaisada ? "two-sided-short-edge" : "two-sided-long-edge");
         break;
     case QPrinter::DuplexLongSide:
-        opciones.emplace_back("sides", "two-sided-long-edge");
+        porDefecto.emplace_back("sides", "two-sided-long-edge");
         break;
     case QPrinter::DuplexShortSide:
-        opciones.emplace_back("sides", "two-sided-short-edge");
+        porDefecto.emplace_back("sides", "two-sided-short-edge");
         break;
     }
-    if (apaisada) {
-        opciones.emplace_back("landscape", "");
-    }
-    const EnvioCups envio = m_cups.Envia(m_cola, m_documentoCups->fileName(), m_titulo, opciones);
+    const EnvioCups envio =
+        m_cups.Envia(m_cola, m_documentoCups->fileName(), m_titulo, documento, porDefecto);
     if (envio.trabajo == 0) {
         m_rechazo = envio.rechazo;
         return ErrorPropioImpresora;

@@ -5,6 +5,7 @@
 #include "core/model/TextoRecurso.h"
 #include "core/model/TextosComunes.h"
 #include "core/storage/CarpetaDialogos.h"
+#include "gui/comun/CursorOcupado.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
 
@@ -67,14 +68,24 @@ bool TrabajoImpresionQt::Empieza()
     const ImpresoraActual &actual = m_estado.Printer;
     if (!actual.ArchivoPdf && !actual.DeviceName.empty()) {
         // The engineer was told this printer's name: that one, or none.
-        m_rechazo = CompruebaImpresora(aQt(actual.DeviceName));
+        {
+            const CursorOcupado ocupado;
+            m_rechazo = CompruebaImpresora(aQt(actual.DeviceName));
+        }
         if (!m_rechazo.impresora.empty() || !m_rechazo.motivo.empty()) {
             return false;
         }
         m_impresora.PonImpresoraActual(actual);
         return true;
     }
-    const bool hayImpresora = HayImpresora();
+    // The print service first, within its bounded wait: the system's list of printers, asked
+    // next, waits for minutes on a print server that does not answer.
+    bool accesible = true;
+    {
+        const CursorOcupado ocupado;
+        accesible = ServicioAccesible();
+    }
+    const bool hayImpresora = accesible && HayImpresora();
     if (hayImpresora && m_impresora.PonImpresoraActual(actual)) {
         return true;
     }
@@ -84,8 +95,7 @@ bool TrabajoImpresionQt::Empieza()
         m_causaPdf =
             actual.ArchivoPdf ? CausaFicheroPdf::PdfElegido : CausaFicheroPdf::SinPredeterminada;
     } else {
-        m_causaPdf =
-            ServicioAccesible() ? CausaFicheroPdf::SinImpresora : CausaFicheroPdf::SinServicio;
+        m_causaPdf = accesible ? CausaFicheroPdf::SinImpresora : CausaFicheroPdf::SinServicio;
     }
     const QString ruta = PideFicheroPdf();
     if (ruta.isEmpty()) {

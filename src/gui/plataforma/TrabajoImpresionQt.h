@@ -39,14 +39,16 @@ public:
     // Asks for the PDF file (an empty path: cancelled); a save dialog, which asks again when the
     // engineer would not replace the file named, unless a test gives one.
     std::function<QString()> PideFicheroPdf;
-    // Whether a printer is installed; the system's answer unless a test gives one.
+    // Whether a printer is installed; the system's answer unless a test gives one. Asked only
+    // of a print service that answered: the system waits on one that does not for minutes.
     std::function<bool()> HayImpresora;
-    // With no printer listed: whether the print service answered (it has none), or could not
-    // be reached, which the PDF's save dialog then says instead; the print server's answer
-    // unless a test gives one.
+    // Whether the print service answers (it may have no printer), or cannot be reached, which
+    // the PDF's save dialog then says; asked before the system's list of printers, even with
+    // "Fichero PDF" chosen. The print server's answer within a few seconds, with the wait
+    // cursor, unless a test gives one.
     std::function<bool()> ServicioAccesible;
     // Whether the printer chosen is there: an empty refusal when it is; its print server's
-    // answer unless a test gives one.
+    // answer within a few seconds, with the wait cursor, unless a test gives one.
     std::function<RechazoImpresora(const QString &)> CompruebaImpresora;
 
 private:
