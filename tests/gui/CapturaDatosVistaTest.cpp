@@ -859,6 +859,74 @@ TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
     EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
 }
 
+// The run number, locked and grey once a run is chosen from its list, is a value shown: the
+// focus goes on to the run's description, the number shows no selection and no focus, and
+// neither a click nor the return to the run's page puts the focus back in it.
+TEST_F(CapturaDatosVistaTest, ElNumeroBloqueadoNoTomaElFocoNiMuestraSeleccion)
+{
+    pruebas::ObraPrueba o('.');
+    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+    o.captura.PonTextosCaptura();
+    const std::string ruta = "/obras/presa.dvk";
+    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                                   "/../../../../docs/examples/ejemplo.dvk"));
+    ASSERT_TRUE(o.abre(ruta));
+    CapturaDatos &c = o.captura;
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    auto *paginas = En<QTabBar>(vista, "TabPrincipal");
+    auto *tramos = En<QComboBox>(vista, "edTramo");
+    auto *descripcion = En<QLineEdit>(vista, "edDescriTramo");
+    ASSERT_TRUE(paginas && tramos && descripcion);
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.Foco(), &c.edTramo);
+    ASSERT_TRUE(tramos->hasFocus());
+
+    // The first run chosen from the opened list.
+    tramos->showPopup();
+    QAbstractItemView *lista = tramos->view();
+    ASSERT_TRUE(
+        QTest::qWaitFor([lista] { return lista->isVisible(); }, dravek::pruebas::SinPlazo));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(0, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                dravek::pruebas::SinPlazo));
+    // The window system gives the window its activation back once the list is closed.
+    vista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    const auto bloqueado = [&](const char *cuando) {
+        SCOPED_TRACE(cuando);
+        EXPECT_EQ(o.estado.tramo.TramoActual, std::stoi(c.edTramo.List(0)));
+        EXPECT_TRUE(c.edTramo.Locked);
+        EXPECT_TRUE(tramos->lineEdit()->isReadOnly());
+        EXPECT_EQ(tramos->lineEdit()->text(), aQt(c.edTramo.List(0)));
+        EXPECT_FALSE(tramos->lineEdit()->hasSelectedText());
+        EXPECT_FALSE(tramos->hasFocus());
+        EXPECT_EQ(tramos->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(c.Foco(), &c.edDescriTramo);
+        EXPECT_TRUE(descripcion->hasFocus());
+    };
+    bloqueado("elegido en la lista");
+    QApplication::processEvents();
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_numero_bloqueado.png")));
+
+    // A click on it does nothing.
+    QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    bloqueado("clic en el numero");
+
+    // The laying page and back: the focus comes to the description, not to the number.
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(2).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 2);
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 1);
+    QApplication::processEvents();
+    bloqueado("vuelta a la pagina del tramo");
+    EXPECT_TRUE(o.mensajes.mostrados().empty());
+}
+
 // A new project as the window opens it, a new run and its inner diameter chosen: the outside
 // diameter the trench width uses is shown in its closed box, and the notes under the total load
 // are read in black on their grey.
