@@ -927,6 +927,58 @@ TEST_F(CapturaDatosVistaTest, ElNumeroBloqueadoNoTomaElFocoNiMuestraSeleccion)
     EXPECT_TRUE(o.mensajes.mostrados().empty());
 }
 
+// A new run that keeps the data on the window (Nuevo Tramo answered No) sends the focus to the
+// description copied from the run before, selected whole, so that what is typed replaces it:
+// wherever the caret was left in it, and whether the focus came from the description or not.
+TEST_F(CapturaDatosVistaTest, NuevoTramoConLosDatosSeleccionaLaDescripcion)
+{
+    for (const bool desdeDescripcion : {false, true}) {
+        SCOPED_TRACE(desdeDescripcion);
+        pruebas::ObraPrueba o('.');
+        o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+        o.captura.PonTextosCaptura();
+        const std::string ruta = "/obras/presa.dvk";
+        o.ficheros.Pon(
+            ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) + "/obra_punto.dvk"));
+        ASSERT_TRUE(o.abre(ruta));
+        ponPestana(o.captura.TabPrincipal, 1);
+        o.captura.cumplePeticionFoco();
+        ponTexto(o.captura.edTramo, o.captura.edTramo.List(0));
+        ASSERT_TRUE(o.captura.cambiaFoco(o.captura.edPrsM1Tram));
+        ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "MODIFICACIONES");
+        const QString descripcion = aQt(o.captura.edDescriTramo.Text());
+        ASSERT_FALSE(descripcion.isEmpty());
+
+        CapturaDatosVista vista(o.captura);
+        vista.Muestra();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+        auto *linea = En<QLineEdit>(vista, "edDescriTramo");
+        // The engineer has read the description to its end.
+        QTest::mouseClick(linea, Qt::LeftButton);
+        ASSERT_EQ(o.captura.Foco(), &o.captura.edDescriTramo);
+        QTest::keyClick(linea, Qt::Key_End);
+        ASSERT_FALSE(linea->hasSelectedText());
+        if (!desdeDescripcion) {
+            QTest::mouseClick(En<QLineEdit>(vista, "edPrsM1Tram"), Qt::LeftButton);
+            ASSERT_EQ(o.captura.Foco(), &o.captura.edPrsM1Tram);
+        }
+
+        o.mensajes.responde(RespuestaMensaje::No);
+        QTest::mouseClick(En<QPushButton>(vista, "btNuevoTramo"), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(o.mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(o.mensajes.mostrados()[0].texto, Texto(0, 389));
+        ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
+        EXPECT_EQ(o.captura.Foco(), &o.captura.edDescriTramo);
+        EXPECT_TRUE(linea->hasFocus());
+        EXPECT_EQ(linea->text(), descripcion);
+        EXPECT_EQ(linea->selectedText(), descripcion);
+        QTest::keyClicks(linea, QStringLiteral("Ramal norte"));
+        EXPECT_EQ(linea->text(), QStringLiteral("Ramal norte"));
+        EXPECT_EQ(o.captura.edDescriTramo.Text(), "Ramal norte");
+    }
+}
+
 // A new project as the window opens it, a new run and its inner diameter chosen: the outside
 // diameter the trench width uses is shown in its closed box, and the notes under the total load
 // are read in black on their grey.

@@ -772,15 +772,16 @@ void CapturaDatosVista::Refresca()
     m_botonesTramo->setVisible(m_logica.TabPrincipal.Tab() != 0);
     EnfocaControl();
 
-    // Entering a box, or a check that rewrites the box it keeps, selects its text from the
-    // caret to the end (Shift+End), so that what is typed next replaces it. A locked box takes
-    // no typing and shows no selection.
+    // Entering a box selects its whole text, wherever its caret was left (a command that
+    // sends the focus there, a new run with the description it keeps); a check that rewrites
+    // the box it keeps selects from the caret to the end (Shift+End). What is typed next
+    // replaces it. A locked box takes no typing and shows no selection.
     Control *foco = m_logica.Foco();
     const bool entra = foco != m_focoSeleccionado;
     m_focoSeleccionado = foco;
     if (foco != nullptr && (entra || focoReescrito) && !Bloqueado(*foco)) {
         if (QLineEdit *linea = LineaDe(Widget(foco->Name()))) {
-            const int desde = linea->cursorPosition();
+            const int desde = entra ? 0 : linea->cursorPosition();
             linea->setSelection(desde, static_cast<int>(linea->text().size()) - desde);
         }
     }
