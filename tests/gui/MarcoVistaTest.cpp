@@ -484,6 +484,73 @@ TEST_F(MarcoVistaTest, CerrarLaSubventanaPreguntaALaLogica)
     EXPECT_TRUE(Activa("mnCerrarObra"));
 }
 
+// "Cerrar la Obra" chosen from the Obras menu as the engineer does (the menu opened on the bar,
+// the item clicked), with the focus in a box of the project: Ctrl+A, typed at the frame, opens
+// a project at once, whether the close asked to save the changes and whatever the answer.
+TEST_F(MarcoVistaTest, CtrlATrasCerrarLaObraDesdeElMenu)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal, dravek::pruebas::SinPlazo));
+    struct Caso {
+        const char *nombre;
+        std::optional<RespuestaMensaje> respuesta; // to the offer to save; none when unchanged
+    };
+    const Caso casos[] = {{"sin cambios", std::nullopt},
+                          {"cambios sin salvar", RespuestaMensaje::No},
+                          {"cambios salvados", RespuestaMensaje::Si}};
+    QMenu *obras = principal.findChild<QMenu *>(QStringLiteral("MnArchivo"));
+    ASSERT_NE(obras, nullptr);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes.olvida();
+        dialogos.responde(ruta);
+        principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+        ASSERT_NE(obra.Captura(), nullptr);
+        auto *titulo = mostrada->findChild<QLineEdit *>(QStringLiteral("edObra"));
+        ASSERT_NE(titulo, nullptr);
+        QTest::mouseClick(titulo, Qt::LeftButton);
+        ASSERT_TRUE(titulo->hasFocus());
+        if (c.respuesta) {
+            QTest::keyClicks(titulo, QStringLiteral(" bis"));
+            mensajes.responde(*c.respuesta);
+        }
+        // The question is a real modal box, with its own event loop and the focus it takes.
+        mensajes.alMostrar = [this](const pruebas::MensajeMostrado &) {
+            QMessageBox caja(QMessageBox::Question, QStringLiteral("DRAVEK"), QStringLiteral("?"),
+                             QMessageBox::Yes | QMessageBox::No, &principal);
+            QTimer::singleShot(0, &caja, [&caja] { caja.done(QMessageBox::Yes); });
+            caja.exec();
+        };
+
+        QMenuBar *barra = principal.menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {},
+                          barra->actionGeometry(obras->menuAction()).center());
+        ASSERT_TRUE(
+            QTest::qWaitFor([obras] { return obras->isVisible(); }, dravek::pruebas::SinPlazo));
+        QAction *cerrar = principal.Accion(QStringLiteral("mnCerrarObra"));
+        QTest::mouseClick(obras, Qt::LeftButton, {}, obras->actionGeometry(cerrar).center());
+        ASSERT_TRUE(
+            QTest::qWaitFor([obras] { return !obras->isVisible(); }, dravek::pruebas::SinPlazo));
+        QApplication::processEvents();
+        ASSERT_EQ(obra.Captura(), nullptr);
+        EXPECT_EQ(mensajes.mostrados().size(), c.respuesta ? 1u : 0u);
+        ASSERT_TRUE(Activa("MnAbriFichero"));
+        // The frame holds the keyboard again.
+        EXPECT_EQ(QApplication::activeWindow(), &principal);
+
+        // The key goes where the keyboard's would: to the frame's window, through Qt's
+        // shortcuts.
+        const std::size_t dialogosAntes = dialogos.mostrados().size();
+        dialogos.responde(ruta);
+        QTest::keyClick(principal.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos.mostrados().size(), dialogosAntes + 1);
+        ASSERT_NE(obra.Captura(), nullptr);
+        principal.Accion(QStringLiteral("mnCerrarObra"))->trigger();
+        ASSERT_EQ(obra.Captura(), nullptr);
+    }
+    mensajes.alMostrar = nullptr;
+}
+
 // What Qt writes itself: the buttons of a message box and the first item of a text box's menu.
 struct TextosQt {
     QString si;
