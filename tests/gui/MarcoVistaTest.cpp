@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -549,6 +550,41 @@ TEST_F(MarcoVistaTest, CtrlATrasCerrarLaObraDesdeElMenu)
         ASSERT_EQ(obra.Captura(), nullptr);
     }
     mensajes.alMostrar = nullptr;
+}
+
+// The frame with the project's run 1 on the data-entry window, on the laying page and on the
+// typology page, as the engineer sees them: the laying page's run number shows 1, closed like
+// the derived outside diameter; the run's number on the typology page, locked by the run,
+// shows no selection and has not the focus, which is in the description.
+TEST_F(MarcoVistaTest, ElTramoEnLasPaginasDeColocacionYTipologia)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    ASSERT_TRUE(AbreElTramo1());
+    CapturaDatos &c = *obra.Captura();
+    auto *paginas = mostrada->findChild<QTabBar *>(QStringLiteral("TabPrincipal"));
+    ASSERT_NE(paginas, nullptr);
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(2).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 2);
+    QApplication::processEvents();
+    auto *numero = qobject_cast<QComboBox *>(mostrada->Widget("edTramo2"));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_TRUE(numero->isVisible());
+    EXPECT_FALSE(numero->isEnabled());
+    EXPECT_EQ(numero->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(
+        pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_colocacion.png")));
+
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 1);
+    QApplication::processEvents();
+    auto *tramos = qobject_cast<QComboBox *>(mostrada->Widget("edTramo"));
+    ASSERT_NE(tramos, nullptr);
+    EXPECT_EQ(tramos->currentText(), QStringLiteral("1"));
+    EXPECT_FALSE(tramos->lineEdit()->hasSelectedText());
+    EXPECT_FALSE(tramos->hasFocus());
+    EXPECT_EQ(c.Foco(), &c.edDescriTramo);
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_tipologia.png")));
+    EXPECT_TRUE(mensajes.mostrados().empty());
 }
 
 // What Qt writes itself: the buttons of a message box and the first item of a text box's menu.
