@@ -882,6 +882,10 @@ TEST_F(CapturaDatosVistaTest, ElNumeroBloqueadoNoTomaElFocoNiMuestraSeleccion)
     QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
     ASSERT_EQ(c.Foco(), &c.edTramo);
     ASSERT_TRUE(tramos->hasFocus());
+    // Free, it takes the focus as any editable list does.
+    QComboBox libre;
+    libre.setEditable(true);
+    EXPECT_EQ(tramos->focusPolicy(), libre.focusPolicy());
 
     // The first run chosen from the opened list.
     tramos->showPopup();

@@ -535,8 +535,10 @@ TEST_F(MarcoVistaTest, CtrlATrasCerrarLaObraDesdeElMenu)
         ASSERT_EQ(obra.Captura(), nullptr);
         EXPECT_EQ(mensajes.mostrados().size(), c.respuesta ? 1u : 0u);
         ASSERT_TRUE(Activa("MnAbriFichero"));
-        // The frame holds the keyboard again.
+        // The frame holds the keyboard again, and no box of the window closed keeps its focus.
         EXPECT_EQ(QApplication::activeWindow(), &principal);
+        const QWidget *foco = principal.focusWidget();
+        EXPECT_TRUE(foco == nullptr || foco->isVisible()) << deQt(foco->objectName());
 
         // The key goes where the keyboard's would: to the frame's window, through Qt's
         // shortcuts.
