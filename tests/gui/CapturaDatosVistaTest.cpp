@@ -11,6 +11,7 @@
 #include "apoyo/VentanasNulas.h"
 #include "core/entry/CapturaTramo.h"
 #include "core/entry/ObraCapturaDatos.h"
+#include "core/model/TextoPlano.h"
 #include "core/model/TextoRecurso.h"
 #include "core/shell/FormaPrincipal.h"
 #include "core/storage/FicheroRegistros.h"
@@ -724,6 +725,262 @@ TEST_F(CapturaDatosVistaTest, UnTramoConLasDelProyectoLasMuestraAlReabrir)
     ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
     comprueba("nuevo tramo con los datos", "reabierto_nuevo");
     EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
+}
+
+// The laying page's run number only shows the run on the window: after a run is loaded, a new
+// run started, Releer, a save, a switch of units or of language, it shows that run's number,
+// closed and grey; a click does not enter it, and keys sent to it change nothing, so a save
+// made from that page goes to the run shown.
+TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
+{
+    pruebas::ObraPrueba o('.');
+    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+    o.captura.PonTextosCaptura();
+    const std::string ruta = "/obras/presa.dvk";
+    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                                   "/../../../../docs/examples/ejemplo.dvk"));
+    ASSERT_TRUE(o.abre(ruta));
+    CapturaDatos &c = o.captura;
+    ASSERT_GE(c.edTramo.ListCount(), 2);
+    const std::string primero = c.edTramo.List(0);
+    const std::string segundo = c.edTramo.List(1);
+    ASSERT_NE(primero, "9");
+    ASSERT_NE(segundo, "9");
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    auto *numero = En<QComboBox>(vista, "edTramo2");
+    auto *tramos = En<QComboBox>(vista, "edTramo");
+    ASSERT_TRUE(numero && tramos);
+
+    // A run chosen as the engineer does: its number typed into the run's page, then Tab.
+    const auto elige = [&](const std::string &tramo) {
+        ponPestana(c.TabPrincipal, 1);
+        c.cumplePeticionFoco();
+        vista.Refresca();
+        ASSERT_FALSE(c.edTramo.Locked);
+        QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+        ASSERT_EQ(c.Foco(), &c.edTramo);
+        tramos->lineEdit()->selectAll();
+        QTest::keyClicks(tramos->lineEdit(), aQt(tramo));
+        QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(o.estado.tramo.TramoActual, std::stoi(tramo));
+    };
+    // On the laying page: the run's number, closed; a click and keys change nothing.
+    const auto comprueba = [&](const char *cuando, const std::string &esperado) {
+        SCOPED_TRACE(cuando);
+        if (!Recorta(c.edTramo.Text()).empty()) {
+            ponPestana(c.TabPrincipal, 2);
+            c.cumplePeticionFoco();
+        }
+        vista.Refresca();
+        QApplication::processEvents();
+        EXPECT_EQ(c.edTramo2.Text(), esperado);
+        EXPECT_EQ(numero->lineEdit()->text(), aQt(esperado));
+        EXPECT_EQ(c.edTramo.Text(), esperado);
+        EXPECT_TRUE(c.edTramo2.Locked);
+        EXPECT_FALSE(numero->isEnabled());
+        EXPECT_EQ(numero->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        const Control *antes = c.Foco();
+        const std::int16_t tramo = o.estado.tramo.TramoActual;
+        if (numero->isVisible()) {
+            QTest::mouseClick(numero->lineEdit(), Qt::LeftButton);
+        }
+        // Keys sent to it as if it held the keyboard, which it never does.
+        QTest::keyClicks(numero, QStringLiteral("9"));
+        QTest::keyClicks(numero->lineEdit(), QStringLiteral("9"));
+        QTest::keyClick(numero, Qt::Key_Down);
+        EXPECT_FALSE(c.cambiaFoco(c.edTramo2));
+        QApplication::processEvents();
+        EXPECT_FALSE(numero->hasFocus());
+        EXPECT_FALSE(numero->lineEdit()->hasFocus());
+        EXPECT_EQ(c.Foco(), antes);
+        EXPECT_EQ(c.edTramo2.Text(), esperado);
+        EXPECT_EQ(numero->lineEdit()->text(), aQt(esperado));
+        EXPECT_EQ(o.estado.tramo.TramoActual, tramo);
+    };
+
+    comprueba("obra abierta", "");
+    elige(segundo);
+    comprueba("segundo tramo cargado", segundo);
+
+    // The save from the laying page goes to the run shown.
+    ASSERT_EQ(c.TabPrincipal.Tab(), 2);
+    const std::string descripcion = c.edDescriTramo.Text();
+    o.mensajes.responde(RespuestaMensaje::Si);
+    QTest::mouseClick(En<QPushButton>(vista, "btGrabar"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(o.mensajes.mostrados().size(), 1u);
+    EXPECT_EQ(o.mensajes.mostrados()[0].texto, Texto(0, 387));
+    EXPECT_FALSE(o.estado.ejecucion.DatosModificados);
+    EXPECT_EQ(c.edTramo.ListCount(), 2);
+    comprueba("tramo salvado", segundo);
+    o.mensajes.olvida();
+
+    // Releer: the run stays, and so does its number.
+    QTest::mouseClick(En<QPushButton>(vista, "btCancelar"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(c.edDescriTramo.Text(), descripcion);
+    comprueba("releido", segundo);
+
+    // A new run keeping the data: the next number.
+    o.mensajes.responde(RespuestaMensaje::No);
+    QTest::mouseClick(En<QPushButton>(vista, "btNuevoTramo"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
+    const std::string nuevo = std::to_string(std::max(std::stoi(primero), std::stoi(segundo)) + 1);
+    comprueba("tramo nuevo", nuevo);
+
+    // The language switched and back with the run on the window.
+    ponIndice(c.edIdioma, 1);
+    ASSERT_EQ(o.estado.ejecucion.Idioma, 2);
+    comprueba("en ingles", nuevo);
+    ponIndice(c.edIdioma, 0);
+    ASSERT_EQ(o.estado.ejecucion.Idioma, 1);
+
+    // The new run dropped, the units switched with no run, then the first run loaded.
+    o.mensajes.olvida();
+    o.mensajes.responde(RespuestaMensaje::Si);
+    QTest::mouseClick(En<QPushButton>(vista, "btCancelar"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(Recorta(o.estado.ejecucion.ModoCaptura).empty());
+    comprueba("alta cancelada", "");
+    auto *paginas = En<QTabBar>(vista, "TabPrincipal");
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(0).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 0);
+    const bool enSI = c.rdSistemaUnidades.Value(0);
+    auto *otro = En<QRadioButton>(vista, enSI ? "rdSistemaUnidades(1)" : "rdSistemaUnidades(0)");
+    QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(6, otro->height() / 2));
+    ASSERT_NE(c.rdSistemaUnidades.Value(0), enSI);
+    comprueba("unidades cambiadas", "");
+    elige(primero);
+    comprueba("primer tramo cargado", primero);
+    EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
+}
+
+// The run number, locked and grey once a run is chosen from its list, is a value shown: the
+// focus goes on to the run's description, the number shows no selection and no focus, and
+// neither a click nor the return to the run's page puts the focus back in it.
+TEST_F(CapturaDatosVistaTest, ElNumeroBloqueadoNoTomaElFocoNiMuestraSeleccion)
+{
+    pruebas::ObraPrueba o('.');
+    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+    o.captura.PonTextosCaptura();
+    const std::string ruta = "/obras/presa.dvk";
+    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                                   "/../../../../docs/examples/ejemplo.dvk"));
+    ASSERT_TRUE(o.abre(ruta));
+    CapturaDatos &c = o.captura;
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    auto *paginas = En<QTabBar>(vista, "TabPrincipal");
+    auto *tramos = En<QComboBox>(vista, "edTramo");
+    auto *descripcion = En<QLineEdit>(vista, "edDescriTramo");
+    ASSERT_TRUE(paginas && tramos && descripcion);
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.Foco(), &c.edTramo);
+    ASSERT_TRUE(tramos->hasFocus());
+    // Free, it takes the focus as any editable list does.
+    QComboBox libre;
+    libre.setEditable(true);
+    EXPECT_EQ(tramos->focusPolicy(), libre.focusPolicy());
+
+    // The first run chosen from the opened list.
+    tramos->showPopup();
+    QAbstractItemView *lista = tramos->view();
+    ASSERT_TRUE(
+        QTest::qWaitFor([lista] { return lista->isVisible(); }, dravek::pruebas::SinPlazo));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(0, 0)).center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; },
+                                dravek::pruebas::SinPlazo));
+    // The window system gives the window its activation back once the list is closed.
+    vista.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    const auto bloqueado = [&](const char *cuando) {
+        SCOPED_TRACE(cuando);
+        EXPECT_EQ(o.estado.tramo.TramoActual, std::stoi(c.edTramo.List(0)));
+        EXPECT_TRUE(c.edTramo.Locked);
+        EXPECT_TRUE(tramos->lineEdit()->isReadOnly());
+        EXPECT_EQ(tramos->lineEdit()->text(), aQt(c.edTramo.List(0)));
+        EXPECT_FALSE(tramos->lineEdit()->hasSelectedText());
+        EXPECT_FALSE(tramos->hasFocus());
+        EXPECT_EQ(tramos->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(c.Foco(), &c.edDescriTramo);
+        EXPECT_TRUE(descripcion->hasFocus());
+    };
+    bloqueado("elegido en la lista");
+    QApplication::processEvents();
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_numero_bloqueado.png")));
+
+    // A click on it does nothing.
+    QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    bloqueado("clic en el numero");
+
+    // The laying page and back: the focus comes to the description, not to the number.
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(2).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 2);
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 1);
+    QApplication::processEvents();
+    bloqueado("vuelta a la pagina del tramo");
+    EXPECT_TRUE(o.mensajes.mostrados().empty());
+}
+
+// A new run that keeps the data on the window (Nuevo Tramo answered No) sends the focus to the
+// description copied from the run before, selected whole, so that what is typed replaces it:
+// wherever the caret was left in it, and whether the focus came from the description or not.
+TEST_F(CapturaDatosVistaTest, NuevoTramoConLosDatosSeleccionaLaDescripcion)
+{
+    for (const bool desdeDescripcion : {false, true}) {
+        SCOPED_TRACE(desdeDescripcion);
+        pruebas::ObraPrueba o('.');
+        o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+        o.captura.PonTextosCaptura();
+        const std::string ruta = "/obras/presa.dvk";
+        o.ficheros.Pon(
+            ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) + "/obra_punto.dvk"));
+        ASSERT_TRUE(o.abre(ruta));
+        ponPestana(o.captura.TabPrincipal, 1);
+        o.captura.cumplePeticionFoco();
+        ponTexto(o.captura.edTramo, o.captura.edTramo.List(0));
+        ASSERT_TRUE(o.captura.cambiaFoco(o.captura.edPrsM1Tram));
+        ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "MODIFICACIONES");
+        const QString descripcion = aQt(o.captura.edDescriTramo.Text());
+        ASSERT_FALSE(descripcion.isEmpty());
+
+        CapturaDatosVista vista(o.captura);
+        vista.Muestra();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+        auto *linea = En<QLineEdit>(vista, "edDescriTramo");
+        // The engineer has read the description to its end.
+        QTest::mouseClick(linea, Qt::LeftButton);
+        ASSERT_EQ(o.captura.Foco(), &o.captura.edDescriTramo);
+        QTest::keyClick(linea, Qt::Key_End);
+        ASSERT_FALSE(linea->hasSelectedText());
+        if (!desdeDescripcion) {
+            QTest::mouseClick(En<QLineEdit>(vista, "edPrsM1Tram"), Qt::LeftButton);
+            ASSERT_EQ(o.captura.Foco(), &o.captura.edPrsM1Tram);
+        }
+
+        o.mensajes.responde(RespuestaMensaje::No);
+        QTest::mouseClick(En<QPushButton>(vista, "btNuevoTramo"), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(o.mensajes.mostrados().size(), 1u);
+        EXPECT_EQ(o.mensajes.mostrados()[0].texto, Texto(0, 389));
+        ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
+        EXPECT_EQ(o.captura.Foco(), &o.captura.edDescriTramo);
+        EXPECT_TRUE(linea->hasFocus());
+        EXPECT_EQ(linea->text(), descripcion);
+        EXPECT_EQ(linea->selectedText(), descripcion);
+        QTest::keyClicks(linea, QStringLiteral("Ramal norte"));
+        EXPECT_EQ(linea->text(), QStringLiteral("Ramal norte"));
+        EXPECT_EQ(o.captura.edDescriTramo.Text(), "Ramal norte");
+    }
 }
 
 // A new project as the window opens it, a new run and its inner diameter chosen: the outside

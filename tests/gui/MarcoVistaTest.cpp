@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIcon>
@@ -482,6 +483,110 @@ TEST_F(MarcoVistaTest, CerrarLaSubventanaPreguntaALaLogica)
     EXPECT_NE(obra.Captura(), nullptr);
     EXPECT_TRUE(Subventana()->isVisible());
     EXPECT_TRUE(Activa("mnCerrarObra"));
+}
+
+// "Cerrar la Obra" chosen from the Obras menu as the engineer does (the menu opened on the bar,
+// the item clicked), with the focus in a box of the project: Ctrl+A, typed at the frame, opens
+// a project at once, whether the close asked to save the changes and whatever the answer.
+TEST_F(MarcoVistaTest, CtrlATrasCerrarLaObraDesdeElMenu)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal, dravek::pruebas::SinPlazo));
+    struct Caso {
+        const char *nombre;
+        std::optional<RespuestaMensaje> respuesta; // to the offer to save; none when unchanged
+    };
+    const Caso casos[] = {{"sin cambios", std::nullopt},
+                          {"cambios sin salvar", RespuestaMensaje::No},
+                          {"cambios salvados", RespuestaMensaje::Si}};
+    QMenu *obras = principal.findChild<QMenu *>(QStringLiteral("MnArchivo"));
+    ASSERT_NE(obras, nullptr);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes.olvida();
+        dialogos.responde(ruta);
+        principal.Accion(QStringLiteral("MnAbriFichero"))->trigger();
+        ASSERT_NE(obra.Captura(), nullptr);
+        auto *titulo = mostrada->findChild<QLineEdit *>(QStringLiteral("edObra"));
+        ASSERT_NE(titulo, nullptr);
+        QTest::mouseClick(titulo, Qt::LeftButton);
+        ASSERT_TRUE(titulo->hasFocus());
+        if (c.respuesta) {
+            QTest::keyClicks(titulo, QStringLiteral(" bis"));
+            mensajes.responde(*c.respuesta);
+        }
+        // The question is a real modal box, with its own event loop and the focus it takes.
+        mensajes.alMostrar = [this](const pruebas::MensajeMostrado &) {
+            QMessageBox caja(QMessageBox::Question, QStringLiteral("DRAVEK"), QStringLiteral("?"),
+                             QMessageBox::Yes | QMessageBox::No, &principal);
+            QTimer::singleShot(0, &caja, [&caja] { caja.done(QMessageBox::Yes); });
+            caja.exec();
+        };
+
+        QMenuBar *barra = principal.menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {},
+                          barra->actionGeometry(obras->menuAction()).center());
+        ASSERT_TRUE(
+            QTest::qWaitFor([obras] { return obras->isVisible(); }, dravek::pruebas::SinPlazo));
+        QAction *cerrar = principal.Accion(QStringLiteral("mnCerrarObra"));
+        QTest::mouseClick(obras, Qt::LeftButton, {}, obras->actionGeometry(cerrar).center());
+        ASSERT_TRUE(
+            QTest::qWaitFor([obras] { return !obras->isVisible(); }, dravek::pruebas::SinPlazo));
+        QApplication::processEvents();
+        ASSERT_EQ(obra.Captura(), nullptr);
+        EXPECT_EQ(mensajes.mostrados().size(), c.respuesta ? 1u : 0u);
+        ASSERT_TRUE(Activa("MnAbriFichero"));
+        // The frame holds the keyboard again, and no box of the window closed keeps its focus.
+        EXPECT_EQ(QApplication::activeWindow(), &principal);
+        const QWidget *foco = principal.focusWidget();
+        EXPECT_TRUE(foco == nullptr || foco->isVisible()) << deQt(foco->objectName());
+
+        // The key goes where the keyboard's would: to the frame's window, through Qt's
+        // shortcuts.
+        const std::size_t dialogosAntes = dialogos.mostrados().size();
+        dialogos.responde(ruta);
+        QTest::keyClick(principal.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(dialogos.mostrados().size(), dialogosAntes + 1);
+        ASSERT_NE(obra.Captura(), nullptr);
+        principal.Accion(QStringLiteral("mnCerrarObra"))->trigger();
+        ASSERT_EQ(obra.Captura(), nullptr);
+    }
+    mensajes.alMostrar = nullptr;
+}
+
+// The frame with the project's run 1 on the data-entry window, on the laying page and on the
+// typology page, as the engineer sees them: the laying page's run number shows 1, closed like
+// the derived outside diameter; the run's number on the typology page, locked by the run,
+// shows no selection and has not the focus, which is in the description.
+TEST_F(MarcoVistaTest, ElTramoEnLasPaginasDeColocacionYTipologia)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal, dravek::pruebas::SinPlazo));
+    ASSERT_TRUE(AbreElTramo1());
+    CapturaDatos &c = *obra.Captura();
+    auto *paginas = mostrada->findChild<QTabBar *>(QStringLiteral("TabPrincipal"));
+    ASSERT_NE(paginas, nullptr);
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(2).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 2);
+    QApplication::processEvents();
+    auto *numero = qobject_cast<QComboBox *>(mostrada->Widget("edTramo2"));
+    ASSERT_NE(numero, nullptr);
+    EXPECT_TRUE(numero->isVisible());
+    EXPECT_FALSE(numero->isEnabled());
+    EXPECT_EQ(numero->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(
+        pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_colocacion.png")));
+
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 1);
+    QApplication::processEvents();
+    auto *tramos = qobject_cast<QComboBox *>(mostrada->Widget("edTramo"));
+    ASSERT_NE(tramos, nullptr);
+    EXPECT_EQ(tramos->currentText(), QStringLiteral("1"));
+    EXPECT_FALSE(tramos->lineEdit()->hasSelectedText());
+    EXPECT_FALSE(tramos->hasFocus());
+    EXPECT_EQ(c.Foco(), &c.edDescriTramo);
+    EXPECT_TRUE(pruebas::GuardaArtefacto(principal.grab(), QStringLiteral("marco_tipologia.png")));
+    EXPECT_TRUE(mensajes.mostrados().empty());
 }
 
 // What Qt writes itself: the buttons of a message box and the first item of a text box's menu.

@@ -85,7 +85,13 @@ void CapturaDatos::TabPrincipal_Click(int PreviousTab)
     // run is still new or being modified, and unsaved until it is recorded.
     Caption = TituloCaptura(*this);
     if (TabPrincipal.Tab() == 1) {
-        SetFocus(edTramo);
+        // The run number while a run holds it is only shown: the focus goes to the first box
+        // that takes typing.
+        if (edTramo.Locked) {
+            SetFocus(edDescriTramo);
+        } else {
+            SetFocus(edTramo);
+        }
     } else if (TabPrincipal.Tab() == 2) {
         SetFocus(rdTipoColocacion);
     }

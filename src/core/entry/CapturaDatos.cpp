@@ -41,6 +41,12 @@ CapturaDatos::CapturaDatos(EstadoObra &estado, ServiciosCaptura servicios)
     // was typed into it: they replace or keep nothing of it.
     btCancelar.CausesValidation = false;
     btCerrarObra.CausesValidation = false;
+    // The laying page's run number only repeats the run on the window, which is chosen on the
+    // run's page: a number typed here would stand over another run's data and its save. Shown
+    // as the derived boxes are, closed and grey, it takes neither the focus nor a key.
+    edTramo2.Locked = true;
+    edTramo2.Enabled = false;
+    edTramo2.BackColor = ColorFondo::Cerrado;
     // The titles and the ranges belong to the header.
     for (ControlTexto *caja :
          std::initializer_list<ControlTexto *>{&edObra, &edCliente, &edPrs1, &edPrs2, &edPrs3,

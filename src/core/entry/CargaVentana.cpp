@@ -242,6 +242,11 @@ void CapturaDatos::edTramo_Click()
     if (!edTramo.Locked) {
         bool Cancel = false;
         edTramo_Validate(Cancel);
+        // The run chosen locks the list, which takes no typing now: the focus goes on to the
+        // run's description, as the desktop moves it off a control that can no longer be used.
+        if (!Cancel && edTramo.Locked && Foco() == &edTramo) {
+            SetFocus(edDescriTramo);
+        }
     }
 }
 

@@ -119,6 +119,12 @@ bool PonLista(QComboBox *combo, const Lista &lista)
     return reescrito;
 }
 
+bool Bloqueado(const Control &control)
+{
+    const auto *texto = dynamic_cast<const ControlTexto *>(&control);
+    return texto != nullptr && texto->Locked;
+}
+
 // A list locked by the logic (the run number while a run is on the window) shows its lock:
 // its entries do not open, since none could be chosen.
 class ListaDesplegable : public QComboBox {
@@ -710,15 +716,20 @@ void CapturaDatosVista::Refresca()
         const auto ayuda = m_logica.TextosAyuda.find(nombre);
         widget->setToolTip(ayuda == m_logica.TextosAyuda.end() ? QString() : aQt(ayuda->second));
         // A box the focus left while another window was up keeps its selection, which Qt
-        // draws as if the box were being typed in: only the box the logic holds shows one.
+        // draws as if the box were being typed in: only the box the logic holds shows one, and
+        // only when it can be typed in.
         if (QLineEdit *seleccion = LineaDe(widget);
-            seleccion != nullptr && control != m_logica.Foco() && seleccion->hasSelectedText()) {
+            seleccion != nullptr && (control != m_logica.Foco() || Bloqueado(*control)) &&
+            seleccion->hasSelectedText()) {
             seleccion->deselect();
         }
         if (auto *lista = dynamic_cast<Lista *>(control)) {
             focoReescrito |=
                 PonLista(static_cast<QComboBox *>(widget), *lista) && control == m_logica.Foco();
             PonFondo(widget, lista->BackColor);
+            // A locked list (the run number while a run is on the window) is a value shown,
+            // not a field: like a disabled one, neither a click nor Tab stops at it.
+            widget->setFocusPolicy(lista->Locked ? Qt::NoFocus : Qt::WheelFocus);
         } else if (auto *caja = dynamic_cast<CajaTexto *>(control)) {
             if (auto *nota = qobject_cast<QPlainTextEdit *>(widget)) {
                 if (nota->toPlainText() != aQt(caja->Text())) {
@@ -761,14 +772,16 @@ void CapturaDatosVista::Refresca()
     m_botonesTramo->setVisible(m_logica.TabPrincipal.Tab() != 0);
     EnfocaControl();
 
-    // Entering a box, or a check that rewrites the box it keeps, selects its text from the
-    // caret to the end (Shift+End), so that what is typed next replaces it.
+    // Entering a box selects its whole text, wherever its caret was left (a command that
+    // sends the focus there, a new run with the description it keeps); a check that rewrites
+    // the box it keeps selects from the caret to the end (Shift+End). What is typed next
+    // replaces it. A locked box takes no typing and shows no selection.
     Control *foco = m_logica.Foco();
     const bool entra = foco != m_focoSeleccionado;
     m_focoSeleccionado = foco;
-    if (foco != nullptr && (entra || focoReescrito)) {
+    if (foco != nullptr && (entra || focoReescrito) && !Bloqueado(*foco)) {
         if (QLineEdit *linea = LineaDe(Widget(foco->Name()))) {
-            const int desde = linea->cursorPosition();
+            const int desde = entra ? 0 : linea->cursorPosition();
             linea->setSelection(desde, static_cast<int>(linea->text().size()) - desde);
         }
     }

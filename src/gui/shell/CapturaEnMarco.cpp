@@ -131,8 +131,9 @@ void CapturaEnMarco::Cierra()
     if (m_subventana) {
         m_subventana->Cerrar();
     }
-    // The menus of no project open, at once.
+    // The menus of no project open, at once, and their shortcuts within reach.
     m_marco.Refresca();
+    m_marco.TomaElTeclado();
 }
 
 void CapturaEnMarco::Refresca()

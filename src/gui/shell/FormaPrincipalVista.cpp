@@ -144,6 +144,22 @@ void FormaPrincipalVista::AbreHija(QMdiSubWindow *subventana)
     m_area->setActiveSubWindow(subventana);
 }
 
+void FormaPrincipalVista::TomaElTeclado()
+{
+    // A close asked for from a menu may have shown a question: the popup and the modal box
+    // that held the keyboard are gone, and no window may be active any more, or only the
+    // frame with its focus still in a box of the window just hidden. Either way a shortcut
+    // would find no window to answer it until the engineer clicked or opened a menu.
+    if (!isVisible()) {
+        return;
+    }
+    activateWindow();
+    const QWidget *foco = focusWidget();
+    if (foco == nullptr || !foco->isVisible()) {
+        m_area->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 QMenu *FormaPrincipalVista::AnadeMenu(ElementoMenu &elemento)
 {
     QMenu *menu = menuBar()->addMenu(QString());

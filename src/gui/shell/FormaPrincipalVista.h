@@ -37,6 +37,9 @@ public:
 
     // The area the frame's windows open in, its logo painted behind them.
     QMdiArea *area() const;
+    // A window of the frame has closed: the frame takes the keyboard back, so that its
+    // shortcuts answer at once.
+    void TomaElTeclado();
     // Places a window made for the frame in its area, over the whole of it; the frame grows,
     // within the smallest screen the program is used on, to show the window whole.
     void AbreHija(QMdiSubWindow *subventana);

@@ -384,5 +384,58 @@ TEST(ConfirmaGrabaTramo, ValidacionRechazada)
     EXPECT_EQ(o.mensajes.mostrados()[0], Pregunta("¿ Salva el Tramo ?", "CONFIRMACION"));
 }
 
+// The laying page's run number shows the run on the window and is closed for good: no focus
+// reaches it. The run-number list, once a run locks it, sends the focus on to the description,
+// after a choice from the list and on the return to the run's page; freed by Releer, it takes
+// the focus again.
+TEST(NumeroDelTramo, ElDeLaColocacionSoloMuestraYElBloqueadoNoTomaElFoco)
+{
+    ObraPrueba o;
+    o.ficheros.Pon(Ruta, LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) + "/obra_coma.dvk"));
+    ASSERT_TRUE(o.abre(Ruta));
+    CapturaDatos &c = o.captura;
+    const auto colocacion = [&c](const std::string &numero) {
+        EXPECT_EQ(c.edTramo2.Text(), numero);
+        EXPECT_TRUE(c.edTramo2.Locked);
+        EXPECT_FALSE(c.edTramo2.Enabled);
+        EXPECT_EQ(c.edTramo2.BackColor, ColorFondo::Cerrado);
+        EXPECT_FALSE(c.cambiaFoco(c.edTramo2));
+        EXPECT_NE(c.Foco(), &c.edTramo2);
+    };
+    colocacion("");
+
+    ASSERT_TRUE(c.cambiaFoco(c.edTramo));
+    c.cumplePeticionFoco();
+    ASSERT_EQ(c.Foco(), &c.edTramo);
+    ponIndice(c.edTramo, 0);
+    ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "MODIFICACIONES");
+    ASSERT_TRUE(c.edTramo.Locked);
+    EXPECT_EQ(c.PeticionFoco(), &c.edDescriTramo);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    colocacion(c.edTramo.List(0));
+
+    ponPestana(c.TabPrincipal, 2);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    colocacion(c.edTramo.List(0));
+    ponPestana(c.TabPrincipal, 1);
+    EXPECT_EQ(c.PeticionFoco(), &c.edDescriTramo);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+
+    // Releer frees the number and gives it the focus; the run left on the window locks it
+    // again as the focus leaves it.
+    CancelaCapturaTramo(c);
+    ASSERT_FALSE(c.edTramo.Locked);
+    EXPECT_EQ(c.PeticionFoco(), &c.edTramo);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    colocacion(c.edTramo.List(0));
+    ponPestana(c.TabPrincipal, 2);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    EXPECT_TRUE(c.edTramo.Locked);
+    colocacion(c.edTramo.List(0));
+    ponPestana(c.TabPrincipal, 1);
+    EXPECT_EQ(c.PeticionFoco(), &c.edDescriTramo);
+    EXPECT_TRUE(o.mensajes.mostrados().empty());
+}
+
 } // namespace
 } // namespace dravek
