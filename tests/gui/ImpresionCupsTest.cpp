@@ -677,6 +677,25 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
     EXPECT_EQ(conCursor, std::vector<bool>(3, true));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(mensajes.mostrados().empty());
+
+    // The printer choice asks the same server once, within the same bound: the system's list,
+    // which would wait for minutes, is not asked for, and the window says the service does not
+    // answer and offers the PDF file alone.
+    SCOPED_TRACE("the printer choice");
+    ServicioImpresorasQt servicio;
+    mensajes.responde(RespuestaMensaje::Aceptar);
+    QElapsedTimer reloj;
+    reloj.start();
+    Impresoras ventana(estado, mensajes, servicio);
+    ventana.Form_Load();
+    EXPECT_LT(reloj.elapsed(), Tope);
+    EXPECT_EQ(mensajes.mostrados(),
+              (std::vector<pruebas::MensajeMostrado>{
+                  {Texto(0, 1571) + "\n" + Texto(0, 1572) + " \"Fichero PDF\".",
+                   BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(0, 680)}}));
+    ASSERT_EQ(ventana.ListaImpresoras.ListCount(), 1);
+    EXPECT_EQ(ventana.ListaImpresoras.List(0), "Fichero PDF");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

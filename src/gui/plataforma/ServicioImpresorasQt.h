@@ -15,6 +15,9 @@ public:
 
 private:
     ClienteCups m_cups;
+    // The last list was asked of a server that did not answer within its bounded wait: the
+    // question whether it answers, which follows an empty list, is not waited on again.
+    bool m_calladoAlListar = false;
 };
 
 } // namespace dravek::gui
