@@ -12,6 +12,7 @@
 #include "apoyo/TramoPrueba.h"
 #include "core/design/DisenoTubo.h"
 #include "core/hydraulics/CalculoHidraulico.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/LineaImpresa.h"
 #include "core/listing/SalidaListado.h"
 #include "core/model/EstadoObra.h"
@@ -405,12 +406,29 @@ void TramoDeObra(EstadoObra &e, int k)
     e.tramo.AlturaFinalTramo = e.tramo.AlturaInicialTramo + (k % 3);
 }
 
+// A run of many fill heights, one DP each: its load table runs past the report's second page.
+void TramoDeMuchasAlturas(EstadoObra &e, bool postesado, int alturas)
+{
+    pruebas::PreparaTramoArmado(e, false, Ruta);
+    if (postesado) {
+        pruebas::HazTramoPostesado(e, false, Ruta);
+    }
+    DatosTramo &t = e.tramo;
+    t.DPFinalTramo = t.DPInicialTramo;
+    t.MDPFinalTramo = t.MDPInicialTramo;
+    t.AlturaInicialTramo = 1;
+    t.IncrementoAltura = 1;
+    t.AlturaFinalTramo = alturas;
+}
+
 struct CasoPaginas {
     const char *nombre;
     int opcion;      // of the listing kind: a ClaseListado, or OpcionLame
     int tramos;      // of the project
     bool obraEntera; // Imprimir Obra; else the last run alone from its listing window
     const char *artefacto = nullptr; // the PDF file left for a person to look at
+    int alturas = 0;        // fill heights of every run, one DP each (0: those of TramoDeObra)
+    bool postesado = false; // with alturas: post-tensioned runs
 };
 
 // Every page with words begins with its page number line, "Pag.:" and the number: a page the
@@ -460,6 +478,11 @@ TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
         {"reinforced run, Tabular", Tabular, 3, false},
         {"post-tensioned run, Tabular", Tabular, 2, false},
         {"post-tensioned run, Coef. Lame", OpcionLame, 2, false, "papel_lame.pdf"},
+        // Load tables that go on on pages of their own.
+        {"reinforced run of 30 heights, Normal", Normal, 1, false, "papel_tabla_cargas.pdf", 30},
+        {"post-tensioned run of 30 heights, Normal", Normal, 1, false, nullptr, 30, true},
+        {"post-tensioned run of 60 heights, Normal", Normal, 1, false, nullptr, 60, true},
+        {"post-tensioned run of 30 heights, Coef. Lame", OpcionLame, 1, false, nullptr, 30, true},
     };
     for (const CasoPaginas &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -469,7 +492,13 @@ TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
         for (int k = 1; k <= c.tramos; ++k) {
             p.captura.edTramo.AddItem(std::to_string(k));
         }
-        p.obra.alCargar = [&p](int k, DatosTramo &) { TramoDeObra(p.estado, k); };
+        p.obra.alCargar = [&p, &c](int k, DatosTramo &) {
+            if (c.alturas > 0) {
+                TramoDeMuchasAlturas(p.estado, c.postesado, c.alturas);
+            } else {
+                TramoDeObra(p.estado, k);
+            }
+        };
         p.obra.CargaTramo(c.tramos);
 
         const QString pdf = carpeta.filePath(QStringLiteral("paginas.pdf"));
@@ -520,6 +549,76 @@ TEST_F(ListadoEnPapelTest, UnCasoQueLlenaLaPaginaNoDejaUnaPaginaVacia)
     EXPECT_LT(PaginasConPalabras(copia.paginas).size(), copia.paginas.size());
     EsperaPaginasConPalabras(pdf, carpeta.path(), copia.paginas, false);
     EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QStringLiteral("papel_pagina_llena.pdf")));
+}
+
+// --- Page numbers of five digits and more --------------------------------------------------
+
+// Pages 9 999 to 2^31 of a Normal and of a Tabular listing, each with its full page header: the
+// number stands apart from its label ("Pag.:" and "10000" are two words on paper), ends where
+// the number of page 9 999 ends, and every word is inside the paper.
+TEST_F(ListadoEnPapelTest, NumeroDePaginaDeCincoCifrasEnElPapel)
+{
+    struct Caso {
+        ClaseListado clase;
+        const char *artefacto;
+    };
+    const std::vector<std::int64_t> numeros = {9999, 10000, 32767, 32768, 99999, 2147483648};
+    for (const Caso &c : {Caso{ClaseListado::Normal, "papel_pagina_cinco_cifras.pdf"},
+                          Caso{ClaseListado::Tabular, "papel_pagina_cinco_cifras_tabular.pdf"}}) {
+        SCOPED_TRACE(static_cast<int>(c.clase));
+        const QString pdf = carpeta.filePath(QStringLiteral("numeros.pdf"));
+        EstadoObra estado;
+        pruebas::PonSeparador(estado.ejecucion, '.');
+        estado.listado.Imprimiendo = true;
+        estado.listado.TipoListado = c.clase;
+        estado.obra.TIGEN = "ABASTECIMIENTO DE AGUA A LA COMARCA DEL CAMPO";
+        estado.obra.Cliente = "MANCOMUNIDAD DE AGUAS";
+        estado.tramo.ITIT = DescripcionLarga;
+        estado.tramo.TramoActual = 12;
+        pruebas::RelojFijo reloj;
+        ImpresoraQt impresora;
+        impresora.PonFicheroPdf(pdf);
+        ImpresoraCopia copia(impresora);
+        SalidaListado salida(reloj, copia);
+        PreparaImpresoraListado(copia, estado.listado);
+        for (std::size_t k = 0; k < numeros.size(); ++k) {
+            if (k > 0) {
+                copia.NuevaPagina();
+            }
+            estado.listado.NumeroPagina = numeros[k];
+            salida.CabeceraPagina(estado, 1, true);
+            if (c.clase == ClaseListado::Tabular) {
+                salida.CabeceraTablaArmado(estado);
+            } else {
+                LineaImpresa().Blancos(8).Texto("LINEA DEL LISTADO").Imprime(salida);
+            }
+        }
+        ASSERT_EQ(copia.FinDocumento(), SinErrorImpresora);
+        EsperaListadoEnPapel(pdf, carpeta.path(), copia.paginas, c.clase == ClaseListado::Tabular);
+
+        const std::vector<PaginaPdf> paginas = LeePalabras(pdf);
+        ASSERT_EQ(paginas.size(), numeros.size());
+        double finNumero = -1; // PDF units, where page 9 999's number ends
+        for (std::size_t k = 0; k < paginas.size(); ++k) {
+            SCOPED_TRACE(numeros[k]);
+            const QString numero = QString::number(numeros[k]);
+            const auto etiqueta =
+                std::find_if(paginas[k].palabras.begin(), paginas[k].palabras.end(),
+                             [](const Palabra &p) { return p.texto == QStringLiteral("Pag.:"); });
+            ASSERT_NE(etiqueta, paginas[k].palabras.end());
+            const auto cifras = etiqueta + 1;
+            ASSERT_NE(cifras, paginas[k].palabras.end());
+            EXPECT_EQ(cifras->texto, numero);
+            // A gap of at least a blank between the label and the number.
+            EXPECT_GT(cifras->xMin - etiqueta->xMax, 0.5 * (etiqueta->xMax - etiqueta->xMin) / 5);
+            if (finNumero < 0) {
+                finNumero = cifras->xMax;
+            }
+            EXPECT_NEAR(cifras->xMax, finNumero, 0.5);
+        }
+        EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));
+        QFile::remove(pdf);
+    }
 }
 
 // --- The hydraulic calculator's and the adviser's listings --------------------------------

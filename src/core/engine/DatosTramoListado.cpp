@@ -71,7 +71,6 @@ constexpr std::int32_t TextoRecubrimientoExteriorTubo = 358;
 constexpr std::int32_t TextoDatosRellenoColocacion = 360;
 constexpr std::int32_t TextoTipoCuna = 361;
 constexpr std::int32_t TextoTipoDeColocacion = 362;
-constexpr std::int32_t TextoContinuacion = 363;
 constexpr std::int32_t TextoDensidadRelleno = 364;
 constexpr std::int32_t TextoRozamientoRelleno = 365;
 constexpr std::int32_t TextoAnchoZanjaB = 366;
@@ -82,7 +81,6 @@ constexpr std::int32_t TextoDistanciaGeneratriz = 368;
 constexpr std::int32_t TextoDistanciaSuperficie = 369;
 constexpr std::int32_t TextoRazonDeAsentamiento = 370;
 // The loads.
-constexpr std::int32_t TextoDatosHipotesis = 371;
 constexpr std::int32_t TextoCargaVerticalAdoptada = 372;
 // The Tabular block's heading, three lines.
 constexpr std::int32_t TextoTabularRecubrimientos = 373;

@@ -100,6 +100,56 @@ void ImprimeFilaTabla(const EstadoObra &estado, const ClaveNumero &sinUnidad, do
     fila.Imprime(salida);
 }
 
+// The column titles of the load table with their units between rules.
+void ImprimeTitulosTabla(const EstadoObra &estado, SalidaListado &salida)
+{
+    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
+    constexpr std::string_view regla =
+        "----- --------------- --------------- --------------- --------------- ---------------";
+    LineaImpresa().Blancos(8).Texto(Texto(d, TextoColumnasCargas)).Imprime(salida);
+    LineaImpresa().Blancos(8).Texto(Texto(d, TextoColumnasCargasZanjaTerraplen)).Imprime(salida);
+    LineaImpresa().Blancos(8).Texto(regla).Imprime(salida);
+    if (estado.ejecucion.SistemaUnidades == "SI") {
+        LineaImpresa()
+            .Blancos(8)
+            .Texto("  M     kN/m2    kN/m   kN/m2    kN/m   kN/m2    kN/m   "
+                   "kN/m2    kN/m   kN/m2    kN/m")
+            .Imprime(salida);
+    } else {
+        LineaImpresa()
+            .Blancos(8)
+            .Texto("  M      T/m2     T/m    T/m2     T/m    T/m2     T/m    "
+                   "T/m2     T/m    T/m2     T/m")
+            .Imprime(salida);
+    }
+    LineaImpresa().Blancos(8).Texto(regla).Imprime(salida);
+}
+
+// The load table carried over to a new page: the page header of the case, as every page of the
+// Normal listing has, the report's heading continued, as on the report's second page, and the
+// column titles.
+void ContinuaTabla(EstadoObra &estado, SalidaListado &salida)
+{
+    Impresora &impresora = salida.impresora();
+    const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
+    impresora.NuevaPagina();
+    ++estado.listado.NumeroPagina;
+    salida.CabeceraPagina(estado, estado.caso.NumeroCaso, false);
+    impresora.PonNegrita(true);
+    impresora.PonTamanoFuente(10);
+    LineaImpresa()
+        .Blancos(14)
+        .Texto(Texto(d, TextoDatosHipotesis))
+        .Texto(" (")
+        .Texto(Texto(d, TextoContinuacion))
+        .Texto(")")
+        .Imprime(salida);
+    impresora.PonNegrita(false);
+    impresora.PonTamanoFuente(10);
+    salida.SaltaLineas(estado, 1);
+    ImprimeTitulosTabla(estado, salida);
+}
+
 } // namespace
 
 std::string MensajeErrorCargas(const EstadoObra &estado, ErrorMarston error, double altura)
@@ -250,28 +300,16 @@ ErrorCalculo ListaCargas(ContextoCalculo &contexto, double CoeficienteImpacto)
         .Numero(sinUnidad, CoeficienteImpacto, 6, 2)
         .Imprime(salida);
     salida.SaltaLineas(estado, 1);
-    constexpr std::string_view regla =
-        "----- --------------- --------------- --------------- --------------- ---------------";
-    LineaImpresa().Blancos(8).Texto(Texto(d, TextoColumnasCargas)).Imprime(salida);
-    LineaImpresa().Blancos(8).Texto(Texto(d, TextoColumnasCargasZanjaTerraplen)).Imprime(salida);
-    LineaImpresa().Blancos(8).Texto(regla).Imprime(salida);
-    if (ejecucion.SistemaUnidades == "SI") {
-        LineaImpresa()
-            .Blancos(8)
-            .Texto("  M     kN/m2    kN/m   kN/m2    kN/m   kN/m2    kN/m   "
-                   "kN/m2    kN/m   kN/m2    kN/m")
-            .Imprime(salida);
-    } else {
-        LineaImpresa()
-            .Blancos(8)
-            .Texto("  M      T/m2     T/m    T/m2     T/m    T/m2     T/m    "
-                   "T/m2     T/m    T/m2     T/m")
-            .Imprime(salida);
-    }
-    LineaImpresa().Blancos(8).Texto(regla).Imprime(salida);
+    ImprimeTitulosTabla(estado, salida);
 
     double coeficiente = CoeficienteImpacto;
-    const auto fila = [&](double H, std::int16_t tipoCarga) {
+    // A row that does not fit on the page with the blank line under it (the last row needs no
+    // room for its blank) starts a page of the table's own: a row the paging rule moved to a
+    // new page by itself would stand there with no page header and no column titles.
+    const auto fila = [&](double H, std::int16_t tipoCarga, bool otraDetras) {
+        if (!salida.CabenLineas(otraDetras ? 2 : 1)) {
+            ContinuaTabla(estado, salida);
+        }
         const ErrorCalculo error = CalculaCargasAltura(contexto, H, tipoCarga, coeficiente);
         if (!error) {
             ImprimeFilaTabla(estado, sinUnidad, H, salida);
@@ -279,15 +317,6 @@ ErrorCalculo ListaCargas(ContextoCalculo &contexto, double CoeficienteImpacto)
         }
         return error;
     };
-
-    // 1 m of fill without live load, for load case 8 of the ring analysis.
-    if (ErrorCalculo error = fila(1.0, 0)) {
-        return error;
-    }
-    caso.vQUnMetro = caso.vQ;
-    caso.vQHUnMetro = caso.vQH;
-    caso.CargaMovilUnMetro = caso.CargaMovil;
-    caso.CargaNoAdoptadaUnMetro = caso.CargaNoAdoptada;
 
     // The heights of the case loop. A run without a final height has the initial one only.
     const double alturaFinal =
@@ -297,17 +326,31 @@ ErrorCalculo ListaCargas(ContextoCalculo &contexto, double CoeficienteImpacto)
     if (std::abs(alturaFinal - H) < ToleranciaAlturaFinal) {
         H = alturaFinal;
     }
+
+    // 1 m of fill without live load, for load case 8 of the ring analysis.
+    if (ErrorCalculo error = fila(1.0, 0, H <= alturaFinal)) {
+        return error;
+    }
+    caso.vQUnMetro = caso.vQ;
+    caso.vQHUnMetro = caso.vQH;
+    caso.CargaMovilUnMetro = caso.CargaMovil;
+    caso.CargaNoAdoptadaUnMetro = caso.CargaNoAdoptada;
+
     // The rows after the first follow the case loop's rule: the row of the final height is the
     // last, no step gives the initial height alone, and a step too small to move the height
     // ends the table. However far a range reaches, no more rows than a range within the
     // physical bounds can hold.
     for (int filas = 0; H <= alturaFinal && filas < FilasMaximasTablaCargas; ++filas) {
-        if (ErrorCalculo error = fila(H, tramo.TipoCargaConcentrada)) {
+        double siguiente = H;
+        const bool avanza = AlturaSiguiente(H, alturaFinal, incremento, siguiente);
+        const bool otraDetras = avanza && filas + 1 < FilasMaximasTablaCargas;
+        if (ErrorCalculo error = fila(H, tramo.TipoCargaConcentrada, otraDetras)) {
             return error;
         }
-        if (!AlturaSiguiente(H, alturaFinal, incremento, H)) {
+        if (!avanza) {
             break;
         }
+        H = siguiente;
     }
     return {};
 }

@@ -14,6 +14,11 @@
 
 namespace dravek {
 
+// The run data report's heading of the design hypotheses, under which the load table stands,
+// and the word in parentheses after a heading carried over to a new page ("CONTINUACION").
+inline constexpr std::int32_t TextoDatosHipotesis = 371;
+inline constexpr std::int32_t TextoContinuacion = 363;
+
 // The live load's name (NombresCargaMovil: texts 121 to 125) on the load table's first line.
 inline constexpr CampoTextos CampoCargaMovilTabla{121, 5, 21};
 
@@ -46,7 +51,9 @@ ErrorCalculo CalculaCargasUnMetro(ContextoCalculo &contexto);
 // loads of 1 m of fill; the case loads then hold the last row's, so the caller computes those of
 // its own height again. Any other listing gets no line, only the loads of 1 m of fill.
 // CoeficienteImpacto is the one of the run's first fill height, shown in the heading. The range
-// rows are FilasMaximasTablaCargas at most: as many heights as the physical bounds allow.
+// rows are FilasMaximasTablaCargas at most: as many heights as the physical bounds allow. A
+// table longer than its page goes on on new pages, each under the page header of the case with
+// the report's heading continued and the table's column titles.
 inline constexpr int FilasMaximasTablaCargas =
     static_cast<int>(Limite(Magnitud::AlturaRelleno).maximo /
                      Limite(Magnitud::PasoAltura).minimo) +

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -186,6 +187,28 @@ struct EntradasLineasCaso {
 
 } // namespace
 
+LineaImpresa &LineaNumeroPagina(LineaImpresa &linea, int blancos, std::string_view etiqueta,
+                                std::int64_t pagina)
+{
+    constexpr int AnchoNumero = 5;
+    std::array<char, 24> cifras{};
+    const auto escrito = std::to_chars(cifras.data(), cifras.data() + cifras.size(), pagina);
+    const auto largo = static_cast<int>(escrito.ptr - cifras.data());
+    if (largo < AnchoNumero) {
+        linea.Blancos(blancos).Texto(etiqueta).Texto(":").Entero(pagina, AnchoNumero);
+        return linea;
+    }
+    // A number of five digits or more would touch the label: it keeps a blank from it, and the
+    // blanks before the label make room for both, so that the line ends where every other
+    // page's does, on the paper.
+    const int masLarga = largo + 1 - AnchoNumero;
+    linea.Blancos(std::max(blancos - masLarga, 0))
+        .Texto(etiqueta)
+        .Texto(": ")
+        .Texto(std::string_view(cifras.data(), static_cast<std::size_t>(largo)));
+    return linea;
+}
+
 void PartirTexto(std::string &resto, std::string &linea, int ancho)
 {
     std::string_view vista = resto;
@@ -253,11 +276,8 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(14);
     // The page label of the language, as the Tabular listing prints it: "Pag.:" in Spanish.
-    LineaImpresa()
-        .Blancos(6 + 32 + 11)
-        .Texto(Texto(d, TextoPagina))
-        .Texto(":")
-        .Entero(estado.listado.NumeroPagina, 5)
+    LineaImpresa lineaPagina;
+    LineaNumeroPagina(lineaPagina, 6 + 32 + 11, Texto(d, TextoPagina), estado.listado.NumeroPagina)
         .Imprime(*this);
     m_impresora.PonNegrita(false);
     m_impresora.PonTamanoFuente(10);
@@ -296,7 +316,7 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
     m_impresora.PonNegrita(true);
 
     const bool esArmado = estado.tramo.EsArmado != Falso;
-    const std::int32_t pagina = estado.listado.NumeroPagina;
+    const std::int64_t pagina = estado.listado.NumeroPagina;
     // Which lines of the case the page shows.
     LineasCaso lineas = LineasCaso::Caso;
     if (pagina < 3 || (pagina == 3 && !esArmado)) {
@@ -326,11 +346,10 @@ void SalidaListado::CabeceraTabular(EstadoObra &estado)
     SaltaLineas(estado, 4);
     m_impresora.PonNegrita(true);
     m_impresora.PonTamanoFuente(12);
-    LineaImpresa()
-        .Blancos(4 + 32 + 64)
-        .Texto(Texto(estado.ejecucion.DesplazamientoIdioma, TextoPagina))
-        .Texto(":")
-        .Entero(estado.listado.NumeroPagina, 5)
+    LineaImpresa lineaPagina;
+    LineaNumeroPagina(lineaPagina, 4 + 32 + 64,
+                      Texto(estado.ejecucion.DesplazamientoIdioma, TextoPagina),
+                      estado.listado.NumeroPagina)
         .Imprime(*this);
     SaltaLineas(estado, 1);
     m_impresora.PonNegrita(false);

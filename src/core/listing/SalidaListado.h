@@ -24,6 +24,13 @@ void PartirTexto(std::string &resto, std::string &linea, int ancho);
 
 class LineaImpresa;
 
+// The page number line of the Normal and Tabular listings, written into linea: blancos blanks,
+// the page label of the language, ":" and the page number right-justified in 5 columns. A
+// number of five digits or more is set one blank apart from the label, and the line keeps its
+// length: the blanks before the label give way to the number. Returns linea.
+LineaImpresa &LineaNumeroPagina(LineaImpresa &linea, int blancos, std::string_view etiqueta,
+                                std::int64_t pagina);
+
 // The start of a case's title on the Pantalla listing, written into linea: the case's number,
 // the run's and the run's title. Returns linea, for the rest of the line.
 LineaImpresa &EmpiezaTituloCasoPantalla(LineaImpresa &linea, const EstadoObra &estado);
@@ -59,6 +66,15 @@ public:
     void ImprimeLinea(std::string_view linea)
     {
         m_impresora.ImprimeLineaPaginada(linea, ToleranciaPagina);
+    }
+
+    // Whether n more lines of the current font fit on the printer's page below what it holds, as
+    // the paging rule reckons a line: a block that must not be broken where the listing puts no
+    // page header asks before its lines, and starts a headed page itself when they do not fit.
+    bool CabenLineas(int n) const
+    {
+        return !EmpiezaPaginaAntes(m_impresora.PosicionVertical(), n * m_impresora.AltoLinea(),
+                                   m_impresora.AltoPagina(), ToleranciaPagina);
     }
 
     // n lines of one blank on the printer; nothing on the screen. Here, so that each blank

@@ -257,7 +257,9 @@ struct EstadoListado {
     bool Imprimiendo = false; // printer (true) or the screen listing
     ClaseListado TipoListado = ClaseListado::Normal;
     bool ListadoLame = false;
-    std::int32_t NumeroPagina = 0;
+    // 64 bits: no listing, however large its project, could number pages past it, where a
+    // 16-bit counter would run into negative numbers after 32 767 pages.
+    std::int64_t NumeroPagina = 0;
     std::int32_t LineasPorPagina = 50; // lines, page budget of the Tabular listing
     std::int32_t LineasRestantes = 0;  // lines left on the Tabular page
     std::int32_t LineasImpresas = 0;   // lines counted on the Pantalla page

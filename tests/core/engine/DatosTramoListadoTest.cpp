@@ -21,6 +21,7 @@
 #include "apoyo/TextoPrueba.h"
 #include "core/engine/TablaCargas.h"
 #include "core/engine/mdMarston.h"
+#include "core/listing/AnchoListado.h"
 #include "core/model/TextoRecurso.h"
 #include "core/model/Utf8.h"
 
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -517,6 +519,103 @@ TEST_F(InformeTest, InformeNormalDeHormigonArmado)
     EsperaCargasUnMetro();
 }
 
+// A load table longer than the report's second page goes on on pages of its own: each under
+// the page header with its number, the report's heading continued and the column titles, the
+// rows after the last one of the page before, none of them past the bottom of its page. The
+// second and third pages of a run of 30 heights are held whole in a golden file.
+TEST_F(InformeTest, TablaDeCargasLargaSigueEnPaginasConCabecera)
+{
+    struct Caso {
+        const char *nombre;
+        int alturas; // 2 m, 3 m, ...
+        bool lame;   // the Normal listing's pages as long as the Lamé coefficients' kind
+        int paginas; // of the report
+    };
+    const std::vector<Caso> casos = {
+        {"30 heights", 30, false, 3},
+        {"60 heights", 60, false, 4},
+        {"30 heights, Coef. Lame", 30, true, 3},
+        {"60 heights, Coef. Lame", 60, true, 4},
+    };
+    const std::vector<std::string> titulos = {
+        B(8) + T(393),
+        B(8) + T(394),
+        B(8) + "----- --------------- --------------- --------------- --------------- " +
+            "---------------",
+        B(8) + "  M      T/m2     T/m    T/m2     T/m    T/m2     T/m    T/m2     T/m    T/m2     "
+               "T/m",
+        B(8) + "----- --------------- --------------- --------------- --------------- " +
+            "---------------",
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        NuevoDocumento();
+        estado.caso.PrimerCaso = true;
+        estado.caso.NuevaAltura = true;
+        estado.calculo.AlturaInicial = 2.0;
+        estado.calculo.AlturaFinal = 1.0 + c.alturas;
+        estado.listado.ListadoLame = c.lame;
+        PreparaImpresoraListado(impresora, estado.listado);
+        ASSERT_FALSE(Informe());
+        EXPECT_EQ(impresora.pagina(), c.paginas);
+        EXPECT_EQ(estado.listado.NumeroPagina, c.paginas);
+
+        std::vector<std::string> alturas;
+        for (int pagina = 2; pagina <= c.paginas; ++pagina) {
+            SCOPED_TRACE("page " + std::to_string(pagina));
+            const std::vector<std::string> lineas = impresora.lineas(pagina);
+            ASSERT_GT(lineas.size(), 20U);
+            const auto inicio =
+                std::search(lineas.begin(), lineas.end(), titulos.begin(), titulos.end());
+            ASSERT_NE(inicio, lineas.end());
+            if (pagina > 2) {
+                const std::vector<std::string> cabecera = {
+                    " ", " ", B(49) + "Pag.:    " + std::to_string(pagina),
+                    " ", " ", B(8) + "Tramo 3" + B(33) + B(24) + "HR= 2.000 m",
+                    " ", " ", B(14) + "DATOS DE LAS HIPOTESIS DE CALCULO (CONTINUACION)",
+                    " ",
+                };
+                EXPECT_EQ(std::vector<std::string>(lineas.begin(), inicio), cabecera);
+            }
+            // Under the titles, rows each followed by a blank line, and nothing else.
+            for (auto i = inicio + static_cast<std::ptrdiff_t>(titulos.size()); i != lineas.end();
+                 i += 2) {
+                ASSERT_NE(i + 1, lineas.end());
+                EXPECT_EQ(*(i + 1), " ");
+                alturas.push_back(i->substr(8, 5));
+            }
+        }
+        // Every row once, in order: 1 m, then 2 m to the last height.
+        std::vector<std::string> esperadas = {" 1.00"};
+        for (int h = 2; h <= 1 + c.alturas; ++h) {
+            esperadas.push_back(Num(h, 5, 2));
+        }
+        EXPECT_EQ(alturas, esperadas);
+
+        // No line runs past the bottom of its page, and the page number line is bold at 14.
+        for (const OperacionImpresora &o : impresora.operaciones()) {
+            if (o.tipo != TipoOperacion::Linea) {
+                continue;
+            }
+            EXPECT_LE(o.y + AltoLineaFuente(o.valores[0]), impresora.AltoPagina() + 1e-9)
+                << o.texto;
+            if (o.texto.find("Pag.:") != std::string::npos) {
+                EXPECT_EQ(o.valores[0], 14.0);
+                EXPECT_EQ(o.valores[1], 1.0);
+            }
+            if (o.texto.find("(CONTINUACION)") != std::string::npos) {
+                EXPECT_EQ(o.valores[0], 10.0);
+                EXPECT_EQ(o.valores[1], 1.0);
+            }
+        }
+        if (c.alturas == 30 && !c.lame) {
+            EsperaIgualAlFijo("informe_tabla_larga.txt", TextoDePaginas(impresora, 2, 3));
+        }
+        // The first case is analysed with the loads of its own height.
+        EsperaCargasCaso(CargaDosMetros);
+    }
+}
+
 TEST_F(InformeTest, CadaTramoPosteriorEmpiezaPagina)
 {
     estado.listado.NumeroPagina = 4;
@@ -758,6 +857,8 @@ TEST_F(InformeTest, AlturasDeLaTablaDeCargas)
         estado.calculo.AlturaInicial = c.inicial;
         estado.calculo.AlturaFinal = c.final_;
         estado.tramo.IncrementoAltura = c.incremento;
+        // Each table from the top of a page of its own, as the report prints it.
+        impresora.NuevaPagina();
         impresora.olvida();
         ASSERT_FALSE(ListaCargas(contexto, 1.15));
         const std::vector<std::string> lineas = impresora.lineas();
@@ -772,22 +873,34 @@ TEST_F(InformeTest, AlturasDeLaTablaDeCargas)
 }
 
 // However far the range reaches (an endless one included), no more rows than a range within the
-// physical bounds can have: 100 m by 0.01 m.
+// physical bounds can have: 100 m by 0.01 m. The rows run over hundreds of pages, each started
+// by the table under its page header, none by the paging rule.
 TEST_F(InformeTest, LaTablaDeCargasTieneUnFin)
 {
     ASSERT_EQ(FilasMaximasTablaCargas, 10001);
+    const std::regex fila(R"(^ {8} *[0-9]+\.[0-9]{2} .*)");
     for (const double final_ : {1e6, std::numeric_limits<double>::infinity()}) {
         SCOPED_TRACE(final_);
         estado.calculo.AlturaInicial = 1;
         estado.calculo.AlturaFinal = final_;
         estado.tramo.IncrementoAltura = 1;
+        estado.listado.NumeroPagina = 0;
+        impresora.NuevaPagina();
         impresora.olvida();
+        const int primera = impresora.pagina();
         ASSERT_FALSE(ListaCargas(contexto, 1.15));
-        const std::vector<std::string> lineas = impresora.lineas();
-        // The heading, the row of 1 m, then a row and a blank line per height.
-        ASSERT_EQ(lineas.size(), 8U + 2U * (1 + 10001));
-        EXPECT_EQ(lineas[10].substr(8, 5), " 1.00");
-        EXPECT_EQ(lineas[lineas.size() - 2].substr(8, 8), "10001.00");
+        // The row of 1 m, then a row per height.
+        std::vector<std::string> filas;
+        for (const std::string &linea : impresora.lineas()) {
+            if (std::regex_match(linea, fila)) {
+                filas.push_back(linea);
+            }
+        }
+        ASSERT_EQ(filas.size(), 1U + 10001U);
+        EXPECT_EQ(filas[1].substr(8, 5), " 1.00");
+        EXPECT_EQ(filas.back().substr(8, 8), "10001.00");
+        EXPECT_GT(estado.listado.NumeroPagina, 300);
+        EXPECT_EQ(impresora.pagina() - primera, estado.listado.NumeroPagina);
     }
 }
 

@@ -3,11 +3,14 @@
 #include "apoyo/ImpresoraGrabadora.h"
 #include "apoyo/RelojFijo.h"
 #include "apoyo/TextoPrueba.h"
+#include "core/listing/AnchoListado.h"
 #include "core/listing/LineaImpresa.h"
+#include "core/model/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <regex>
 #include <string>
 #include <vector>
@@ -401,6 +404,70 @@ TEST_F(SalidaListadoTest, EtiquetaDePaginaEnCadaIdiomaYCadaListado)
             const std::string linea = "Linea |" + B(listado.blancos) + c.etiqueta + "   12|";
             const std::vector<std::string> descripciones = grabadora.descripciones();
             EXPECT_EQ(std::count(descripciones.begin(), descripciones.end(), linea), 1);
+        }
+    }
+}
+
+// Page numbers under 10 000 right-justified in 5 columns right after the label, as always; a
+// larger one one blank apart from it, the blanks before the label giving way, so that the line
+// keeps its length and ends where every other page's does: inside the width the kind gives the
+// printer, at the size the line is printed.
+TEST_F(SalidaListadoTest, NumeroDePaginaDeCincoCifrasApartadoDeSuEtiqueta)
+{
+    struct Caso {
+        std::int64_t pagina;
+        const char *numero; // as the line ends, after the label
+    };
+    const Caso casos[] = {
+        {1, "    1"},
+        {9999, " 9999"},
+        {10000, " 10000"},
+        {32767, " 32767"},
+        {32768, " 32768"},
+        {99999, " 99999"},
+        {100000, " 100000"},
+        {2147483648, " 2147483648"},
+        {9223372036854775807, " 9223372036854775807"},
+    };
+    const char *etiquetas[] = {"Pag.:", "Page:", "Pàg.:", "Pág.:", "Page:"};
+    struct Listado {
+        ClaseListado tipo;
+        int blancos; // before the label
+        const char *nombre;
+    };
+    const Listado listados[] = {{ClaseListado::Normal, 49, "Normal"},
+                                {ClaseListado::Tabular, 100, "Tabular"}};
+    for (const Listado &listado : listados) {
+        for (int idioma = 0; idioma < 5; ++idioma) {
+            for (const Caso &c : casos) {
+                SCOPED_TRACE(std::string(listado.nombre) + ", " + etiquetas[idioma] + " " +
+                             std::to_string(c.pagina));
+                ImpresoraGrabadora grabadora;
+                SalidaListado sink{reloj, grabadora};
+                estado.listado.TipoListado = listado.tipo;
+                estado.ejecucion.DesplazamientoIdioma = 5000 * idioma;
+                estado.listado.NumeroPagina = c.pagina;
+                sink.CabeceraPagina(estado, 1, false);
+                const std::string numero = c.numero;
+                // The label's colon, then the number: five columns, or a blank and its digits.
+                const int masLarga = std::max(static_cast<int>(numero.size()) - 5, 0);
+                const std::string esperada =
+                    B(listado.blancos - masLarga) + etiquetas[idioma] + numero;
+                std::vector<pruebas::OperacionImpresora> lineas;
+                for (const pruebas::OperacionImpresora &op : grabadora.operaciones()) {
+                    if (op.tipo == TipoOperacion::Linea &&
+                        op.texto.find(':') != std::string::npos &&
+                        op.texto.find(etiquetas[idioma]) != std::string::npos) {
+                        lineas.push_back(op);
+                    }
+                }
+                ASSERT_EQ(lineas.size(), 1U);
+                EXPECT_EQ(lineas[0].texto, esperada);
+                const std::size_t largo = CuentaCaracteresUtf8(lineas[0].texto);
+                EXPECT_EQ(largo, static_cast<std::size_t>(listado.blancos + 5 + 5));
+                EXPECT_LE(static_cast<double>(largo) * AnchoCaracterFuente(lineas[0].valores[0]),
+                          AnchoListado(listado.tipo) + 1e-9);
+            }
         }
     }
 }
