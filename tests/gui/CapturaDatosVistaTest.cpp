@@ -60,6 +60,17 @@ protected:
         return widget;
     }
 
+    // The sample project, shipped with the program, opened with its captions and pictures.
+    static bool AbreEjemplo(pruebas::ObraPrueba &o)
+    {
+        o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+        o.captura.PonTextosCaptura();
+        const std::string ruta = "/obras/presa.dvk";
+        o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                                       "/../../../../docs/examples/ejemplo.dvk"));
+        return o.abre(ruta);
+    }
+
     int m_argc = 1;
     char m_nombre[24] = "CapturaDatosVistaTest";
     char *m_argv[2] = {m_nombre, nullptr};
@@ -734,12 +745,7 @@ TEST_F(CapturaDatosVistaTest, UnTramoConLasDelProyectoLasMuestraAlReabrir)
 TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
 {
     pruebas::ObraPrueba o('.');
-    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
-    o.captura.PonTextosCaptura();
-    const std::string ruta = "/obras/presa.dvk";
-    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
-                                                   "/../../../../docs/examples/ejemplo.dvk"));
-    ASSERT_TRUE(o.abre(ruta));
+    ASSERT_TRUE(AbreEjemplo(o));
     CapturaDatos &c = o.captura;
     ASSERT_GE(c.edTramo.ListCount(), 2);
     const std::string primero = c.edTramo.List(0);
@@ -865,12 +871,7 @@ TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
 TEST_F(CapturaDatosVistaTest, ElNumeroBloqueadoNoTomaElFocoNiMuestraSeleccion)
 {
     pruebas::ObraPrueba o('.');
-    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
-    o.captura.PonTextosCaptura();
-    const std::string ruta = "/obras/presa.dvk";
-    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
-                                                   "/../../../../docs/examples/ejemplo.dvk"));
-    ASSERT_TRUE(o.abre(ruta));
+    ASSERT_TRUE(AbreEjemplo(o));
     CapturaDatos &c = o.captura;
     CapturaDatosVista vista(c);
     vista.Muestra();
@@ -1269,12 +1270,7 @@ TEST_F(CapturaDatosVistaTest, LasCajasVaciasDelTramoMuestranLaObra)
 TEST_F(CapturaDatosVistaTest, UnTramoTecleadoTrasReleerSeCargaAlSalirConTab)
 {
     pruebas::ObraPrueba o('.');
-    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
-    o.captura.PonTextosCaptura();
-    const std::string ruta = "/obras/presa.dvk";
-    o.ficheros.Pon(ruta, pruebas::LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
-                                                   "/../../../../docs/examples/ejemplo.dvk"));
-    ASSERT_TRUE(o.abre(ruta));
+    ASSERT_TRUE(AbreEjemplo(o));
     ASSERT_GE(o.captura.edTramo.ListCount(), 2);
     CapturaDatosVista vista(o.captura);
     vista.Muestra();
