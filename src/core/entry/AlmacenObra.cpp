@@ -12,6 +12,7 @@
 #include "core/validation/GeometriaEstandar.h"
 
 #include <array>
+#include <new>
 #include <utility>
 
 namespace dravek {
@@ -86,6 +87,20 @@ constexpr std::int32_t TextoNuevaEnlaceRoto = 1892;
 constexpr std::int32_t TextoNuevaTomaria = 1893;
 constexpr std::int32_t TextoAjustesHuerfanos = 1894;
 constexpr std::int32_t TextoTomariaHuerfanos = 1895;
+// A file that could not be read, with the step that fits where the engineer met it: at the
+// opening, in a save, in a stored choice.
+constexpr std::int32_t TextoEligaObra = 1896;
+constexpr std::int32_t TextoApartelo = 1897;
+constexpr std::int32_t TextoPermisoOApartelo = 1898;
+constexpr std::int32_t TextoLuegoGrabe = 1899;
+constexpr std::int32_t TextoLuegoGuarde = 1900;
+constexpr std::int32_t TextoAjustesIlegibles = 1901;
+// A file beside the project that cannot be read and may hold another project's adjustments.
+constexpr std::int32_t TextoAjustesIlegiblesJunto = 1902;
+constexpr std::int32_t TextoPodriaTomar = 1903;
+constexpr std::int32_t TextoGemeloIlegible = 1904;
+constexpr std::int32_t TextoPermisoGemelo = 1905;
+constexpr std::int32_t TextoAbiertaConIlegible = 1906;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.
@@ -228,16 +243,37 @@ std::string AlmacenObra::PorQue(const std::string &error) const
     return TextoFallo(error, m_estado.ejecucion.DesplazamientoIdioma);
 }
 
+std::string AlmacenObra::Remedio(const std::string &error, std::int32_t luego) const
+{
+    const RemedioLectura remedio = RemedioDeLectura(error);
+    if (remedio == RemedioLectura::Ninguno) {
+        return {};
+    }
+    std::string texto(1, '\n');
+    texto += T(remedio == RemedioLectura::Apartar ? TextoApartelo : TextoPermisoOApartelo);
+    if (luego != 0) {
+        texto += ' ';
+        texto += T(luego);
+    }
+    return texto;
+}
+
 void AlmacenObra::MuestraError(const std::string &texto)
 {
     m_mensajes.Muestra(texto, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
+}
+
+void AlmacenObra::MuestraSinMemoria(const std::string &ruta)
+{
+    MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(std::string(SinMemoria)) + "\n" +
+                 T(TextoQuedaComoEstaba));
 }
 
 void AlmacenObra::MuestraNoAnulados(std::int16_t tramo, const std::string &fichero,
                                     const std::string &error)
 {
     MuestraError(T(TextoNoAnulados) + " " + std::to_string(tramo) + ": " + fichero +
-                 ConError(PorQue(error)) + "\n" + T(TextoNoSeCalcula));
+                 ConError(PorQue(error)) + Remedio(error, 0) + "\n" + T(TextoNoSeCalcula));
 }
 
 bool AlmacenObra::TieneFichero() const
@@ -262,7 +298,11 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
         return std::nullopt;
     }
     if (lectura.estado == LecturaFichero::Estado::Fallo) {
-        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error));
+        // What is too large or no file at all is no project: most likely another file was
+        // chosen, the adjustments file beside the project as often as not.
+        const bool ajeno = RemedioDeLectura(lectura.error) == RemedioLectura::Apartar;
+        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error) +
+                     (ajeno ? "\n" + T(TextoEligaObra) : std::string()));
         return std::nullopt;
     }
     FicheroRegistros imagen(std::move(lectura.bytes));
@@ -388,11 +428,11 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         ruta = ConExtensionObra(ruta);
         RecuerdaCarpetaDialogo(m_configuracion, ruta);
         const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-        if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+        if (const Vecino gemelo = Gemelo(ruta)) {
             // Another project's adjustments would become this one's: told, and the engineer
             // chooses again.
             MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                         Compartido(gemelo, rutaAjustes) + "\n" + T(TextoRenombreGemelo));
+                         Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
             continue;
         }
         if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
@@ -416,7 +456,8 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         }
         std::string error = sonda.error;
         if (sonda.estado == LecturaFichero::Estado::NoExiste) {
-            if (m_ficheros.Lee(rutaAjustes).estado == LecturaFichero::Estado::Leido) {
+            const LecturaFichero huerfanos = m_ficheros.Lee(rutaAjustes);
+            if (huerfanos.estado == LecturaFichero::Estado::Leido) {
                 // An adjustments file whose project is gone (deleted or moved away without
                 // it) would be read as the new project's: its choices were never made for it.
                 // Nothing is written over it, for its project may come back: told, and the
@@ -424,6 +465,14 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
                 MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
                              T(TextoAjustesHuerfanos) + " " + rutaAjustes + "\n" +
                              T(TextoTomariaHuerfanos));
+                continue;
+            }
+            if (huerfanos.estado == LecturaFichero::Estado::Fallo &&
+                RemedioDeLectura(huerfanos.error) != RemedioLectura::Apartar) {
+                // One the user cannot read now would be read once it can be: the same.
+                MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
+                             T(TextoAjustesIlegiblesJunto) + " " + rutaAjustes + "\n" +
+                             PorQue(huerfanos.error) + "\n" + T(TextoPodriaTomar));
                 continue;
             }
             error = m_ficheros.CompruebaNombreNuevo(ruta);
@@ -661,9 +710,9 @@ bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &ruta
                                 bool reemplaza)
 {
     // Nothing is saved that would share its adjustments file with another project file.
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+    if (const Vecino gemelo = Gemelo(ruta)) {
         MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + T(TextoQuedaComoEstaba) + "\n" + T(TextoRenombreGemelo));
+                     "\n" + T(TextoQuedaComoEstaba) + "\n" + RenombreGemelo(gemelo));
         return false;
     }
     // A file the engineer marked read-only is kept as it is, and so is the project whose
@@ -677,29 +726,47 @@ bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &ruta
     return true;
 }
 
-std::string AlmacenObra::Gemelo(const std::string &ruta) const
+AlmacenObra::Vecino AlmacenObra::Gemelo(const std::string &ruta) const
 {
     // Only another project file stands in the way: a note named as the project without its
-    // ending, a folder or a pipe shares nothing, and a link to the project is the project.
+    // ending, a folder or a pipe shares nothing, and a link to the project is the project. A
+    // file that cannot be read may be a project file the user will read tomorrow: it stands in
+    // the way too, unless it is too large to be any project.
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
+    Vecino ilegible;
     for (const std::string &otro : m_ficheros.FicherosJunto(ruta, rutaAjustes)) {
         LecturaFichero lectura = m_ficheros.Lee(otro);
+        if (lectura.estado == LecturaFichero::Estado::Fallo) {
+            if (!ilegible && RemedioDeLectura(lectura.error) != RemedioLectura::Apartar) {
+                ilegible = {otro, lectura.error};
+            }
+            continue;
+        }
         if (lectura.estado != LecturaFichero::Estado::Leido) {
             continue;
         }
         const FalloCabecera fallo =
             LeeCabecera(FicheroRegistros(std::move(lectura.bytes)), m_estado.ejecucion).fallo;
         if (fallo != FalloCabecera::Vacio && fallo != FalloCabecera::NoEsObra) {
-            return otro;
+            return {otro, {}};
         }
     }
-    return {};
+    return ilegible;
 }
 
-std::string AlmacenObra::Compartido(const std::string &gemelo,
-                                    const std::string &rutaAjustes) const
+std::string AlmacenObra::Compartido(const Vecino &gemelo, const std::string &rutaAjustes) const
 {
-    return T(TextoGemelo) + " " + gemelo + "\n" + T(TextoAjustesCompartidos) + " " + rutaAjustes;
+    const std::string compartido = T(TextoAjustesCompartidos) + " " + rutaAjustes;
+    if (gemelo.error.empty()) {
+        return T(TextoGemelo) + " " + gemelo.ruta + "\n" + compartido;
+    }
+    return T(TextoGemeloIlegible) + " " + gemelo.ruta + "\n" + PorQue(gemelo.error) + "\n" +
+           compartido;
+}
+
+std::string AlmacenObra::RenombreGemelo(const Vecino &gemelo) const
+{
+    return T(gemelo.error.empty() ? TextoRenombreGemelo : TextoPermisoGemelo);
 }
 
 std::string AlmacenObra::CopiaPerdida(const RecuperacionPar &par,
@@ -723,9 +790,9 @@ void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ru
         MuestraError(T(TextoAjustesNoFichero) + " " + rutaAjustes + "\n" + PorQue(que) + "\n" +
                      T(TextoAbiertaSinAjustes));
     }
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
-        MuestraError(T(TextoAbiertaConGemelo) + "\n" + Compartido(gemelo, rutaAjustes) + "\n" +
-                     T(TextoRenombreGemelo));
+    if (const Vecino gemelo = Gemelo(ruta)) {
+        MuestraError(T(gemelo.error.empty() ? TextoAbiertaConGemelo : TextoAbiertaConIlegible) +
+                     "\n" + Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
     }
 }
 
@@ -737,7 +804,7 @@ void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
 }
 
 bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
-                              const FicheroRegistros &imagen)
+                              FicheroRegistros imagen)
 {
     const std::string ruta = nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra;
     const bool reemplaza = nuevo && nuevo->reemplaza;
@@ -773,9 +840,12 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
     const LecturaFichero ajustes = reemplaza ? m_ficheros.Lee(rutaAjustes) : LecturaFichero{};
     if (ajustes.estado == LecturaFichero::Estado::Fallo) {
         // Whether the replaced project left overrides cannot be known: the new project is not
-        // put beside them.
-        escritura.error = ajustes.error;
-    } else if (ajustes.estado == LecturaFichero::Estado::Leido) {
+        // put beside them. The file in the way is named first, with what to do about it.
+        MuestraError(T(TextoAjustesIlegibles) + " " + rutaAjustes + "\n" + PorQue(ajustes.error) +
+                     Remedio(ajustes.error, TextoLuegoGrabe));
+        return false;
+    }
+    if (ajustes.estado == LecturaFichero::Estado::Leido) {
         // The replaced project's overrides must not outlive it, not even across a restart: the
         // new project file takes its place only together with an empty adjustments file.
         escritura =
@@ -794,7 +864,8 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
                      (reemplaza ? "\n" + T(TextoAjustesComoEstaban) + " " + rutaAjustes : ""));
         return false;
     }
-    m_imagen = imagen;
+    // Moved, not copied: once the file is written nothing may fail for want of memory.
+    m_imagen = std::move(imagen);
     // Every write carries the header as the window shows it.
     m_estado.obra.CabeceraModificada = false;
     if (nuevo) {
@@ -824,12 +895,18 @@ bool AlmacenObra::GrabaObra(CapturaDatos &v)
     if (!cabecera) {
         return false;
     }
-    FicheroRegistros imagen = nuevo && nuevo->reemplaza ? FicheroRegistros() : m_imagen;
     const std::string &sep = m_estado.ejecucion.SeparadorDecimalLocal;
-    if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0)) {
+    FicheroRegistros imagen;
+    try {
+        imagen = nuevo && nuevo->reemplaza ? FicheroRegistros() : m_imagen;
+        if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0)) {
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        MuestraSinMemoria(nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra);
         return false;
     }
-    if (!EscribeObra(v, nuevo, imagen)) {
+    if (!EscribeObra(v, nuevo, std::move(imagen))) {
         return false;
     }
     if (nuevo && nuevo->reemplaza) {
@@ -884,15 +961,21 @@ bool AlmacenObra::GrabaTramo(CapturaDatos &v, bool nuevo)
     // before the old block is overwritten.
     const bool anula = nuevo || vacio || (m_marcado && CambiaDiseno(v, bloque));
 
-    FicheroRegistros imagen = vacio ? FicheroRegistros() : m_imagen;
     const std::string &sep = m_estado.ejecucion.SeparadorDecimalLocal;
-    if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0) ||
-        MuestraFalloTextos(EscribeRegistros(imagen, BaseBloque(bloque) + PrimerDesplazamiento,
-                                            TextosBloque(*datos, cabecera->NumeroTramos, sep)),
-                           BaseBloque(bloque))) {
+    FicheroRegistros imagen;
+    try {
+        imagen = vacio ? FicheroRegistros() : m_imagen;
+        if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0) ||
+            MuestraFalloTextos(EscribeRegistros(imagen, BaseBloque(bloque) + PrimerDesplazamiento,
+                                                TextosBloque(*datos, cabecera->NumeroTramos, sep)),
+                               BaseBloque(bloque))) {
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        MuestraSinMemoria(nombre ? nombre->ruta : m_estado.obra.NombreFicheroObra);
         return false;
     }
-    if (!EscribeObra(v, nombre, imagen)) {
+    if (!EscribeObra(v, nombre, std::move(imagen))) {
         return false;
     }
     m_tramos = tramos;
@@ -987,10 +1070,10 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     // A choice stored where another project file's adjustments are would be that project's
     // too, and a half-done save of it could put its old copy back over the choice.
     const std::string &ruta = m_estado.obra.NombreFicheroObra;
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+    if (const Vecino gemelo = Gemelo(ruta)) {
         MuestraError(T(TextoNoGrabado) + " " + NombreFicheroAjustes() + "\n" +
                      Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba) +
-                     "\n" + T(TextoRenombreGemelo));
+                     "\n" + RenombreGemelo(gemelo));
         return false;
     }
     FicheroAjustes ajustes(m_ficheros, NombreFicheroAjustes(), m_estado.ejecucion);
@@ -1003,8 +1086,14 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
         MuestraError(T(TextoMaximoAjustes));
         break;
     case ResultadoAjustes::Estado::Ilegible:
-        MuestraError(T(TextoAjustesDanados) + " " + ajustes.NombreFicheroAjustes() +
-                     ConError(PorQue(r.error)));
+        // A file that reads but holds what is no entry is damaged; one that does not read is
+        // named with what to do about it.
+        if (r.error.empty()) {
+            MuestraError(T(TextoAjustesDanados) + " " + ajustes.NombreFicheroAjustes());
+        } else {
+            MuestraError(T(TextoAjustesIlegibles) + " " + ajustes.NombreFicheroAjustes() + "\n" +
+                         PorQue(r.error) + Remedio(r.error, TextoLuegoGuarde));
+        }
         break;
     case ResultadoAjustes::Estado::FalloEscritura:
         MuestraError(T(TextoNoGrabado) + " " + ajustes.NombreFicheroAjustes() + "\n" +

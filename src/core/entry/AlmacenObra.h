@@ -153,14 +153,21 @@ private:
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;
     std::vector<FiltroFichero> FiltrosObra() const;
-    bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo,
-                     const FicheroRegistros &imagen);
+    bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo, FicheroRegistros imagen);
     // Another project file beside ruta (one that reads as a project, not ruta's own file)
     // whose adjustments file would be ruta's: a name that differs only in case, or one without
-    // the ending; empty when there is none.
-    std::string Gemelo(const std::string &ruta) const;
-    // The lines that name the two project files and the adjustments file they would share.
-    std::string Compartido(const std::string &gemelo, const std::string &rutaAjustes) const;
+    // the ending. One that cannot be read (error) may be such a file, and is given when no
+    // other is.
+    struct Vecino {
+        std::string ruta; // empty when there is none
+        std::string error;
+        explicit operator bool() const { return !ruta.empty(); }
+    };
+    Vecino Gemelo(const std::string &ruta) const;
+    // The lines that name the two project files and the adjustments file they would share, and
+    // what to do about them.
+    std::string Compartido(const Vecino &gemelo, const std::string &rutaAjustes) const;
+    std::string RenombreGemelo(const Vecino &gemelo) const;
     // What the open tells of the adjustments of a project that does open: a copy of them that
     // a save left half done took away, an adjustments file that is a link to nothing or no
     // file at all, another project file that would share it.
@@ -169,6 +176,9 @@ private:
     std::string CopiaPerdida(const RecuperacionPar &par, const std::string &rutaAjustes) const;
     // The store's description of a failure in the program's words.
     std::string PorQue(const std::string &error) const;
+    // What to do about a file that could not be read for that error, on a line of its own, then
+    // the text luego (the step after it; none when 0); nothing when the cause says it all.
+    std::string Remedio(const std::string &error, std::int32_t luego) const;
     std::optional<CabeceraObra> CabeceraDeVentana(CapturaDatos &ventana);
     std::optional<BloqueTramo> BloqueDeVentana(CapturaDatos &ventana);
     bool MuestraFalloTextos(const FalloTextos &fallo, std::int32_t base);
@@ -177,6 +187,8 @@ private:
     // Voids the overrides of a run; a failure is told and remembered.
     void AnulaAjustesGuardados(std::int16_t tramo);
     void MuestraError(const std::string &texto);
+    // A save that found the memory short for the file's image: nothing was written.
+    void MuestraSinMemoria(const std::string &ruta);
     // The overrides of the run could not be voided: the run is not calculated.
     void MuestraNoAnulados(std::int16_t tramo, const std::string &fichero,
                            const std::string &error);

@@ -7,6 +7,7 @@
 #include "apoyo/CarpetaPrueba.h"
 #include "apoyo/CerrojosEnMemoria.h"
 #include "apoyo/ObraPrueba.h"
+#include "apoyo/ReservasFallidas.h"
 #include "core/entry/AlmacenObra.h"
 #include "core/storage/FicheroAjustes.h"
 #include "core/storage/Ficheros.h"
@@ -26,6 +27,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -71,6 +73,8 @@ std::string Compartido(const std::string &gemelo, const std::string &dpe)
 const std::string QuiteRegistro =
     "\nSi se puede, dele permiso de lectura; si no es un fichero (una tubería, un enlace que no "
     "apunta a nada), quítelo de la carpeta. Luego vuelva a abrir o a grabar la obra.";
+// What to do about a file chosen to be opened that is no project at all.
+const std::string Elija = "\nElija el fichero .dvk de la obra.";
 const std::string Renombre = "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno "
                              "a otra carpeta, y vuelva a grabar.";
 
@@ -81,6 +85,12 @@ constexpr fs::perms SoloLecturaTodos =
 // says, and a new project in the window to be saved over "presa".
 class GuardadoEnDisco : public ::testing::Test {
 public: // the rows of a table of cases prepare and check it
+    GuardadoEnDisco()
+    {
+        m_disco.AveriaAlLeer([this](const std::string &ruta) {
+            return ::geteuid() == 0 && ilegibles.count(ruta) != 0 ? EACCES : 0;
+        });
+    }
     void SetUp() override { Prepara(); }
     void TearDown() override { Limpia(); }
 
@@ -107,6 +117,20 @@ public: // the rows of a table of cases prepare and check it
     {
         fs::permissions(m_carpeta, fs::perms::all, fs::perm_options::add);
         fs::remove_all(m_carpeta);
+        ilegibles.clear();
+    }
+
+    // The file is made one its user cannot read (mode 0000). Root reads every file: for it, the
+    // disk refuses the read as the system refuses it to anyone else.
+    void HazIlegible(const std::string &ruta)
+    {
+        fs::permissions(ruta, fs::perms::none);
+        ilegibles.insert(ruta);
+    }
+    void HazLegible(const std::string &ruta)
+    {
+        fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write);
+        ilegibles.erase(ruta);
     }
 
     // "Save" of the new project: its file chosen over "presa" (the replacement confirmed) and
@@ -199,6 +223,7 @@ public: // the rows of a table of cases prepare and check it
         const auto it = fallos.find({fichero, paso});
         return it == fallos.end() ? 0 : it->second;
     }};
+    std::set<std::string> ilegibles; // by HazIlegible
     ObraPrueba o{',', &m_disco};
     std::string dvk, dpe, viejaObra, viejosAjustes;
 };
@@ -848,16 +873,16 @@ TEST_F(GuardadoEnDisco, LoQueNoEsUnFicheroNoSeAbre)
              {"obra que es una tuberia", [&] { ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0); },
               tuberia,
               "No se ha podido leer el fichero " + tuberia +
-                  "\nEs una tubería con nombre (FIFO), no un fichero"},
+                  "\nEs una tubería con nombre (FIFO), no un fichero" + Elija},
              {"obra que es un dispositivo",
               [&] { fs::create_symlink("/dev/zero", obras / "cero.dvk"); },
               (obras / "cero.dvk").string(),
               "No se ha podido leer el fichero " + (obras / "cero.dvk").string() +
-                  "\nEs un dispositivo, no un fichero"},
+                  "\nEs un dispositivo, no un fichero" + Elija},
              {"obra que es una carpeta", [&] { fs::create_directory(obras / "c.dvk"); },
               (obras / "c.dvk").string(),
               "No se ha podido leer el fichero " + (obras / "c.dvk").string() +
-                  "\nEs una carpeta, no un fichero (Is a directory)"},
+                  "\nEs una carpeta, no un fichero (Is a directory)" + Elija},
              {"registro que es una tuberia",
               [&] { ASSERT_EQ(::mkfifo(registro.c_str(), 0600), 0); }, dvk,
               "No se ha podido abrir la obra: una grabación anterior quedó a medias y no se "
@@ -1000,10 +1025,18 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         std::string vecino; // in obras
         std::function<void(const fs::path &)> pon;
         bool gemelo;
+        bool ilegible = false; // the twin cannot be read
     };
     const auto Obra = [this](const fs::path &r) { std::ofstream(r) << viejaObra; };
+    const auto ObraIlegible = [this](const fs::path &r) {
+        std::ofstream(r) << viejaObra;
+        HazIlegible(r.string());
+    };
     for (const Caso &c : std::vector<Caso>{
              {"otra obra en mayusculas", "presa.DVK", Obra, true},
+             {"otra obra en mayusculas que no se puede leer", "presa.DVK", ObraIlegible, true,
+              true},
+             {"copia ilegible de la obra sin extension", "presa", ObraIlegible, true, true},
              {"copia de la obra sin extension", "presa", Obra, true},
              {"nota sin extension", "presa", [](const fs::path &r) { std::ofstream(r) << "nota"; },
               false},
@@ -1021,13 +1054,25 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         const std::string vecino = (obras / c.vecino).string();
         c.pon(vecino);
         const std::vector<std::string> nombres = Nombres(obras);
+        // The lines that name the twin and the shared file, and what to do.
+        const std::string compartido =
+            c.ilegible ? "Otro fichero de la carpeta, que no se puede leer, puede ser un fichero "
+                         "de obra cuyo fichero de ajustes de armadura sería también el de esta "
+                         "obra: " +
+                             vecino + "\nSin permiso para ese fichero o su carpeta (" +
+                             std::error_code(EACCES, std::generic_category()).message() +
+                             ")\nFichero de ajustes de armadura que compartirían: " + dpe
+                       : Compartido(vecino, dpe);
+        const std::string renombre =
+            c.ilegible ? "Dele permiso de lectura para que se vea si es una obra, o cámbiele el "
+                         "nombre o llévelo a otra carpeta, y vuelva a grabar."
+                       : Renombre;
 
         // What a write into `fichero` shows: refused beside a twin, nothing otherwise.
         const auto Rehusada = [&](const std::string &fichero) {
             return c.gemelo ? std::vector<MensajeMostrado>{Error(
                                   "No se ha podido grabar el fichero " + fichero + "\n" +
-                                  Compartido(vecino, dpe) + "\nEl fichero queda como estaba.\n" +
-                                  Renombre)}
+                                  compartido + "\nEl fichero queda como estaba.\n" + renombre)}
                             : std::vector<MensajeMostrado>{};
         };
         ObraPrueba otra{',', &m_disco};
@@ -1038,9 +1083,13 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         EXPECT_EQ(otra.mensajes.mostrados(),
                   c.gemelo
                       ? std::vector<MensajeMostrado>{Error(
-                            "La obra se abre, pero no se podrá grabar ni guardar ajustes de "
-                            "armadura mientras el otro fichero de obra siga en la carpeta.\n" +
-                            Compartido(vecino, dpe) + "\n" + Renombre)}
+                            (c.ilegible ? "La obra se abre, pero no se podrá grabar ni guardar "
+                                          "ajustes de armadura mientras ese fichero siga en la "
+                                          "carpeta sin que se pueda leer.\n"
+                                        : "La obra se abre, pero no se podrá grabar ni guardar "
+                                          "ajustes de armadura mientras el otro fichero de obra "
+                                          "siga en la carpeta.\n") +
+                            compartido + "\n" + renombre)}
                       : std::vector<MensajeMostrado>{});
 
         otra.mensajes.olvida();
@@ -1074,8 +1123,8 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         }
         EXPECT_EQ(o.almacen.GrabaObra(o.captura), !c.gemelo);
         const std::vector<MensajeMostrado> rehusada = {
-            Error("No se puede crear un fichero con ese nombre " + dvk + "\n" +
-                  Compartido(vecino, dpe) + "\n" + Renombre),
+            Error("No se puede crear un fichero con ese nombre " + dvk + "\n" + compartido + "\n" +
+                  renombre),
             Error("No ha salvado ningun Fichero")};
         EXPECT_EQ(o.mensajes.mostrados(),
                   c.gemelo ? rehusada : std::vector<MensajeMostrado>{Pregunta(dvk)});
@@ -1151,31 +1200,183 @@ TEST_F(GuardadoEnDisco, AjustesEnlazadosANadaNoPasanAUnaObraNueva)
     }
 }
 
-// The project "presa" moved away without its adjustments file: a new project saved under its
-// name is refused, naming that file, and nothing is written over it; saved under another name,
-// it starts with no choice, and "presa" brought back finds its own.
+// The project "presa" moved away without its adjustments file, which its user may read or not:
+// a new project saved under its name is refused, naming that file, and nothing is written over
+// it; saved under another name, it starts with no choice, and "presa" brought back finds its
+// own. One that cannot be read now would be read once it can be: it stands in the way alike.
 TEST_F(GuardadoEnDisco, AjustesSinSuObraNoPasanAUnaObraNueva)
 {
-    const fs::path apartada = m_carpeta / "presa-movida.dvk";
-    fs::rename(dvk, apartada);
-    const std::string nueva = (m_carpeta / "obras" / "nueva.dvk").string();
-    EXPECT_TRUE(GrabaSobrePresaRehusadaYComo(nueva));
-    EXPECT_EQ(o.mensajes.mostrados(),
-              std::vector<MensajeMostrado>{Error(
-                  "No se puede crear un fichero con ese nombre " + dvk +
-                  "\nA su lado ya hay un fichero de ajustes de armadura, de una obra cuyo "
-                  "fichero no está: " +
-                  dpe +
-                  "\nLa obra tomaría los ajustes de armadura de esa otra obra. Elija otro nombre, "
-                  "o devuelva a la carpeta el fichero de esa obra, o quite ese fichero de ajustes "
-                  "de armadura, y vuelva a grabar.")});
-    EXPECT_FALSE(fs::exists(dvk));
-    EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+    struct Caso {
+        std::string nombre;
+        bool ilegible;
+        std::string mensaje; // after "No se puede crear ... presa.dvk\n"
+    };
+    const std::vector<Caso> casos = {
+        {"ajustes legibles", false,
+         "A su lado ya hay un fichero de ajustes de armadura, de una obra cuyo fichero no está: " +
+             dpe +
+             "\nLa obra tomaría los ajustes de armadura de esa otra obra. Elija otro nombre, o "
+             "quite de la carpeta ese fichero de ajustes de armadura y vuelva a grabar. Si lo que "
+             "quiere es reemplazar esa otra obra, devuelva su fichero a la carpeta y vuelva a "
+             "grabar: se le preguntará si la reemplaza, y sus ajustes de armadura se perderán con "
+             "ella."},
+        {"ajustes de modo 0000", true,
+         "A su lado hay un fichero de ajustes de armadura que no se puede leer, y que puede ser "
+         "de otra obra: " +
+             dpe + "\nSin permiso para ese fichero o su carpeta (" +
+             std::error_code(EACCES, std::generic_category()).message() +
+             ")\nLa obra podría tomar los ajustes de armadura de otra obra. Elija otro nombre, o "
+             "quite de la carpeta ese fichero de ajustes de armadura y vuelva a grabar."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Limpia();
+        Prepara();
+        const fs::path apartada = m_carpeta / "presa-movida.dvk";
+        fs::rename(dvk, apartada);
+        if (c.ilegible) {
+            HazIlegible(dpe);
+        }
+        const std::string nueva = (m_carpeta / "obras" / "nueva.dvk").string();
+        EXPECT_TRUE(GrabaSobrePresaRehusadaYComo(nueva));
+        EXPECT_EQ(o.mensajes.mostrados(),
+                  std::vector<MensajeMostrado>{Error(
+                      "No se puede crear un fichero con ese nombre " + dvk + "\n" + c.mensaje)});
+        EXPECT_FALSE(fs::exists(dvk));
+        if (c.ilegible) {
+            HazLegible(dpe);
+        }
+        EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
 
-    o.almacen.CierraObra();
-    CompruebaAjustesAlAbrir(nueva, false);
-    fs::rename(apartada, dvk);
-    CompruebaAjustesAlAbrir(dvk, true);
+        o.almacen.CierraObra();
+        CompruebaAjustesAlAbrir(nueva, false);
+        fs::rename(apartada, dvk);
+        CompruebaAjustesAlAbrir(dvk, true);
+        o.mensajes.olvida();
+        o.almacen.NuevaObra();
+    }
+}
+
+// Each step that the refusal beside an adjustments file without its project gives leads where
+// it says: another name, or the adjustments file taken away, saves the new project with no
+// choice; the old project's file put back leads to the question whether to replace it, and the
+// project saved over it takes its place with an emptied adjustments file, or, declined, "presa"
+// stays whole with its choices.
+TEST_F(GuardadoEnDisco, LosPasosAnteAjustesSinSuObraLlevanDondeDicen)
+{
+    enum class Sigue { QuitaAjustes, DevuelveYReemplaza, DevuelveYNoReemplaza };
+    struct Caso {
+        std::string nombre;
+        Sigue paso;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"quita el fichero de ajustes y vuelve a grabar", Sigue::QuitaAjustes},
+             {"devuelve la obra y la reemplaza", Sigue::DevuelveYReemplaza},
+             {"devuelve la obra y no la reemplaza", Sigue::DevuelveYNoReemplaza},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        Limpia();
+        Prepara();
+        const fs::path apartada = m_carpeta / "presa-movida.dvk";
+        fs::rename(dvk, apartada);
+        // Refused, and the engineer gives up for now.
+        o.dialogos.responde(dvk);
+        o.mensajes.responde(RespuestaMensaje::Aceptar);
+        o.dialogos.responde(std::nullopt);
+        o.mensajes.responde(RespuestaMensaje::Aceptar);
+        EXPECT_FALSE(o.almacen.GrabaObra(o.captura));
+        ASSERT_EQ(o.mensajes.mostrados().size(), 2u);
+        o.mensajes.olvida();
+
+        const fs::path apartados = m_carpeta / "ajustes-apartados.dpe";
+        std::vector<MensajeMostrado> esperados;
+        o.dialogos.responde(dvk);
+        switch (c.paso) {
+        case Sigue::QuitaAjustes:
+            fs::rename(dpe, apartados);
+            break;
+        case Sigue::DevuelveYReemplaza:
+            fs::rename(apartada, dvk);
+            o.mensajes.responde(RespuestaMensaje::Si);
+            esperados.push_back(Pregunta(dvk));
+            break;
+        case Sigue::DevuelveYNoReemplaza:
+            fs::rename(apartada, dvk);
+            o.mensajes.responde(RespuestaMensaje::No);
+            o.dialogos.responde(std::nullopt);
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+            esperados = {Pregunta(dvk), Error("No ha salvado ningun Fichero")};
+            break;
+        }
+        const bool grabada = c.paso != Sigue::DevuelveYNoReemplaza;
+        EXPECT_EQ(o.almacen.GrabaObra(o.captura), grabada);
+        EXPECT_EQ(o.mensajes.mostrados(), esperados);
+        EXPECT_EQ(Registro(LeeFicheroPrueba(dvk), 5),
+                  grabada ? std::string("Nueva") : Registro(viejaObra, 5));
+        if (c.paso == Sigue::QuitaAjustes) {
+            EXPECT_FALSE(fs::exists(dpe));
+        } else {
+            EXPECT_EQ(LeeFicheroPrueba(dpe), grabada ? std::string() : viejosAjustes);
+        }
+        o.almacen.CierraObra();
+        CompruebaAjustesAlAbrir(dvk, !grabada);
+        o.mensajes.olvida();
+        o.almacen.NuevaObra();
+    }
+}
+
+// A stored choice into an adjustments file of some megabytes (larger than any the program
+// writes, smaller than the bound it refuses unread) while the memory runs short: each large
+// allocation the store makes fails in turn, and each failure is told as a want of memory with
+// nothing written, until the memory suffices and the choice is stored. The allocations fail on
+// demand, whatever the machine's memory.
+TEST_F(GuardadoEnDisco, UnaEleccionEnUnFicheroDeAjustesGrandeSinMemoria)
+{
+    constexpr std::size_t Grande = std::size_t{4} << 20;
+    // Sparse, past its two entries: records that read as empty.
+    ASSERT_EQ(::truncate(dpe.c_str(), off_t{6} << 20), 0);
+    const std::string antes = LeeFicheroPrueba(dpe);
+    struct Caso {
+        std::string nombre;
+        int permitidas; // large allocations that succeed before the next fails
+        bool guardada;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"falta memoria para leer el fichero", 0, false},
+             {"falta memoria para la copia que se cambia", 1, false},
+             {"la memoria basta", 2, true},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        ObraPrueba otra{',', &m_disco};
+        ASSERT_TRUE(otra.abre(dvk));
+        if (!c.guardada) {
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        bool guardada = false;
+        int fallidas = 0;
+        {
+            const pruebas::ReservasFallidas reservas(Grande, c.permitidas);
+            guardada = otra.almacen.GrabaUnTramoPresion(20, 1, 2, AjusteGuardado{15, 2, 2});
+            fallidas = reservas.Fallidas();
+        }
+        EXPECT_EQ(guardada, c.guardada);
+        EXPECT_EQ(fallidas, c.guardada ? 0 : 1);
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  c.guardada ? std::vector<MensajeMostrado>{}
+                             : std::vector<MensajeMostrado>{Error(
+                                   "El fichero de ajustes de armadura no se puede leer; no se ha "
+                                   "grabado nada: " +
+                                   dpe +
+                                   "\nNo hay memoria bastante para leerlo. Cierre otros "
+                                   "programas y vuelva a intentarlo.")});
+        const std::string despues = LeeFicheroPrueba(dpe);
+        EXPECT_EQ(despues == antes, !c.guardada);
+        EXPECT_EQ(despues.size(), antes.size());
+        EXPECT_EQ(
+            FicheroAjustes(m_disco, dpe, otra.estado.ejecucion).BuscaAjusteGuardado(20, 1, 2),
+            c.guardada ? 3 : 0);
+        otra.almacen.CierraObra();
+    }
 }
 
 // An adjustments file that is a named pipe: the project opens and says so, naming it and what
@@ -1197,6 +1398,59 @@ TEST_F(GuardadoEnDisco, AjustesQueSonUnaTuberia)
             "podrá calcular su armado ni guardar ajustes de armadura mientras ese nombre no "
             "sea un fichero. Quítelo de la carpeta o cámbiele el nombre, y vuelva a abrir la "
             "obra.")});
+}
+
+// A save of the project, and of its run, over a project file of some megabytes while the memory
+// runs short: the copy of its image that a save changes cannot be made, which is told with
+// nothing written; once the memory suffices, the save is made.
+TEST_F(GuardadoEnDisco, UnaGrabacionDeUnaObraGrandeSinMemoria)
+{
+    constexpr std::size_t Grande = std::size_t{4} << 20;
+    // Sparse, past its header and its run: records that read as empty.
+    ASSERT_EQ(::truncate(dvk.c_str(), off_t{5} << 20), 0);
+    const std::string antes = LeeFicheroPrueba(dvk);
+    struct Caso {
+        std::string nombre;
+        bool tramo; // the run is saved, not only the header
+        int permitidas;
+        bool grabada;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"la cabecera, sin memoria para la copia", false, 0, false},
+             {"la cabecera, con memoria bastante", false, 1, true},
+             {"el tramo, sin memoria para la copia", true, 0, false},
+             {"el tramo, con memoria bastante", true, 1, true},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_EQ(m_disco.EscribeEntero(dvk, antes), "");
+        ObraPrueba otra{',', &m_disco};
+        ASSERT_TRUE(otra.abre(dvk));
+        ASSERT_TRUE(otra.almacen.CargaTramo(otra.captura, 1));
+        ponTexto(otra.captura.edObra, "Grabada");
+        if (!c.grabada) {
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        bool grabada = false;
+        int fallidas = 0;
+        {
+            const pruebas::ReservasFallidas reservas(Grande, c.permitidas);
+            grabada = c.tramo ? otra.almacen.GrabaTramo(otra.captura, false)
+                              : otra.almacen.GrabaObra(otra.captura);
+            fallidas = reservas.Fallidas();
+        }
+        EXPECT_EQ(grabada, c.grabada);
+        EXPECT_EQ(fallidas, c.grabada ? 0 : 1);
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  c.grabada ? std::vector<MensajeMostrado>{}
+                            : std::vector<MensajeMostrado>{Error(
+                                  "No se ha podido grabar el fichero " + dvk +
+                                  "\nNo hay memoria bastante para leerlo. Cierre otros programas "
+                                  "y vuelva a intentarlo.\nEl fichero queda como estaba.")});
+        const std::string despues = LeeFicheroPrueba(dvk);
+        EXPECT_EQ(despues == antes, !c.grabada);
+        EXPECT_EQ(Registro(despues, 5), c.grabada ? "Grabada" : Registro(antes, 5));
+        otra.almacen.CierraObra();
+    }
 }
 
 // A file far larger than any project, and one larger than the memory the program can still get
@@ -1237,7 +1491,7 @@ TEST_F(GuardadoEnDisco, UnFicheroMayorQueLaMemoriaNoSeLee)
         const std::vector<MensajeMostrado> esperados = {
             Error("No se ha podido leer el fichero " + enorme +
                   "\nEs demasiado grande para ser una obra o un fichero de ajustes de armadura de "
-                  "DRAVEK (más de 64 MB), y no se lee. Elija el fichero .dvk de la obra."),
+                  "DRAVEK (más de 64 MB), y no se lee.\nElija el fichero .dvk de la obra."),
             Error("No se ha podido leer el fichero " + grande +
                   "\nNo hay memoria bastante para leerlo. Cierre otros programas y vuelva a "
                   "intentarlo.")};
