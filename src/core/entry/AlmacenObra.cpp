@@ -1,6 +1,7 @@
 #include "core/entry/AlmacenObra.h"
 
 #include "core/entry/MenuPrincipal.h"
+#include "core/entry/TextosAlmacen.h"
 #include "core/entry/TramoEnVentana.h"
 #include "core/entry/ValoresSI.h"
 #include "core/model/TextoPlano.h"
@@ -17,103 +18,9 @@
 
 namespace dravek {
 
-namespace {
+using namespace almacen;
 
-constexpr std::int32_t TextoNoGrabado = 1320;
-constexpr std::int32_t TextoQuedaComoEstaba = 1321;
-constexpr std::int32_t TextoNoLeido = 1322;
-constexpr std::int32_t TextoNoExiste = 1323;
-constexpr std::int32_t TextoDemasiadoLargo = 1324;
-constexpr std::int32_t TextoNoCodificable = 1325;
-constexpr std::int32_t TextoReemplazar = 1326;
-constexpr std::int32_t TextoNombreImposible = 1327;
-constexpr std::int32_t TextoMaximoTramos = 1328;
-constexpr std::int32_t TextoMaximoAjustes = 1329;
-constexpr std::int32_t TextoTramoDanado = 1330;
-constexpr std::int32_t TextoRegistro = 1331;
-constexpr std::int32_t TextoObraDanada = 1332;
-constexpr std::int32_t TextoNoAnulados = 1333;
-constexpr std::int32_t TextoNoSeCalcula = 1334;
-constexpr std::int32_t TextoCampoTitulo = 1335;
-constexpr std::int32_t TextoCampoCliente = 1336;
-constexpr std::int32_t TextoCampoDescripcion = 1337;
-constexpr std::int32_t TextoCampoNumero = 1338;
-constexpr std::int32_t TextoCampoAlturas = 1339;
-constexpr std::int32_t TextoCampoIdioma = 1340;
-constexpr std::int32_t TextoAjustesDanados = 1341;
-constexpr std::int32_t TextoNoAbiertaAMedias = 1343;
-constexpr std::int32_t TextoSoloLectura = 1350;
-constexpr std::int32_t TextoAjustesComoEstaban = 1351;
-constexpr std::int32_t TextoAbiertaEnOtra = 1354;
-constexpr std::int32_t TextoCierreAlli = 1355;
-// A save over a project left half done: which file holds what.
-constexpr std::int32_t TextoObraConservada = 1356;
-constexpr std::int32_t TextoAjustesVaciados = 1357;
-constexpr std::int32_t TextoAjustesEnCopia = 1358;
-constexpr std::int32_t TextoAjustesVolveran = 1359;
-// A folder that cannot be listed, a save left half done that nothing proves either way, and a
-// record that no longer leads to its adjustments file.
-constexpr std::int32_t TextoCarpetaSinLista = 1820;
-constexpr std::int32_t TextoCarpetaLegible = 1821;
-constexpr std::int32_t TextoNoAbierta = 1822;
-constexpr std::int32_t TextoSinPrueba = 1823;
-constexpr std::int32_t TextoRegistroRoto = 1824;
-constexpr std::int32_t TextoSinRegistro = 1825;
-constexpr std::int32_t TextoAjustesCambiados = 1826;
-constexpr std::int32_t TextoComoReponer = 1827;
-constexpr std::int32_t TextoAjustesPerdidos = 1828;
-constexpr std::int32_t TextoCopiaSegunRegistro = 1829;
-constexpr std::int32_t TextoComoEncontrar = 1830;
-constexpr std::int32_t TextoRegistroDeEsa = 1831;
-constexpr std::int32_t TextoTituloEnFichero = 1832;
-// Two project files sharing one adjustments file; an adjustments file that is a link to
-// nothing; a copy of the adjustments that a save left half done took away.
-constexpr std::int32_t TextoGemelo = 1869;
-constexpr std::int32_t TextoAjustesCompartidos = 1870;
-constexpr std::int32_t TextoAjustesEnlaceRoto = 1871;
-constexpr std::int32_t TextoApuntaA = 1872;
-constexpr std::int32_t TextoSinAjustesEnlazados = 1873;
-constexpr std::int32_t TextoCopiaPerdida = 1874;
-constexpr std::int32_t TextoBusqueLaCopia = 1875;
-// What to do: an adjustments file that is no file, a record that cannot be read, two project
-// files that would share their adjustments; and a new project whose adjustments file is a link
-// to nothing, which would lead to another project's adjustments once its target is back.
-constexpr std::int32_t TextoAjustesNoFichero = 1886;
-constexpr std::int32_t TextoAbiertaSinAjustes = 1887;
-constexpr std::int32_t TextoQuiteRegistro = 1889;
-constexpr std::int32_t TextoRenombreGemelo = 1890;
-constexpr std::int32_t TextoAbiertaConGemelo = 1891;
-constexpr std::int32_t TextoNuevaEnlaceRoto = 1892;
-constexpr std::int32_t TextoNuevaTomaria = 1893;
-constexpr std::int32_t TextoAjustesHuerfanos = 1894;
-constexpr std::int32_t TextoTomariaHuerfanos = 1895;
-// A file that could not be read, with the step that fits where the engineer met it: at the
-// opening, in a save, in a stored choice.
-constexpr std::int32_t TextoEligaObra = 1896;
-constexpr std::int32_t TextoApartelo = 1897;
-constexpr std::int32_t TextoPermisoOApartelo = 1898;
-constexpr std::int32_t TextoLuegoGrabe = 1899;
-constexpr std::int32_t TextoLuegoGuarde = 1900;
-constexpr std::int32_t TextoAjustesIlegibles = 1901;
-// A file beside the project that cannot be read and may hold another project's adjustments.
-constexpr std::int32_t TextoAjustesIlegiblesJunto = 1902;
-constexpr std::int32_t TextoPodriaTomar = 1903;
-constexpr std::int32_t TextoGemeloIlegible = 1904;
-constexpr std::int32_t TextoPermisoGemelo = 1905;
-constexpr std::int32_t TextoAbiertaConIlegible = 1906;
-constexpr std::int32_t TextoConfirmacion = 388;
-constexpr std::int32_t TextoAbrirObra = 527;
-// The file types of the project's dialogs.
-constexpr std::int32_t TextoFiltroObras = 1760;
-constexpr std::int32_t TextoFiltroTodos = 1761;
-// Format checks of the header, records 1 to 4.
-constexpr std::int32_t TextoVersion = 529;
-constexpr std::int32_t TextoFicheroVacio = 1850;
-constexpr std::int32_t TextoNoEsObra = 1851;
-constexpr std::int32_t TextoRegistroIdioma = 530;
-constexpr std::int32_t TextoNombresIdiomas = 100; // + the language's number: its name
-constexpr std::int32_t TextoUnidades = 532;
-constexpr std::int32_t TextoGolpeAriete = 533;
+namespace {
 
 // The literal messages and dialog texts of the save, the same in every language.
 constexpr const char *NoHaSalvado = "No ha salvado ningun Fichero";
@@ -428,21 +335,7 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         ruta = ConExtensionObra(ruta);
         RecuerdaCarpetaDialogo(m_configuracion, ruta);
         const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-        if (const Vecino gemelo = Gemelo(ruta)) {
-            // Another project's adjustments would become this one's: told, and the engineer
-            // chooses again.
-            MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                         Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
-            continue;
-        }
-        if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
-            // The new project's adjustments would be read through a link to nothing, and so
-            // from whatever file comes back where it points: another project's, as likely as
-            // not. Nothing is written through it nor over it: told, and the engineer chooses
-            // again.
-            MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + T(TextoNuevaEnlaceRoto) +
-                         " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " + enlace + "\n" +
-                         T(TextoNuevaTomaria));
+        if (VecinosImpiden(ruta, rutaAjustes)) {
             continue;
         }
         const LecturaFichero sonda = m_ficheros.Lee(ruta);
@@ -456,23 +349,7 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         }
         std::string error = sonda.error;
         if (sonda.estado == LecturaFichero::Estado::NoExiste) {
-            const LecturaFichero huerfanos = m_ficheros.Lee(rutaAjustes);
-            if (huerfanos.estado == LecturaFichero::Estado::Leido) {
-                // An adjustments file whose project is gone (deleted or moved away without
-                // it) would be read as the new project's: its choices were never made for it.
-                // Nothing is written over it, for its project may come back: told, and the
-                // engineer chooses again.
-                MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                             T(TextoAjustesHuerfanos) + " " + rutaAjustes + "\n" +
-                             T(TextoTomariaHuerfanos));
-                continue;
-            }
-            if (huerfanos.estado == LecturaFichero::Estado::Fallo &&
-                RemedioDeLectura(huerfanos.error) != RemedioLectura::Apartar) {
-                // One the user cannot read now would be read once it can be: the same.
-                MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                             T(TextoAjustesIlegiblesJunto) + " " + rutaAjustes + "\n" +
-                             PorQue(huerfanos.error) + "\n" + T(TextoPodriaTomar));
+            if (AjustesDeOtra(ruta, rutaAjustes)) {
                 continue;
             }
             error = m_ficheros.CompruebaNombreNuevo(ruta);
@@ -706,94 +583,11 @@ std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std:
     return cabeza + T(TextoQuedaComoEstaba) + "\n" + AMedias(par, rutaAjustes);
 }
 
-bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes,
-                                bool reemplaza)
-{
-    // Nothing is saved that would share its adjustments file with another project file.
-    if (const Vecino gemelo = Gemelo(ruta)) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + T(TextoQuedaComoEstaba) + "\n" + RenombreGemelo(gemelo));
-        return false;
-    }
-    // A file the engineer marked read-only is kept as it is, and so is the project whose
-    // adjustments file is marked so: nothing of either is written.
-    for (const std::string &fichero : {ruta, rutaAjustes}) {
-        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
-            MuestraError(T(TextoSoloLectura) + " " + fichero);
-            return false;
-        }
-    }
-    return true;
-}
-
-AlmacenObra::Vecino AlmacenObra::Gemelo(const std::string &ruta) const
-{
-    // Only another project file stands in the way: a note named as the project without its
-    // ending, a folder or a pipe shares nothing, and a link to the project is the project. A
-    // file that cannot be read may be a project file the user will read tomorrow: it stands in
-    // the way too, unless it is too large to be any project.
-    const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    Vecino ilegible;
-    for (const std::string &otro : m_ficheros.FicherosJunto(ruta, rutaAjustes)) {
-        LecturaFichero lectura = m_ficheros.Lee(otro);
-        if (lectura.estado == LecturaFichero::Estado::Fallo) {
-            if (!ilegible && RemedioDeLectura(lectura.error) != RemedioLectura::Apartar) {
-                ilegible = {otro, lectura.error};
-            }
-            continue;
-        }
-        if (lectura.estado != LecturaFichero::Estado::Leido) {
-            continue;
-        }
-        const FalloCabecera fallo =
-            LeeCabecera(FicheroRegistros(std::move(lectura.bytes)), m_estado.ejecucion).fallo;
-        if (fallo != FalloCabecera::Vacio && fallo != FalloCabecera::NoEsObra) {
-            return {otro, {}};
-        }
-    }
-    return ilegible;
-}
-
-std::string AlmacenObra::Compartido(const Vecino &gemelo, const std::string &rutaAjustes) const
-{
-    const std::string compartido = T(TextoAjustesCompartidos) + " " + rutaAjustes;
-    if (gemelo.error.empty()) {
-        return T(TextoGemelo) + " " + gemelo.ruta + "\n" + compartido;
-    }
-    return T(TextoGemeloIlegible) + " " + gemelo.ruta + "\n" + PorQue(gemelo.error) + "\n" +
-           compartido;
-}
-
-std::string AlmacenObra::RenombreGemelo(const Vecino &gemelo) const
-{
-    return T(gemelo.error.empty() ? TextoRenombreGemelo : TextoPermisoGemelo);
-}
-
 std::string AlmacenObra::CopiaPerdida(const RecuperacionPar &par,
                                       const std::string &rutaAjustes) const
 {
     return T(TextoCopiaPerdida) + " " + par.copia + "\n" + T(TextoBusqueLaCopia) + " " +
            (par.companero.empty() ? rutaAjustes : par.companero);
-}
-
-void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
-                               const std::string &rutaAjustes)
-{
-    if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
-        MuestraError(CopiaPerdida(par, rutaAjustes));
-    }
-    if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
-        MuestraError(T(TextoAjustesEnlaceRoto) + " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " +
-                     enlace + "\n" + T(TextoSinAjustesEnlazados));
-    }
-    if (const std::string que = m_ficheros.QueNoEsFichero(rutaAjustes); !que.empty()) {
-        MuestraError(T(TextoAjustesNoFichero) + " " + rutaAjustes + "\n" + PorQue(que) + "\n" +
-                     T(TextoAbiertaSinAjustes));
-    }
-    if (const Vecino gemelo = Gemelo(ruta)) {
-        MuestraError(T(gemelo.error.empty() ? TextoAbiertaConGemelo : TextoAbiertaConIlegible) +
-                     "\n" + Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
-    }
 }
 
 void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)

@@ -150,6 +150,13 @@ private:
     // Whether the project may be written under ruta: no other project file shares its
     // adjustments file, and neither file that would be written is marked read-only (told).
     bool SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes, bool reemplaza);
+    // Whether what lies beside a new project's file stands in the way of its name (told, and
+    // the engineer chooses again): a twin, an adjustments file that is a link to nothing
+    // (VecinosImpiden); where there is no file of that name, an adjustments file left there
+    // by another project, or one that cannot be read and may be such (AjustesDeOtra).
+    // VecinosObra.cpp.
+    bool VecinosImpiden(const std::string &ruta, const std::string &rutaAjustes);
+    bool AjustesDeOtra(const std::string &ruta, const std::string &rutaAjustes);
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;
     std::vector<FiltroFichero> FiltrosObra() const;
