@@ -4,7 +4,6 @@
 // writes, and what the open tells of them.
 
 #include "core/entry/AlmacenObra.h"
-
 #include "core/entry/TextosAlmacen.h"
 #include "core/model/TextoRecurso.h"
 #include "core/storage/TextoFallo.h"
@@ -20,8 +19,8 @@ bool AlmacenObra::VecinosImpiden(const std::string &ruta, const std::string &rut
     if (const Vecino gemelo = Gemelo(ruta)) {
         // Another project's adjustments would become this one's: told, and the engineer
         // chooses again.
-        MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + RenombreGemelo(gemelo));
+        MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
+                     Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
         return true;
     }
     if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {

@@ -175,25 +175,25 @@ ResultadoAjustes FicheroAjustes::Guarda(FicheroRegistros nuevo)
     return {};
 }
 
-ResultadoAjustes FicheroAjustes::SinMemoriaBastante(const std::function<ResultadoAjustes()> &f)
+ResultadoAjustes FicheroAjustes::SinMemoriaBastante()
 {
     // A writer copies the file's image to change it: a file of many megabytes may find the
-    // memory short, and that is told as a file that cannot be read, with nothing written.
-    try {
-        return f();
-    } catch (const std::bad_alloc &) {
-        m_leido = false;
-        m_fichero = FicheroRegistros();
-        return {ResultadoAjustes::Estado::Ilegible, std::string(SinMemoria)};
-    }
+    // memory short, and that is told as a file that cannot be read, with nothing written. The
+    // file is read afresh when next used.
+    m_leido = false;
+    m_fichero = FicheroRegistros();
+    return {ResultadoAjustes::Estado::Ilegible, std::string(SinMemoria)};
 }
 
 ResultadoAjustes FicheroAjustes::GrabaUnTramoPresion(double DP, std::int16_t TramoActual,
                                                      double AlturaActual,
                                                      const std::optional<AjusteGuardado> &eleccion)
 {
-    return SinMemoriaBastante(
-        [&] { return GrabaEleccion(DP, TramoActual, AlturaActual, eleccion); });
+    try {
+        return GrabaEleccion(DP, TramoActual, AlturaActual, eleccion);
+    } catch (const std::bad_alloc &) {
+        return SinMemoriaBastante();
+    }
 }
 
 ResultadoAjustes FicheroAjustes::GrabaEleccion(double DP, std::int16_t TramoActual,
@@ -246,7 +246,11 @@ ResultadoAjustes FicheroAjustes::GrabaEleccion(double DP, std::int16_t TramoActu
 
 ResultadoAjustes FicheroAjustes::AnulaAjustesTramo(std::int16_t TramoActual)
 {
-    return SinMemoriaBastante([&] { return AnulaTramo(TramoActual); });
+    try {
+        return AnulaTramo(TramoActual);
+    } catch (const std::bad_alloc &) {
+        return SinMemoriaBastante();
+    }
 }
 
 ResultadoAjustes FicheroAjustes::AnulaTramo(std::int16_t TramoActual)
@@ -279,15 +283,13 @@ ResultadoAjustes FicheroAjustes::AnulaTramo(std::int16_t TramoActual)
 
 ResultadoAjustes FicheroAjustes::Vacia()
 {
-    return SinMemoriaBastante([&]() -> ResultadoAjustes {
-        m_leido = true;
-        m_legible = true;
-        if (m_ficheros.Lee(m_nombre).estado == LecturaFichero::Estado::NoExiste) {
-            m_fichero = FicheroRegistros();
-            return {};
-        }
-        return Guarda(FicheroRegistros());
-    });
+    m_leido = true;
+    m_legible = true;
+    if (m_ficheros.Lee(m_nombre).estado == LecturaFichero::Estado::NoExiste) {
+        m_fichero = FicheroRegistros();
+        return {};
+    }
+    return Guarda(FicheroRegistros());
 }
 
 } // namespace dravek

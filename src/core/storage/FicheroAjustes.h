@@ -15,7 +15,6 @@
 #include "core/storage/Ficheros.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -80,7 +79,8 @@ private:
     std::int16_t Busca(double DP, std::int16_t TramoActual, double AlturaActual) const;
     std::string Texto(double valor) const;
     ResultadoAjustes Guarda(FicheroRegistros nuevo);
-    ResultadoAjustes SinMemoriaBastante(const std::function<ResultadoAjustes()> &f);
+    // What a writer that found the memory short returns; what was read is forgotten.
+    ResultadoAjustes SinMemoriaBastante();
     ResultadoAjustes GrabaEleccion(double DP, std::int16_t TramoActual, double AlturaActual,
                                    const std::optional<AjusteGuardado> &eleccion);
     ResultadoAjustes AnulaTramo(std::int16_t TramoActual);

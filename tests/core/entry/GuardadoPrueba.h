@@ -75,8 +75,9 @@ inline const std::string QuiteRegistro =
     "apunta a nada), quítelo de la carpeta. Luego vuelva a abrir o a grabar la obra.";
 // What to do about a file chosen to be opened that is no project at all.
 inline const std::string Elija = "\nElija el fichero .dvk de la obra.";
-inline const std::string Renombre = "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno "
-                             "a otra carpeta, y vuelva a grabar.";
+inline const std::string Renombre =
+    "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno "
+    "a otra carpeta, y vuelva a grabar.";
 
 inline constexpr fs::perms SoloLecturaTodos =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;

@@ -1,6 +1,7 @@
 // Files larger than the memory the program can get: a project file far larger than any, or
-// larger than what is left, chosen to be opened; a save, or a stored choice, whose copy of a large
-// file's image finds the memory short. Each is told, nothing is written, and the program goes on.
+// larger than what is left, chosen to be opened; a save, a stored choice or the voiding of a
+// run's choices, whose copy of a large file's image finds the memory short. Each is told, nothing
+// is written that was not told, and the program goes on.
 
 #include "core/entry/GuardadoPrueba.h"
 
@@ -61,6 +62,68 @@ TEST_F(GuardadoEnDisco, UnaEleccionEnUnFicheroDeAjustesGrandeSinMemoria)
         EXPECT_EQ(
             FicheroAjustes(m_disco, dpe, otra.estado.ejecucion).BuscaAjusteGuardado(20, 1, 2),
             c.guardada ? 3 : 0);
+        otra.almacen.CierraObra();
+    }
+}
+
+// A run saved with a change of its design, whose stored choices are to be voided in an
+// adjustments file of some megabytes while the memory runs short: the run is saved, the choices
+// that could not be voided are told and kept as they were, and the next calculation voids them
+// first, the memory sufficing again.
+TEST_F(GuardadoEnDisco, LosAjustesDeUnTramoSeAnulanSinMemoriaMasTarde)
+{
+    constexpr std::size_t Grande = std::size_t{4} << 20;
+    ASSERT_EQ(::truncate(dpe.c_str(), off_t{6} << 20), 0);
+    const std::string antes = LeeFicheroPrueba(dpe);
+    struct Caso {
+        std::string nombre;
+        int permitidas;
+        bool anulados;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"falta memoria para leer el fichero", 0, false},
+             {"falta memoria para la copia que se cambia", 1, false},
+             {"la memoria basta", 2, true},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        // The project as it was, its run's concrete not yet changed.
+        ASSERT_EQ(m_disco.EscribeEntero(dvk, viejaObra), "");
+        ASSERT_EQ(m_disco.EscribeEntero(dpe, antes), "");
+        ObraPrueba otra{',', &m_disco};
+        ASSERT_TRUE(otra.abre(dvk));
+        ASSERT_TRUE(otra.almacen.CargaTramo(otra.captura, 1));
+        otra.estado.tramo.TramoActual = 1;
+        ponTexto(otra.captura.edFck, "40,0");
+        if (!c.anulados) {
+            otra.mensajes.responde(RespuestaMensaje::Aceptar);
+        }
+        bool grabado = false;
+        {
+            const pruebas::ReservasFallidas reservas(Grande, c.permitidas);
+            grabado = otra.almacen.GrabaTramo(otra.captura, false);
+        }
+        EXPECT_TRUE(grabado);
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  c.anulados
+                      ? std::vector<MensajeMostrado>{}
+                      : std::vector<MensajeMostrado>{Error(
+                            "No se han podido anular los ajustes de armadura guardados del tramo "
+                            "1: " +
+                            dpe +
+                            "\nNo hay memoria bastante para leerlo. Cierre otros programas y "
+                            "vuelva a intentarlo.\nEl tramo no se calculará mientras no se anulen "
+                            "sus ajustes de armadura guardados.")});
+        const auto Busca = [&] {
+            return FicheroAjustes(m_disco, dpe, otra.estado.ejecucion)
+                .BuscaAjusteGuardado(10, 1, 2);
+        };
+        EXPECT_EQ(LeeFicheroPrueba(dpe) == antes, !c.anulados);
+        EXPECT_EQ(Busca(), c.anulados ? -1 : 1);
+        // The calculation voids them first, or finds them voided.
+        const AlmacenObra::AjustesCalculo calculo = otra.almacen.AjustesParaCalcular(otra.captura);
+        EXPECT_TRUE(calculo.permitido);
+        EXPECT_NE(calculo.ajustes, nullptr);
+        EXPECT_EQ(Busca(), -1);
         otra.almacen.CierraObra();
     }
 }
