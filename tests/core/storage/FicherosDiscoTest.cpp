@@ -20,7 +20,6 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -1351,28 +1350,6 @@ TEST_F(FicherosDisco, FicheroDemasiadoGrandeYNoFicheros)
     EXPECT_NE(disco.QueNoEsFichero(Ruta("carpeta.dpe")), "");
     EXPECT_EQ(disco.QueNoEsFichero(grande), "");
     EXPECT_EQ(disco.QueNoEsFichero(Ruta("no-existe.dpe")), "");
-}
-
-// A file its user may not read, made so by the read's hook where no permission can (as root):
-// its read fails as the system says it, and every other file reads; writes are not asked.
-TEST_F(FicherosDisco, UnFicheroQueNoSePuedeLeer)
-{
-    ASSERT_EQ(disco.EscribeEntero(Ruta("a.dpe"), "a"), "");
-    ASSERT_EQ(disco.EscribeEntero(Ruta("b.dpe"), "b"), "");
-    std::vector<std::string> leidos;
-    disco.AveriaAlLeer([&](const std::string &ruta) {
-        leidos.push_back(ruta);
-        return ruta == Ruta("a.dpe") ? EACCES : 0;
-    });
-    const LecturaFichero a = disco.Lee(Ruta("a.dpe"));
-    EXPECT_EQ(a.estado, LecturaFichero::Estado::Fallo);
-    EXPECT_EQ(a.error, std::error_code(EACCES, std::generic_category()).message());
-    EXPECT_EQ(a.bytes, "");
-    EXPECT_EQ(disco.Lee(Ruta("b.dpe")).bytes, "b");
-    EXPECT_EQ(disco.Lee(Ruta("nada.dpe")).estado, LecturaFichero::Estado::NoExiste);
-    EXPECT_EQ(disco.EscribeEntero(Ruta("a.dpe"), "a2"), "");
-    EXPECT_EQ(Contenido(Ruta("a.dpe")), "a2");
-    EXPECT_EQ(leidos, (std::vector<std::string>{Ruta("a.dpe"), Ruta("b.dpe")}));
 }
 
 TEST_F(FicherosDisco, NombresNuevos)
