@@ -19,8 +19,9 @@ public:
     LecturaFichero Lee(const std::string &ruta) override
     {
         ++m_lecturas[ruta];
-        if (m_lecturasFallidas.count(ruta) != 0) {
-            return {LecturaFichero::Estado::Fallo, {}, "Input/output error", {}};
+        if (const auto fallida = m_lecturasFallidas.find(ruta);
+            fallida != m_lecturasFallidas.end()) {
+            return {LecturaFichero::Estado::Fallo, {}, fallida->second, {}};
         }
         const auto it = m_ficheros.find(ruta);
         if (it == m_ficheros.end()) {
@@ -122,7 +123,12 @@ public:
         return it == m_lecturas.end() ? 0 : it->second;
     }
 
-    void FallaLectura(const std::string &ruta) { m_lecturasFallidas.insert(ruta); }
+    // The reads of the file fail as the disk tells error: a device error by default, or what
+    // the disk says of a file too large to be read, or of one the user may not read.
+    void FallaLectura(const std::string &ruta, std::string error = "Input/output error")
+    {
+        m_lecturasFallidas[ruta] = std::move(error);
+    }
     void FallaEscritura(const std::string &ruta) { m_escriturasFallidas.insert(ruta); }
     void ArreglaEscritura(const std::string &ruta) { m_escriturasFallidas.erase(ruta); }
     // The write after n successful ones fails (0: the next one).
@@ -170,7 +176,7 @@ private:
     std::vector<std::string> m_limpiados;
     std::map<std::string, int> m_escrituras;
     std::map<std::string, int> m_lecturas;
-    std::set<std::string> m_lecturasFallidas;
+    std::map<std::string, std::string> m_lecturasFallidas;
     std::set<std::string> m_escriturasFallidas;
     std::set<std::string> m_nombresMalos;
     std::set<std::string> m_soloLectura;

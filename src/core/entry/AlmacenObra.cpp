@@ -1,6 +1,7 @@
 #include "core/entry/AlmacenObra.h"
 
 #include "core/entry/MenuPrincipal.h"
+#include "core/entry/TextosAlmacen.h"
 #include "core/entry/TramoEnVentana.h"
 #include "core/entry/ValoresSI.h"
 #include "core/model/TextoPlano.h"
@@ -12,93 +13,14 @@
 #include "core/validation/GeometriaEstandar.h"
 
 #include <array>
+#include <new>
 #include <utility>
 
 namespace dravek {
 
-namespace {
+using namespace almacen;
 
-constexpr std::int32_t TextoNoGrabado = 1320;
-constexpr std::int32_t TextoQuedaComoEstaba = 1321;
-constexpr std::int32_t TextoNoLeido = 1322;
-constexpr std::int32_t TextoNoExiste = 1323;
-constexpr std::int32_t TextoDemasiadoLargo = 1324;
-constexpr std::int32_t TextoNoCodificable = 1325;
-constexpr std::int32_t TextoReemplazar = 1326;
-constexpr std::int32_t TextoNombreImposible = 1327;
-constexpr std::int32_t TextoMaximoTramos = 1328;
-constexpr std::int32_t TextoMaximoAjustes = 1329;
-constexpr std::int32_t TextoTramoDanado = 1330;
-constexpr std::int32_t TextoRegistro = 1331;
-constexpr std::int32_t TextoObraDanada = 1332;
-constexpr std::int32_t TextoNoAnulados = 1333;
-constexpr std::int32_t TextoNoSeCalcula = 1334;
-constexpr std::int32_t TextoCampoTitulo = 1335;
-constexpr std::int32_t TextoCampoCliente = 1336;
-constexpr std::int32_t TextoCampoDescripcion = 1337;
-constexpr std::int32_t TextoCampoNumero = 1338;
-constexpr std::int32_t TextoCampoAlturas = 1339;
-constexpr std::int32_t TextoCampoIdioma = 1340;
-constexpr std::int32_t TextoAjustesDanados = 1341;
-constexpr std::int32_t TextoNoAbiertaAMedias = 1343;
-constexpr std::int32_t TextoSoloLectura = 1350;
-constexpr std::int32_t TextoAjustesComoEstaban = 1351;
-constexpr std::int32_t TextoAbiertaEnOtra = 1354;
-constexpr std::int32_t TextoCierreAlli = 1355;
-// A save over a project left half done: which file holds what.
-constexpr std::int32_t TextoObraConservada = 1356;
-constexpr std::int32_t TextoAjustesVaciados = 1357;
-constexpr std::int32_t TextoAjustesEnCopia = 1358;
-constexpr std::int32_t TextoAjustesVolveran = 1359;
-// A folder that cannot be listed, a save left half done that nothing proves either way, and a
-// record that no longer leads to its adjustments file.
-constexpr std::int32_t TextoCarpetaSinLista = 1820;
-constexpr std::int32_t TextoCarpetaLegible = 1821;
-constexpr std::int32_t TextoNoAbierta = 1822;
-constexpr std::int32_t TextoSinPrueba = 1823;
-constexpr std::int32_t TextoRegistroRoto = 1824;
-constexpr std::int32_t TextoSinRegistro = 1825;
-constexpr std::int32_t TextoAjustesCambiados = 1826;
-constexpr std::int32_t TextoComoReponer = 1827;
-constexpr std::int32_t TextoAjustesPerdidos = 1828;
-constexpr std::int32_t TextoCopiaSegunRegistro = 1829;
-constexpr std::int32_t TextoComoEncontrar = 1830;
-constexpr std::int32_t TextoRegistroDeEsa = 1831;
-constexpr std::int32_t TextoTituloEnFichero = 1832;
-// Two project files sharing one adjustments file; an adjustments file that is a link to
-// nothing; a copy of the adjustments that a save left half done took away.
-constexpr std::int32_t TextoGemelo = 1869;
-constexpr std::int32_t TextoAjustesCompartidos = 1870;
-constexpr std::int32_t TextoAjustesEnlaceRoto = 1871;
-constexpr std::int32_t TextoApuntaA = 1872;
-constexpr std::int32_t TextoSinAjustesEnlazados = 1873;
-constexpr std::int32_t TextoCopiaPerdida = 1874;
-constexpr std::int32_t TextoBusqueLaCopia = 1875;
-// What to do: an adjustments file that is no file, a record that cannot be read, two project
-// files that would share their adjustments; and a new project whose adjustments file is a link
-// to nothing, which would lead to another project's adjustments once its target is back.
-constexpr std::int32_t TextoAjustesNoFichero = 1886;
-constexpr std::int32_t TextoAbiertaSinAjustes = 1887;
-constexpr std::int32_t TextoQuiteRegistro = 1889;
-constexpr std::int32_t TextoRenombreGemelo = 1890;
-constexpr std::int32_t TextoAbiertaConGemelo = 1891;
-constexpr std::int32_t TextoNuevaEnlaceRoto = 1892;
-constexpr std::int32_t TextoNuevaTomaria = 1893;
-constexpr std::int32_t TextoAjustesHuerfanos = 1894;
-constexpr std::int32_t TextoTomariaHuerfanos = 1895;
-constexpr std::int32_t TextoConfirmacion = 388;
-constexpr std::int32_t TextoAbrirObra = 527;
-// The file types of the project's dialogs.
-constexpr std::int32_t TextoFiltroObras = 1760;
-constexpr std::int32_t TextoFiltroTodos = 1761;
-// Format checks of the header, records 1 to 4.
-constexpr std::int32_t TextoVersion = 529;
-constexpr std::int32_t TextoFicheroVacio = 1850;
-constexpr std::int32_t TextoNoEsObra = 1851;
-constexpr std::int32_t TextoRegistroIdioma = 530;
-constexpr std::int32_t TextoNombresIdiomas = 100; // + the language's number: its name
-constexpr std::int32_t TextoUnidades = 532;
-constexpr std::int32_t TextoGolpeAriete = 533;
+namespace {
 
 // The literal messages and dialog texts of the save, the same in every language.
 constexpr const char *NoHaSalvado = "No ha salvado ningun Fichero";
@@ -228,16 +150,37 @@ std::string AlmacenObra::PorQue(const std::string &error) const
     return TextoFallo(error, m_estado.ejecucion.DesplazamientoIdioma);
 }
 
+std::string AlmacenObra::Remedio(const std::string &error, std::int32_t luego) const
+{
+    const RemedioLectura remedio = RemedioDeLectura(error);
+    if (remedio == RemedioLectura::Ninguno) {
+        return {};
+    }
+    std::string texto(1, '\n');
+    texto += T(remedio == RemedioLectura::Apartar ? TextoApartelo : TextoPermisoOApartelo);
+    if (luego != 0) {
+        texto += ' ';
+        texto += T(luego);
+    }
+    return texto;
+}
+
 void AlmacenObra::MuestraError(const std::string &texto)
 {
     m_mensajes.Muestra(texto, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
+}
+
+void AlmacenObra::MuestraSinMemoria(const std::string &ruta)
+{
+    MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(std::string(SinMemoria)) + "\n" +
+                 T(TextoQuedaComoEstaba));
 }
 
 void AlmacenObra::MuestraNoAnulados(std::int16_t tramo, const std::string &fichero,
                                     const std::string &error)
 {
     MuestraError(T(TextoNoAnulados) + " " + std::to_string(tramo) + ": " + fichero +
-                 ConError(PorQue(error)) + "\n" + T(TextoNoSeCalcula));
+                 ConError(PorQue(error)) + Remedio(error, 0) + "\n" + T(TextoNoSeCalcula));
 }
 
 bool AlmacenObra::TieneFichero() const
@@ -262,7 +205,11 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
         return std::nullopt;
     }
     if (lectura.estado == LecturaFichero::Estado::Fallo) {
-        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error));
+        // What is too large or no file at all is no project: most likely another file was
+        // chosen, the adjustments file beside the project as often as not.
+        const bool ajeno = RemedioDeLectura(lectura.error) == RemedioLectura::Apartar;
+        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error) +
+                     (ajeno ? "\n" + T(TextoEligaObra) : std::string()));
         return std::nullopt;
     }
     FicheroRegistros imagen(std::move(lectura.bytes));
@@ -388,21 +335,7 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         ruta = ConExtensionObra(ruta);
         RecuerdaCarpetaDialogo(m_configuracion, ruta);
         const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-        if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
-            // Another project's adjustments would become this one's: told, and the engineer
-            // chooses again.
-            MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                         Compartido(gemelo, rutaAjustes) + "\n" + T(TextoRenombreGemelo));
-            continue;
-        }
-        if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
-            // The new project's adjustments would be read through a link to nothing, and so
-            // from whatever file comes back where it points: another project's, as likely as
-            // not. Nothing is written through it nor over it: told, and the engineer chooses
-            // again.
-            MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" + T(TextoNuevaEnlaceRoto) +
-                         " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " + enlace + "\n" +
-                         T(TextoNuevaTomaria));
+        if (VecinosImpiden(ruta, rutaAjustes)) {
             continue;
         }
         const LecturaFichero sonda = m_ficheros.Lee(ruta);
@@ -416,14 +349,7 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         }
         std::string error = sonda.error;
         if (sonda.estado == LecturaFichero::Estado::NoExiste) {
-            if (m_ficheros.Lee(rutaAjustes).estado == LecturaFichero::Estado::Leido) {
-                // An adjustments file whose project is gone (deleted or moved away without
-                // it) would be read as the new project's: its choices were never made for it.
-                // Nothing is written over it, for its project may come back: told, and the
-                // engineer chooses again.
-                MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                             T(TextoAjustesHuerfanos) + " " + rutaAjustes + "\n" +
-                             T(TextoTomariaHuerfanos));
+            if (AjustesDeOtra(ruta, rutaAjustes)) {
                 continue;
             }
             error = m_ficheros.CompruebaNombreNuevo(ruta);
@@ -657,76 +583,11 @@ std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std:
     return cabeza + T(TextoQuedaComoEstaba) + "\n" + AMedias(par, rutaAjustes);
 }
 
-bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes,
-                                bool reemplaza)
-{
-    // Nothing is saved that would share its adjustments file with another project file.
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + T(TextoQuedaComoEstaba) + "\n" + T(TextoRenombreGemelo));
-        return false;
-    }
-    // A file the engineer marked read-only is kept as it is, and so is the project whose
-    // adjustments file is marked so: nothing of either is written.
-    for (const std::string &fichero : {ruta, rutaAjustes}) {
-        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
-            MuestraError(T(TextoSoloLectura) + " " + fichero);
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string AlmacenObra::Gemelo(const std::string &ruta) const
-{
-    // Only another project file stands in the way: a note named as the project without its
-    // ending, a folder or a pipe shares nothing, and a link to the project is the project.
-    const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-    for (const std::string &otro : m_ficheros.FicherosJunto(ruta, rutaAjustes)) {
-        LecturaFichero lectura = m_ficheros.Lee(otro);
-        if (lectura.estado != LecturaFichero::Estado::Leido) {
-            continue;
-        }
-        const FalloCabecera fallo =
-            LeeCabecera(FicheroRegistros(std::move(lectura.bytes)), m_estado.ejecucion).fallo;
-        if (fallo != FalloCabecera::Vacio && fallo != FalloCabecera::NoEsObra) {
-            return otro;
-        }
-    }
-    return {};
-}
-
-std::string AlmacenObra::Compartido(const std::string &gemelo,
-                                    const std::string &rutaAjustes) const
-{
-    return T(TextoGemelo) + " " + gemelo + "\n" + T(TextoAjustesCompartidos) + " " + rutaAjustes;
-}
-
 std::string AlmacenObra::CopiaPerdida(const RecuperacionPar &par,
                                       const std::string &rutaAjustes) const
 {
     return T(TextoCopiaPerdida) + " " + par.copia + "\n" + T(TextoBusqueLaCopia) + " " +
            (par.companero.empty() ? rutaAjustes : par.companero);
-}
-
-void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
-                               const std::string &rutaAjustes)
-{
-    if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
-        MuestraError(CopiaPerdida(par, rutaAjustes));
-    }
-    if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
-        MuestraError(T(TextoAjustesEnlaceRoto) + " " + rutaAjustes + "\n" + T(TextoApuntaA) + " " +
-                     enlace + "\n" + T(TextoSinAjustesEnlazados));
-    }
-    if (const std::string que = m_ficheros.QueNoEsFichero(rutaAjustes); !que.empty()) {
-        MuestraError(T(TextoAjustesNoFichero) + " " + rutaAjustes + "\n" + PorQue(que) + "\n" +
-                     T(TextoAbiertaSinAjustes));
-    }
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
-        MuestraError(T(TextoAbiertaConGemelo) + "\n" + Compartido(gemelo, rutaAjustes) + "\n" +
-                     T(TextoRenombreGemelo));
-    }
 }
 
 void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
@@ -737,7 +598,7 @@ void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
 }
 
 bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
-                              const FicheroRegistros &imagen)
+                              FicheroRegistros imagen)
 {
     const std::string ruta = nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra;
     const bool reemplaza = nuevo && nuevo->reemplaza;
@@ -773,9 +634,12 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
     const LecturaFichero ajustes = reemplaza ? m_ficheros.Lee(rutaAjustes) : LecturaFichero{};
     if (ajustes.estado == LecturaFichero::Estado::Fallo) {
         // Whether the replaced project left overrides cannot be known: the new project is not
-        // put beside them.
-        escritura.error = ajustes.error;
-    } else if (ajustes.estado == LecturaFichero::Estado::Leido) {
+        // put beside them. The file in the way is named first, with what to do about it.
+        MuestraError(T(TextoAjustesIlegibles) + " " + rutaAjustes + "\n" + PorQue(ajustes.error) +
+                     Remedio(ajustes.error, TextoLuegoGrabe));
+        return false;
+    }
+    if (ajustes.estado == LecturaFichero::Estado::Leido) {
         // The replaced project's overrides must not outlive it, not even across a restart: the
         // new project file takes its place only together with an empty adjustments file.
         escritura =
@@ -794,7 +658,8 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
                      (reemplaza ? "\n" + T(TextoAjustesComoEstaban) + " " + rutaAjustes : ""));
         return false;
     }
-    m_imagen = imagen;
+    // Moved, not copied: once the file is written nothing may fail for want of memory.
+    m_imagen = std::move(imagen);
     // Every write carries the header as the window shows it.
     m_estado.obra.CabeceraModificada = false;
     if (nuevo) {
@@ -824,12 +689,18 @@ bool AlmacenObra::GrabaObra(CapturaDatos &v)
     if (!cabecera) {
         return false;
     }
-    FicheroRegistros imagen = nuevo && nuevo->reemplaza ? FicheroRegistros() : m_imagen;
     const std::string &sep = m_estado.ejecucion.SeparadorDecimalLocal;
-    if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0)) {
+    FicheroRegistros imagen;
+    try {
+        imagen = nuevo && nuevo->reemplaza ? FicheroRegistros() : m_imagen;
+        if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0)) {
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        MuestraSinMemoria(nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra);
         return false;
     }
-    if (!EscribeObra(v, nuevo, imagen)) {
+    if (!EscribeObra(v, nuevo, std::move(imagen))) {
         return false;
     }
     if (nuevo && nuevo->reemplaza) {
@@ -884,15 +755,21 @@ bool AlmacenObra::GrabaTramo(CapturaDatos &v, bool nuevo)
     // before the old block is overwritten.
     const bool anula = nuevo || vacio || (m_marcado && CambiaDiseno(v, bloque));
 
-    FicheroRegistros imagen = vacio ? FicheroRegistros() : m_imagen;
     const std::string &sep = m_estado.ejecucion.SeparadorDecimalLocal;
-    if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0) ||
-        MuestraFalloTextos(EscribeRegistros(imagen, BaseBloque(bloque) + PrimerDesplazamiento,
-                                            TextosBloque(*datos, cabecera->NumeroTramos, sep)),
-                           BaseBloque(bloque))) {
+    FicheroRegistros imagen;
+    try {
+        imagen = vacio ? FicheroRegistros() : m_imagen;
+        if (MuestraFalloTextos(EscribeRegistros(imagen, 1, TextosCabecera(*cabecera, sep)), 0) ||
+            MuestraFalloTextos(EscribeRegistros(imagen, BaseBloque(bloque) + PrimerDesplazamiento,
+                                                TextosBloque(*datos, cabecera->NumeroTramos, sep)),
+                               BaseBloque(bloque))) {
+            return false;
+        }
+    } catch (const std::bad_alloc &) {
+        MuestraSinMemoria(nombre ? nombre->ruta : m_estado.obra.NombreFicheroObra);
         return false;
     }
-    if (!EscribeObra(v, nombre, imagen)) {
+    if (!EscribeObra(v, nombre, std::move(imagen))) {
         return false;
     }
     m_tramos = tramos;
@@ -987,10 +864,10 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     // A choice stored where another project file's adjustments are would be that project's
     // too, and a half-done save of it could put its old copy back over the choice.
     const std::string &ruta = m_estado.obra.NombreFicheroObra;
-    if (const std::string gemelo = Gemelo(ruta); !gemelo.empty()) {
+    if (const Vecino gemelo = Gemelo(ruta)) {
         MuestraError(T(TextoNoGrabado) + " " + NombreFicheroAjustes() + "\n" +
                      Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba) +
-                     "\n" + T(TextoRenombreGemelo));
+                     "\n" + RenombreGemelo(gemelo));
         return false;
     }
     FicheroAjustes ajustes(m_ficheros, NombreFicheroAjustes(), m_estado.ejecucion);
@@ -1003,8 +880,14 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
         MuestraError(T(TextoMaximoAjustes));
         break;
     case ResultadoAjustes::Estado::Ilegible:
-        MuestraError(T(TextoAjustesDanados) + " " + ajustes.NombreFicheroAjustes() +
-                     ConError(PorQue(r.error)));
+        // A file that reads but holds what is no entry is damaged; one that does not read is
+        // named with what to do about it.
+        if (r.error.empty()) {
+            MuestraError(T(TextoAjustesDanados) + " " + ajustes.NombreFicheroAjustes());
+        } else {
+            MuestraError(T(TextoAjustesIlegibles) + " " + ajustes.NombreFicheroAjustes() + "\n" +
+                         PorQue(r.error) + Remedio(r.error, TextoLuegoGuarde));
+        }
         break;
     case ResultadoAjustes::Estado::FalloEscritura:
         MuestraError(T(TextoNoGrabado) + " " + ajustes.NombreFicheroAjustes() + "\n" +

@@ -147,28 +147,16 @@ private:
     // engineer asked whether to replace it. The name when confirmed; otro true when declined,
     // so that another is chosen.
     std::optional<Nombre> ConfirmaReemplazo(const std::string &ruta, bool &otro);
-    // Whether the project may be written under ruta: no other project file shares its
-    // adjustments file, and neither file that would be written is marked read-only (told).
-    bool SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes, bool reemplaza);
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;
     std::vector<FiltroFichero> FiltrosObra() const;
-    bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo,
-                     const FicheroRegistros &imagen);
-    // Another project file beside ruta (one that reads as a project, not ruta's own file)
-    // whose adjustments file would be ruta's: a name that differs only in case, or one without
-    // the ending; empty when there is none.
-    std::string Gemelo(const std::string &ruta) const;
-    // The lines that name the two project files and the adjustments file they would share.
-    std::string Compartido(const std::string &gemelo, const std::string &rutaAjustes) const;
-    // What the open tells of the adjustments of a project that does open: a copy of them that
-    // a save left half done took away, an adjustments file that is a link to nothing or no
-    // file at all, another project file that would share it.
-    void AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
-                      const std::string &rutaAjustes);
+    bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo, FicheroRegistros imagen);
     std::string CopiaPerdida(const RecuperacionPar &par, const std::string &rutaAjustes) const;
     // The store's description of a failure in the program's words.
     std::string PorQue(const std::string &error) const;
+    // What to do about a file that could not be read for that error, on a line of its own, then
+    // the text luego (the step after it; none when 0); nothing when the cause says it all.
+    std::string Remedio(const std::string &error, std::int32_t luego) const;
     std::optional<CabeceraObra> CabeceraDeVentana(CapturaDatos &ventana);
     std::optional<BloqueTramo> BloqueDeVentana(CapturaDatos &ventana);
     bool MuestraFalloTextos(const FalloTextos &fallo, std::int32_t base);
@@ -177,10 +165,44 @@ private:
     // Voids the overrides of a run; a failure is told and remembered.
     void AnulaAjustesGuardados(std::int16_t tramo);
     void MuestraError(const std::string &texto);
+    // A save that found the memory short for the file's image: nothing was written.
+    void MuestraSinMemoria(const std::string &ruta);
     // The overrides of the run could not be voided: the run is not calculated.
     void MuestraNoAnulados(std::int16_t tramo, const std::string &fichero,
                            const std::string &error);
     std::string T(std::int32_t n) const;
+
+    // What lies beside the project file and may stand in the way of its adjustments file
+    // (VecinosObra.cpp).
+    // Whether the project may be written under ruta: no other project file shares its
+    // adjustments file, and neither file that would be written is marked read-only (told).
+    bool SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes, bool reemplaza);
+    // Whether what lies beside a new project's file stands in the way of its name (told, and
+    // the engineer chooses again): a twin, an adjustments file that is a link to nothing
+    // (VecinosImpiden); where there is no file of that name, an adjustments file left there
+    // by another project, or one that cannot be read and may be such (AjustesDeOtra).
+    bool VecinosImpiden(const std::string &ruta, const std::string &rutaAjustes);
+    bool AjustesDeOtra(const std::string &ruta, const std::string &rutaAjustes);
+    // Another project file beside ruta (one that reads as a project, not ruta's own file)
+    // whose adjustments file would be ruta's: a name that differs only in case, or one without
+    // the ending. One that cannot be read (error) may be such a file, and is given when no
+    // other is.
+    struct Vecino {
+        std::string ruta; // empty when there is none
+        std::string error;
+        explicit operator bool() const { return !ruta.empty(); }
+    };
+    Vecino Gemelo(const std::string &ruta) const;
+    // The lines that name the two project files and the adjustments file they would share, and
+    // what to do about them.
+    std::string Compartido(const Vecino &gemelo, const std::string &rutaAjustes) const;
+    std::string RenombreGemelo(const Vecino &gemelo) const;
+    // What the open tells of the adjustments of a project that does open: a copy of them that
+    // a save left half done took away, an adjustments file that is a link to nothing or no
+    // file at all, another project file that would share it (or a file that cannot be read and
+    // may be one).
+    void AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
+                      const std::string &rutaAjustes);
 
     EstadoObra &m_estado;
     Mensajes &m_mensajes;

@@ -3,6 +3,7 @@
 #include "core/storage/FormasRegistro.h"
 
 #include <cmath>
+#include <new>
 #include <utility>
 
 namespace dravek {
@@ -163,19 +164,41 @@ std::string FicheroAjustes::Texto(double valor) const
     return TextoReal(valor, Mascara2, m_ejecucion.SeparadorDecimalLocal);
 }
 
-ResultadoAjustes FicheroAjustes::Guarda(const FicheroRegistros &nuevo)
+ResultadoAjustes FicheroAjustes::Guarda(FicheroRegistros nuevo)
 {
     const std::string error = m_ficheros.EscribeEntero(m_nombre, nuevo.Bytes());
     if (!error.empty()) {
         return {ResultadoAjustes::Estado::FalloEscritura, error};
     }
-    m_fichero = nuevo;
+    // Moved, not copied: once the file is written nothing may fail for want of memory.
+    m_fichero = std::move(nuevo);
     return {};
+}
+
+ResultadoAjustes FicheroAjustes::SinMemoriaBastante()
+{
+    // A writer copies the file's image to change it: a file of many megabytes may find the
+    // memory short, and that is told as a file that cannot be read, with nothing written. The
+    // file is read afresh when next used.
+    m_leido = false;
+    m_fichero = FicheroRegistros();
+    return {ResultadoAjustes::Estado::Ilegible, std::string(SinMemoria)};
 }
 
 ResultadoAjustes FicheroAjustes::GrabaUnTramoPresion(double DP, std::int16_t TramoActual,
                                                      double AlturaActual,
                                                      const std::optional<AjusteGuardado> &eleccion)
+{
+    try {
+        return GrabaEleccion(DP, TramoActual, AlturaActual, eleccion);
+    } catch (const std::bad_alloc &) {
+        return SinMemoriaBastante();
+    }
+}
+
+ResultadoAjustes FicheroAjustes::GrabaEleccion(double DP, std::int16_t TramoActual,
+                                               double AlturaActual,
+                                               const std::optional<AjusteGuardado> &eleccion)
 {
     ResultadoAjustes resultado;
     if (!Carga(resultado)) {
@@ -198,7 +221,7 @@ ResultadoAjustes FicheroAjustes::GrabaUnTramoPresion(double DP, std::int16_t Tra
                 nuevo.Escribe(Registro(r, j), Texto(0));
             }
         }
-        return Guarda(nuevo);
+        return Guarda(std::move(nuevo));
     }
     if (!eleccion) {
         return {};
@@ -218,10 +241,19 @@ ResultadoAjustes FicheroAjustes::GrabaUnTramoPresion(double DP, std::int16_t Tra
     nuevo.Escribe(Registro(k, 5), Texto(eleccion->Refuerzo));
     nuevo.Escribe(Registro(k, 6), Texto(eleccion->Exterior));
     nuevo.Escribe(Registro(k, 7), Texto(AlturaActual));
-    return Guarda(nuevo);
+    return Guarda(std::move(nuevo));
 }
 
 ResultadoAjustes FicheroAjustes::AnulaAjustesTramo(std::int16_t TramoActual)
+{
+    try {
+        return AnulaTramo(TramoActual);
+    } catch (const std::bad_alloc &) {
+        return SinMemoriaBastante();
+    }
+}
+
+ResultadoAjustes FicheroAjustes::AnulaTramo(std::int16_t TramoActual)
 {
     ResultadoAjustes resultado;
     if (!Carga(resultado)) {
@@ -246,7 +278,7 @@ ResultadoAjustes FicheroAjustes::AnulaAjustesTramo(std::int16_t TramoActual)
             cambiado = true;
         }
     }
-    return cambiado ? Guarda(nuevo) : ResultadoAjustes{};
+    return cambiado ? Guarda(std::move(nuevo)) : ResultadoAjustes{};
 }
 
 ResultadoAjustes FicheroAjustes::Vacia()

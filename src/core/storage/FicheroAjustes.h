@@ -49,6 +49,9 @@ public:
     std::optional<AjusteGuardado> LeeAjusteGuardado(std::int16_t k) override;
     std::string NombreFicheroAjustes() const override { return m_nombre; }
 
+    // A writer that finds the memory short for the file's image writes nothing and tells it as
+    // Ilegible, with SinMemoria as its error.
+
     // The case's entry from the adjustment window's choice: with a choice, the entry's areas
     // and height are rewritten, or a free entry (the last one) takes the case, or a new entry is
     // appended; without one (the calculated result kept) the case's entry is freed. The run
@@ -75,7 +78,12 @@ private:
     std::optional<Entrada> LeeEntrada(std::int16_t k) const;
     std::int16_t Busca(double DP, std::int16_t TramoActual, double AlturaActual) const;
     std::string Texto(double valor) const;
-    ResultadoAjustes Guarda(const FicheroRegistros &nuevo);
+    ResultadoAjustes Guarda(FicheroRegistros nuevo);
+    // What a writer that found the memory short returns; what was read is forgotten.
+    ResultadoAjustes SinMemoriaBastante();
+    ResultadoAjustes GrabaEleccion(double DP, std::int16_t TramoActual, double AlturaActual,
+                                   const std::optional<AjusteGuardado> &eleccion);
+    ResultadoAjustes AnulaTramo(std::int16_t TramoActual);
 
     SistemaFicheros &m_ficheros;
     std::string m_nombre;

@@ -163,6 +163,9 @@ LecturaFichero SistemaFicherosDisco::Lee(const std::string &ruta)
     if (!S_ISREG(datos.st_mode)) {
         return Fallida(NoEsFichero(datos.st_mode));
     }
+    if (const int averia = m_averiaLectura ? m_averiaLectura(ruta) : 0; averia != 0) {
+        return Fallida(DescribeErrno(averia));
+    }
     const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return Fallida(DescribeErrno(ErrnoO(EACCES)));

@@ -211,6 +211,13 @@ public:
     SistemaFicherosDisco() = default;
     explicit SistemaFicherosDisco(Averia averia) : m_averia(std::move(averia)) {}
 
+    // The error number the system is to give when a file is opened to be read (ruta as Lee is
+    // given it), 0 to let it be read: a file the user may not read, which no permission can
+    // make happen to a program run as root. A hook of its own, so that the steps of a write
+    // keep their count.
+    using AveriaLectura = std::function<int(const std::string &ruta)>;
+    void AveriaAlLeer(AveriaLectura averia) { m_averiaLectura = std::move(averia); }
+
     LecturaFichero Lee(const std::string &ruta) override;
     std::string EscribeEntero(const std::string &ruta, std::string_view bytes) override;
     EscrituraPar EscribePar(const std::string &ruta, std::string_view bytes,
@@ -313,6 +320,7 @@ private:
     }
 
     Averia m_averia;
+    AveriaLectura m_averiaLectura;
     // Tells apart the temporary files of this program's writes.
     std::uint64_t m_escrituras = 0;
     // The names of the pair writes under way in this store, which its RecuperaPar leaves

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <initializer_list>
 #include <string_view>
 #include <system_error>
 
@@ -75,6 +76,25 @@ std::string TextoFallo(const std::string &error, std::int32_t DesplazamientoIdio
         }
     }
     return error;
+}
+
+RemedioLectura RemedioDeLectura(const std::string &error)
+{
+    for (const std::string_view ajeno :
+         {DemasiadoGrande, NoEsFicheroTuberia, NoEsFicheroDispositivo, NoEsFicheroConector}) {
+        if (error == ajeno) {
+            return RemedioLectura::Apartar;
+        }
+    }
+    if (error == std::error_code(EISDIR, std::generic_category()).message()) {
+        return RemedioLectura::Apartar;
+    }
+    for (const int permiso : {EACCES, EPERM}) {
+        if (error == std::error_code(permiso, std::generic_category()).message()) {
+            return RemedioLectura::Permiso;
+        }
+    }
+    return RemedioLectura::Ninguno;
 }
 
 } // namespace dravek

@@ -15,4 +15,12 @@ namespace dravek {
 // none of the common ones, and nothing when it is empty.
 std::string TextoFallo(const std::string &error, std::int32_t DesplazamientoIdioma);
 
+// What the engineer can do about a file that could not be read, as far as its cause tells: what
+// is too large or no file at all is none of the program's files and can only be taken away
+// (Apartar); what the user may not read can also be given read permission (Permiso). A want of
+// memory says what to do in its own words, and any other failure only the system's (Ninguno).
+// Each caller says the step in words that fit where the engineer is.
+enum class RemedioLectura { Ninguno, Apartar, Permiso };
+RemedioLectura RemedioDeLectura(const std::string &error);
+
 } // namespace dravek

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -590,9 +592,125 @@ TEST(GrabaUnTramoPresion, EleccionDelCaso)
     o.mensajes.responde(RespuestaMensaje::Aceptar);
     EXPECT_FALSE(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40}));
     EXPECT_EQ(o.mensajes.mostrados(),
-              std::vector<MensajeMostrado>{
-                  Error("El fichero de ajustes de armadura está dañado o no se puede leer: "
-                        "/obras/presa.dpe\nInput/output error")});
+              std::vector<MensajeMostrado>{Error(
+                  "El fichero de ajustes de armadura no se puede leer; no se ha grabado nada: "
+                  "/obras/presa.dpe\nInput/output error")});
+}
+
+// An adjustments file that cannot be read, met where the engineer is: chosen to be opened, read
+// by a save over its project, read to store a choice. The first line names it, the next says
+// why, and the step that follows fits the place, in the engineer's language; nothing is
+// written. A file over 64 MB is faked: the store refuses it by its size before reading any of
+// it, as the fake disk says.
+TEST(AlmacenAjustesIlegibles, ElMensajeNombraElFicheroYDiceQueHacerAlli)
+{
+    enum class Donde { Abrir, Grabar, Elegir };
+    constexpr std::int32_t Espanol = 0;
+    constexpr std::int32_t Ingles = 5000;
+    const std::string sinPermiso = std::error_code(EACCES, std::generic_category()).message();
+    struct Caso {
+        std::string nombre;
+        Donde donde;
+        std::int32_t idioma;
+        std::string error;
+        std::string mensaje;
+    };
+    const std::string grandeEs =
+        "Es demasiado grande para ser una obra o un fichero de ajustes de "
+        "armadura de DRAVEK (más de 64 MB), y no se lee.";
+    const std::string grandeEn = "It is too large to be a DRAVEK project or reinforcement "
+                                 "adjustments file (over 64 MB), and it is not read.";
+    const std::string nadaEs =
+        "El fichero de ajustes de armadura no se puede leer; no se ha grabado nada: " +
+        RutaAjustes;
+    const std::string nadaEn =
+        "The reinforcement adjustments file cannot be read; nothing has been written: " +
+        RutaAjustes;
+    const std::vector<Caso> casos = {
+        {"grande al abrir", Donde::Abrir, Espanol, std::string(DemasiadoGrande),
+         "No se ha podido leer el fichero " + RutaAjustes + "\n" + grandeEs +
+             "\nElija el fichero .dvk de la obra."},
+        {"grande al abrir, en ingles", Donde::Abrir, Ingles, std::string(DemasiadoGrande),
+         "The file could not be read " + RutaAjustes + "\n" + grandeEn +
+             "\nChoose the project's .dvk file."},
+        {"grande al grabar sobre su obra", Donde::Grabar, Espanol, std::string(DemasiadoGrande),
+         nadaEs + "\n" + grandeEs +
+             "\nQuítelo de la carpeta o cámbiele el nombre. Luego vuelva a grabar la obra."},
+        {"grande al grabar sobre su obra, en ingles", Donde::Grabar, Ingles,
+         std::string(DemasiadoGrande),
+         nadaEn + "\n" + grandeEn +
+             "\nRemove it from the folder or rename it. Then save the project again."},
+        {"grande al guardar una eleccion", Donde::Elegir, Espanol, std::string(DemasiadoGrande),
+         nadaEs + "\n" + grandeEs +
+             "\nQuítelo de la carpeta o cámbiele el nombre. Luego vuelva a guardar la armadura "
+             "elegida."},
+        {"grande al guardar una eleccion, en ingles", Donde::Elegir, Ingles,
+         std::string(DemasiadoGrande),
+         nadaEn + "\n" + grandeEn +
+             "\nRemove it from the folder or rename it. Then store the chosen reinforcement "
+             "again."},
+        {"sin permiso al guardar una eleccion", Donde::Elegir, Espanol, sinPermiso,
+         nadaEs + "\nSin permiso para ese fichero o su carpeta (" + sinPermiso +
+             ")\nDele permiso de lectura, o quítelo de la carpeta o cámbiele el nombre. Luego "
+             "vuelva a guardar la armadura elegida."},
+        {"sin permiso al grabar sobre su obra, en ingles", Donde::Grabar, Ingles, sinPermiso,
+         nadaEn + "\nNo permission for that file or its folder (" + sinPermiso +
+             ")\nGive it read permission, or remove it from the folder or rename it. Then save "
+             "the project again."},
+        {"sin memoria al guardar una eleccion", Donde::Elegir, Espanol, std::string(SinMemoria),
+         nadaEs + "\nNo hay memoria bastante para leerlo. Cierre otros programas y vuelva a "
+                  "intentarlo."},
+        {"una tuberia al abrir", Donde::Abrir, Ingles, std::string(NoEsFicheroTuberia),
+         "The file could not be read " + RutaAjustes +
+             "\nIt is a named pipe (FIFO), not a file\nChoose the project's .dvk file."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ObraPrueba o;
+        const std::string obra = Golden("obra_coma.dvk");
+        o.ficheros.Pon(Ruta, obra);
+        o.ficheros.Pon(RutaAjustes, "");
+        bool hecho = true;
+        std::vector<MensajeMostrado> esperados;
+        if (c.donde == Donde::Elegir) {
+            ASSERT_TRUE(o.abre(Ruta));
+        }
+        o.estado.ejecucion.DesplazamientoIdioma = c.idioma;
+        o.ficheros.FallaLectura(RutaAjustes, c.error);
+        switch (c.donde) {
+        case Donde::Abrir:
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+            hecho = o.almacen.AbreObra(RutaAjustes).has_value();
+            break;
+        case Donde::Grabar:
+            o.almacen.NuevaObra();
+            o.dialogos.responde(Ruta);
+            o.mensajes.responde(RespuestaMensaje::Si);
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+            esperados.push_back({c.idioma == Ingles
+                                     ? "The file already exists. Do you want to replace it? The "
+                                       "project and the reinforcement adjustments it holds will "
+                                       "be lost.\n" +
+                                           Ruta
+                                     : "El fichero ya existe. ¿ Desea reemplazarlo ? Se perderán "
+                                       "la obra y los ajustes de armadura que contiene.\n" +
+                                           Ruta,
+                                 BotonesMensaje::SiNo, IconoMensaje::Exclamacion,
+                                 c.idioma == Ingles ? "CONFIRMATION" : "CONFIRMACION"});
+            hecho = o.almacen.GrabaObra(o.captura);
+            break;
+        case Donde::Elegir:
+            o.mensajes.responde(RespuestaMensaje::Aceptar);
+            hecho = o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40});
+            break;
+        }
+        esperados.push_back(Error(c.mensaje));
+        EXPECT_FALSE(hecho);
+        EXPECT_EQ(o.mensajes.mostrados(), esperados);
+        EXPECT_EQ(o.ficheros.Contenido(Ruta), obra);
+        EXPECT_EQ(o.ficheros.Escrituras(Ruta), 0);
+        EXPECT_EQ(o.ficheros.Escrituras(RutaAjustes), 0);
+    }
 }
 
 } // namespace

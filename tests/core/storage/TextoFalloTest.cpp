@@ -54,7 +54,7 @@ TEST(TextoFallo, CausasComunesEnLaLenguaDelPrograma)
                   Sistema(ELOOP) + ")"},
              {std::string(DemasiadoGrande), Frances,
               "Il est trop grand pour être un projet ou un fichier d'ajustements d'armature de "
-              "DRAVEK (plus de 64 Mo), et il n'est pas lu. Choisissez le fichier .dvk du projet."},
+              "DRAVEK (plus de 64 Mo), et il n'est pas lu."},
              {std::string(SinMemoria), Portugues,
               "Não há memória suficiente para o ler. Feche outros programas e tente de novo."},
              {Sistema(EIO), Espanol, Sistema(EIO)},
@@ -62,6 +62,33 @@ TEST(TextoFallo, CausasComunesEnLaLenguaDelPrograma)
          }) {
         SCOPED_TRACE(c.error + " / " + std::to_string(c.idioma));
         EXPECT_EQ(TextoFallo(c.error, c.idioma), c.texto);
+    }
+}
+
+// What can be done about a file that could not be read, by its cause: taken away when it can be
+// none of the program's files, given read permission too when the user may not read it;
+// nothing more where the cause says what to do, or says nothing the program knows.
+TEST(TextoFallo, RemedioDeUnaLectura)
+{
+    struct Caso {
+        std::string error;
+        RemedioLectura remedio;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {std::string(DemasiadoGrande), RemedioLectura::Apartar},
+             {std::string(NoEsFicheroTuberia), RemedioLectura::Apartar},
+             {std::string(NoEsFicheroDispositivo), RemedioLectura::Apartar},
+             {std::string(NoEsFicheroConector), RemedioLectura::Apartar},
+             {Sistema(EISDIR), RemedioLectura::Apartar},
+             {Sistema(EACCES), RemedioLectura::Permiso},
+             {Sistema(EPERM), RemedioLectura::Permiso},
+             {std::string(SinMemoria), RemedioLectura::Ninguno},
+             {Sistema(ELOOP), RemedioLectura::Ninguno},
+             {Sistema(EIO), RemedioLectura::Ninguno},
+             {"", RemedioLectura::Ninguno},
+         }) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(RemedioDeLectura(c.error), c.remedio);
     }
 }
 
