@@ -55,6 +55,19 @@
 namespace dravek::gui {
 namespace {
 
+// The printer choice opened while the print service does not answer: it says so once, and
+// offers the PDF file alone.
+void EsperaSoloPdfSinServicio(const Impresoras &ventana,
+                              const pruebas::MensajesGrabadora &mensajes)
+{
+    EXPECT_EQ(mensajes.mostrados(),
+              (std::vector<pruebas::MensajeMostrado>{
+                  {Texto(0, 1571) + "\n" + Texto(0, 1572) + " \"Fichero PDF\".",
+                   BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(0, 680)}}));
+    ASSERT_EQ(ventana.ListaImpresoras.ListCount(), 1);
+    EXPECT_EQ(ventana.ListaImpresoras.List(0), "Fichero PDF");
+}
+
 const std::string Ruta = DRAVEK_DATOS_PROGRAMA "/";
 
 bool EnCi()
@@ -464,12 +477,7 @@ TEST_F(ImpresionCupsTest, LaEleccionDeImpresoraDiceQueElServicioNoResponde)
     mensajes.responde(RespuestaMensaje::Aceptar);
     Impresoras ventana(estado, mensajes, servicio);
     ventana.Form_Load();
-    EXPECT_EQ(mensajes.mostrados(),
-              (std::vector<pruebas::MensajeMostrado>{
-                  {Texto(0, 1571) + "\n" + Texto(0, 1572) + " \"Fichero PDF\".",
-                   BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(0, 680)}}));
-    ASSERT_EQ(ventana.ListaImpresoras.ListCount(), 1);
-    EXPECT_EQ(ventana.ListaImpresoras.List(0), "Fichero PDF");
+    EsperaSoloPdfSinServicio(ventana, mensajes);
 }
 
 // Without libcups, found only when a listing goes to a print queue, the print is one that could
@@ -689,12 +697,7 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
     Impresoras ventana(estado, mensajes, servicio);
     ventana.Form_Load();
     EXPECT_LT(reloj.elapsed(), Tope);
-    EXPECT_EQ(mensajes.mostrados(),
-              (std::vector<pruebas::MensajeMostrado>{
-                  {Texto(0, 1571) + "\n" + Texto(0, 1572) + " \"Fichero PDF\".",
-                   BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, Texto(0, 680)}}));
-    ASSERT_EQ(ventana.ListaImpresoras.ListCount(), 1);
-    EXPECT_EQ(ventana.ListaImpresoras.List(0), "Fichero PDF");
+    EsperaSoloPdfSinServicio(ventana, mensajes);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
