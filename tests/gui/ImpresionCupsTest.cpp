@@ -214,6 +214,18 @@ public:
 
 class ImpresionCupsTest : public ::testing::Test {
 protected:
+    // A queue the test deletes after it was chosen, accepting jobs, whose device is never
+    // reached.
+    bool AnadeBorrable()
+    {
+        int salida = 0;
+        servidor.Ejecuta("lpadmin",
+                         {QStringLiteral("-p"), QStringLiteral("Borrable"), QStringLiteral("-v"),
+                          QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
+                         &salida);
+        return salida == 0;
+    }
+
     void SetUp() override
     {
         if (Programa("cupsd").isEmpty() || Programa("lpadmin").isEmpty()) {
@@ -415,12 +427,8 @@ TEST_F(ImpresionCupsTest, LaImpresoraBorradaNoPasaElListadoAOtra)
     bool abierta = false;
     ASSERT_TRUE(Imprime("Pausada", abierta, false).empty());
     ASSERT_EQ(TodosLosTrabajos().size(), 1);
+    ASSERT_TRUE(AnadeBorrable());
     int salida = 0;
-    servidor.Ejecuta("lpadmin",
-                     {QStringLiteral("-p"), QStringLiteral("Borrable"), QStringLiteral("-v"),
-                      QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
-                     &salida);
-    ASSERT_EQ(salida, 0);
     servidor.Ejecuta("lpadmin", {QStringLiteral("-x"), QStringLiteral("Borrable")}, &salida);
     ASSERT_EQ(salida, 0);
 
@@ -501,12 +509,8 @@ TEST_F(ImpresionCupsTest, UnaInstanciaImprimeEnSuColaConSusOpciones)
     // makes them (under HOME, for root as for any user).
     ServidorCups::Escribe(QDir(servidor.Raiz()).filePath(QStringLiteral("lpoptions")),
                           QStringLiteral("Dest Pausada/ambas sides=two-sided-long-edge\n"));
+    ASSERT_TRUE(AnadeBorrable());
     int salida = 0;
-    servidor.Ejecuta("lpadmin",
-                     {QStringLiteral("-p"), QStringLiteral("Borrable"), QStringLiteral("-v"),
-                      QStringLiteral("ipp://127.0.0.1:9/ipp/print"), QStringLiteral("-E")},
-                     &salida);
-    ASSERT_EQ(salida, 0);
     for (const char *instancia : {"Pausada/dos", "Rechaza/dos", "Borrable/dos"}) {
         const QString texto =
             servidor.Ejecuta("lpoptions",
