@@ -448,6 +448,32 @@ void EsperaCabeceraEnCadaPagina(const std::vector<std::vector<std::string>> &pag
     }
 }
 
+// The post-tensioning characteristics belong to the whole run: on paper their page is headed by
+// the run's description alone, with no fill height and no case, wherever it falls. The pages
+// that hold them.
+int PaginasDeCaracteristicasSinAltura(const QString &pdf)
+{
+    int vistas = 0;
+    for (const PaginaPdf &pagina : LeePalabras(pdf)) {
+        const std::vector<Palabra> &palabras = pagina.palabras;
+        bool caracteristicas = false;
+        for (std::size_t k = 0; k + 2 < palabras.size(); ++k) {
+            caracteristicas = caracteristicas || (palabras[k].texto == u"CARACTERISTICAS" &&
+                                                  palabras[k + 1].texto == u"DE" &&
+                                                  palabras[k + 2].texto == u"POSTESADO");
+        }
+        if (!caracteristicas) {
+            continue;
+        }
+        ++vistas;
+        for (const Palabra &palabra : palabras) {
+            EXPECT_FALSE(palabra.texto.startsWith(u"HR=")) << "page " << vistas;
+            EXPECT_NE(palabra.texto, u"NUMERO") << "page " << vistas;
+        }
+    }
+    return vistas;
+}
+
 // No page leaves the printer without a word, and every word of the lines printed reaches the
 // paper on the page the listing gave it, page after page in the listing's order: the pages
 // asked for that hold nothing but blank lines are the only ones missing.
@@ -510,6 +536,13 @@ TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
         EsperaPaginasConPalabras(pdf, carpeta.path(), dado.paginas, c.opcion == Tabular);
         if (c.opcion != Pantalla) {
             EsperaCabeceraEnCadaPagina(dado.paginas);
+        }
+        if (c.opcion == Normal || c.opcion == OpcionLame) {
+            // Even runs are post-tensioned, but for those of many heights, which say.
+            const int postesados = c.obraEntera    ? c.tramos / 2
+                                   : c.alturas > 0 ? static_cast<int>(c.postesado)
+                                                   : static_cast<int>(c.tramos % 2 == 0);
+            EXPECT_EQ(PaginasDeCaracteristicasSinAltura(pdf), postesados);
         }
         if (c.artefacto != nullptr) {
             EXPECT_TRUE(pruebas::CopiaArtefacto(pdf, QString::fromLatin1(c.artefacto)));

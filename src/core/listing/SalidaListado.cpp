@@ -256,7 +256,7 @@ void SalidaListado::CabeceraPagina(EstadoObra &estado, std::int32_t numeroCaso, 
     }
     switch (estado.listado.TipoListado) {
     case ClaseListado::Normal:
-        CabeceraNormal(estado, numeroCaso, conTitulo);
+        CabeceraNormal(estado, numeroCaso, conTitulo, false);
         break;
     case ClaseListado::Tabular:
         CabeceraTabular(estado);
@@ -266,7 +266,25 @@ void SalidaListado::CabeceraPagina(EstadoObra &estado, std::int32_t numeroCaso, 
     }
 }
 
-void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo)
+void SalidaListado::CabeceraPaginaTramo(EstadoObra &estado, std::int32_t numeroCaso)
+{
+    if (!estado.listado.Imprimiendo) {
+        return;
+    }
+    switch (estado.listado.TipoListado) {
+    case ClaseListado::Normal:
+        CabeceraNormal(estado, numeroCaso, false, true);
+        break;
+    case ClaseListado::Tabular:
+        CabeceraTabular(estado);
+        break;
+    case ClaseListado::Pantalla:
+        break;
+    }
+}
+
+void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo,
+                                   bool paginaDelTramo)
 {
     const std::int32_t d = estado.ejecucion.DesplazamientoIdioma;
     const EstadoEjecucion &ejecucion = estado.ejecucion;
@@ -317,9 +335,11 @@ void SalidaListado::CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, 
 
     const bool esArmado = estado.tramo.EsArmado != Falso;
     const std::int64_t pagina = estado.listado.NumeroPagina;
-    // Which lines of the case the page shows.
+    // Which lines of the case the page shows. The run's first pages are told by their number
+    // (page 3 of a post-tensioned run is that of its characteristics when the load table fits
+    // on page 2).
     LineasCaso lineas = LineasCaso::Caso;
-    if (pagina < 3 || (pagina == 3 && !esArmado)) {
+    if (paginaDelTramo || pagina < 3 || (pagina == 3 && !esArmado)) {
         lineas = LineasCaso::Descripcion;
     } else if (estado.tramo.CalculoCargas == 1) {
         lineas = estado.caso.NuevaAltura ? LineasCaso::Altura : LineasCaso::AlturaYCaso;

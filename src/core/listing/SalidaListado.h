@@ -90,6 +90,11 @@ public:
     // line budget); nothing on the Pantalla listing or the screen. The caller starts the page
     // and counts NumeroPagina.
     void CabeceraPagina(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
+    // The short page header of a page that belongs to the whole run rather than to a case (the
+    // post-tensioning characteristics): its context line is the run's description alone, as on
+    // the run's first pages, wherever the page falls (a long load table, an earlier run of the
+    // project push it on).
+    void CabeceraPaginaTramo(EstadoObra &estado, std::int32_t numeroCaso);
 
     // Pantalla listing: room for a block of n lines, on a new page with a case header when the
     // block does not fit in the page's 72 lines.
@@ -113,7 +118,8 @@ private:
         }
     }
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
-    void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo);
+    void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo,
+                        bool paginaDelTramo);
     void CabeceraTabular(EstadoObra &estado);
 
     const Reloj &m_reloj;

@@ -84,6 +84,13 @@ public:
         impresora().NuevaPagina();
         salida().CabeceraPagina(estado(), numeroCaso, false);
     }
+    // The same for a page of the whole run's, headed by its description alone.
+    void NuevaPaginaTramo(std::int32_t numeroCaso)
+    {
+        ++estado().listado.NumeroPagina;
+        impresora().NuevaPagina();
+        salida().CabeceraPaginaTramo(estado(), numeroCaso);
+    }
 
 private:
     const ClaveNumero &Clave(std::optional<ClaveNumero> &clave, std::string_view nombre)

@@ -497,7 +497,7 @@ void ListaCaracteristicasPostesado(ContextoCalculo &contexto)
     const double FctkPrimario = ResistenciaTraccionHormigon(tramo.Fckn);
     const double FctkRevestimiento = ResistenciaTraccionHormigon(tramo.Fckr);
 
-    hoja.NuevaPaginaNormal(CasoCaracteristicas);
+    hoja.NuevaPaginaTramo(CasoCaracteristicas);
     hoja.Salta(3);
     hoja.Salta(1);
     hoja.Titulo(hoja.L().Blancos(14).Texto(hoja.T(TextoCaracteristicas)).Escrita());

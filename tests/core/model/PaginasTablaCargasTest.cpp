@@ -137,6 +137,9 @@ Impreso Imprime(const TramoLargo &t, const Idioma &idioma, ClaseListado clase,
 // The run's description, as PreparaTramoArmado names it.
 const std::string Descripcion = "TRAMO 3 - CRUCE DE LA CARRETERA";
 
+// The heading of the post-tensioning characteristics' page.
+constexpr std::int32_t TextoCaracteristicasPostesado = 869;
+
 bool ConPalabras(const std::string &linea)
 {
     return linea.find_first_not_of(' ') != std::string::npos;
@@ -262,6 +265,63 @@ TEST(PaginasTablaCargas, LaTablaSigueEnPaginasConCabeceraYTitulos)
                 filasEspanol = filas;
             }
             EXPECT_EQ(filas, filasEspanol);
+        }
+    }
+}
+
+// The post-tensioning characteristics belong to the whole run: their page is headed by the
+// run's description alone, as the run's first pages are, wherever it falls: on page 3 after a
+// table that fits, after the table's own pages, or further on in a project printed whole.
+TEST(PaginasTablaCargas, LasCaracteristicasDePostesadoSinAlturaNiCaso)
+{
+    struct Caso {
+        const char *nombre;
+        TramoLargo tramo;
+        std::int64_t primeraPagina; // the counter before the run
+        int pagina;                 // of the printer, that holds the characteristics
+        std::int64_t numero;        // the page number it prints
+    };
+    const std::vector<Caso> casos = {
+        {"a table that fits", {"3 heights", true, false, false, 3}, 0, 3, 3},
+        {"after the table's page of its own", Tramos[2], 0, 4, 4},
+        {"after the table's pages of their own, Coef. Lame", Tramos[5], 0, 5, 5},
+        // A later run starts on a new sheet: the printer's first page is the earlier run's.
+        {"a later run of a project", {"3 heights", true, false, false, 3}, 20, 4, 23},
+    };
+    for (const Caso &c : casos) {
+        for (const Idioma &idioma : Idiomas) {
+            SCOPED_TRACE(std::string(c.nombre) + ", " + idioma.nombre);
+            const Impreso impreso =
+                Imprime(c.tramo, idioma, ClaseListado::Normal, std::nullopt, c.primeraPagina);
+            const std::string titulo =
+                B(14) + std::string(Texto(idioma.desplazamiento, TextoCaracteristicasPostesado));
+            std::vector<int> conTitulo;
+            for (const auto &[pagina, lineas] : impreso.paginas) {
+                if (std::find(lineas.begin(), lineas.end(), titulo) != lineas.end()) {
+                    conTitulo.push_back(pagina);
+                }
+            }
+            ASSERT_EQ(conTitulo, std::vector<int>{c.pagina});
+            // Its words down to the heading: the page line, the description, the heading.
+            std::vector<std::string> palabras;
+            for (const std::string &linea : impreso.paginas.at(c.pagina)) {
+                if (ConPalabras(linea)) {
+                    palabras.push_back(linea.substr(0, linea.find_last_not_of(' ') + 1));
+                }
+                if (linea == titulo) {
+                    break;
+                }
+            }
+            ASSERT_EQ(palabras.size(), 3U);
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(palabras[0], m, LineaPagina)) << palabras[0];
+            EXPECT_EQ(std::stoll(m[1].str()), c.numero);
+            EXPECT_EQ(palabras[1], B(8) + Descripcion);
+            // The pages of the cases keep their fill height.
+            const auto &siguiente = impreso.paginas.at(c.pagina + 1);
+            EXPECT_TRUE(std::any_of(siguiente.begin(), siguiente.end(), [](const std::string &l) {
+                return l.find("HR=") != std::string::npos;
+            }));
         }
     }
 }
