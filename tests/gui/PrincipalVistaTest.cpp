@@ -247,9 +247,8 @@ TEST_F(PrincipalVistaTest, ElTrabajoVaALaImpresoraElegida)
 }
 
 // The PDF's save dialog says no printer is installed only when the print service said it has
-// none; a service that does not answer is named as such, whether or not the PDF printer was
-// chosen (the printer choice offers it alone then), and the PDF printer chosen while printers
-// are listed is named as the engineer's choice.
+// none, and names a service that does not answer as such; the PDF printer chosen is named as
+// the engineer's choice whatever the print service would say, and the service is not asked.
 TEST_F(PrincipalVistaTest, ElPdfSoloDiceQueNoHayImpresoraSiElServicioLoDice)
 {
     struct Caso {
@@ -262,13 +261,14 @@ TEST_F(PrincipalVistaTest, ElPdfSoloDiceQueNoHayImpresoraSiElServicioLoDice)
     const std::string sinImpresora = "No printer is installed: save the listing as a PDF document";
     const std::string sinServicio =
         "The print service cannot be reached: save the listing as a PDF document";
+    const std::string elegido =
+        "The printer chosen is \"PDF file\": save the listing as a PDF document";
     const std::vector<Caso> casos = {
         {"none installed", false, true, false, sinImpresora},
-        {"none installed, the PDF printer chosen", false, true, true, sinImpresora},
+        {"none installed, the PDF printer chosen", false, true, true, elegido},
         {"service down", false, false, false, sinServicio},
-        {"service down, the PDF printer chosen", false, false, true, sinServicio},
-        {"printers, the PDF printer chosen", true, true, true,
-         "The printer chosen is \"PDF file\": save the listing as a PDF document"},
+        {"service down, the PDF printer chosen", false, false, true, elegido},
+        {"printers, the PDF printer chosen", true, true, true, elegido},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -280,14 +280,26 @@ TEST_F(PrincipalVistaTest, ElPdfSoloDiceQueNoHayImpresoraSiElServicioLoDice)
         pruebas::AlmacenConfiguracionEnMemoria almacen;
         pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
         TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
-        trabajo.HayImpresora = [&c] { return c.hayImpresora; };
-        trabajo.ServicioAccesible = [&c] { return c.servicio; };
+        int preguntas = 0;
+        trabajo.HayImpresora = [&c, &preguntas] {
+            ++preguntas;
+            return c.hayImpresora;
+        };
+        trabajo.ServicioAccesible = [&c, &preguntas] {
+            ++preguntas;
+            return c.servicio;
+        };
         dialogos.responde(std::nullopt);
         EXPECT_FALSE(trabajo.Empieza());
         ASSERT_EQ(dialogos.mostrados().size(), 1u);
         EXPECT_EQ(dialogos.mostrados()[0].titulo, c.titulo);
         EXPECT_TRUE(mensajes.mostrados().empty());
         EXPECT_EQ(trabajo.Rechazo(), RechazoImpresora{});
+        if (c.pdfElegido) {
+            EXPECT_EQ(preguntas, 0);
+        } else {
+            EXPECT_GE(preguntas, 1);
+        }
     }
 }
 

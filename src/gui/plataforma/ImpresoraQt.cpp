@@ -33,6 +33,9 @@ namespace dravek::gui {
 namespace {
 
 constexpr double MilimetrosPorPulgada = 25.4;
+// A PDF file's resolution: that of Qt's printer at high resolution, on which the listings'
+// fonts and pictures were placed.
+constexpr int ResolucionPdf = 1200; // dpi
 // A picture file that does not say its resolution is taken at the screen's 96 dpi.
 constexpr double PuntosPorMetroImagen = 96.0 / MilimetrosPorPulgada * 1000.0;
 
@@ -81,7 +84,6 @@ QPrinter &ImpresoraQt::Printer()
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // Painted from the paper's corner: ColocaPagina keeps the margins.
         m_printer->setFullPage(true);
-        AplicaPagina(m_orientacion);
     }
     return *m_printer;
 }
@@ -89,6 +91,7 @@ QPrinter &ImpresoraQt::Printer()
 void ImpresoraQt::PonNombreImpresora(const QString &nombre)
 {
     QPrinter &printer = Printer();
+    m_aPdf = false;
     m_destinoPdf.clear();
     printer.setOutputFileName(QString());
     printer.setOutputFormat(QPrinter::NativeFormat);
@@ -98,10 +101,8 @@ void ImpresoraQt::PonNombreImpresora(const QString &nombre)
 
 void ImpresoraQt::PonFicheroPdf(const QString &ruta)
 {
-    QPrinter &printer = Printer();
+    m_aPdf = true;
     m_destinoPdf = ruta;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(ruta.isEmpty() ? QString() : TemporalPdf(ruta));
     // What killed prints of this file left beside it goes before a new one begins.
     if (!ruta.isEmpty()) {
         QFileInfo destino(ruta);
@@ -119,10 +120,8 @@ bool ImpresoraQt::PonImpresoraActual(const ImpresoraActual &actual)
                            : actual.DeviceName.empty() ? QPrinterInfo::defaultPrinterName()
                                                        : aQt(actual.DeviceName);
     if (nombre.isEmpty()) {
-        QPrinter &printer = Printer();
+        m_aPdf = true;
         m_destinoPdf.clear();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString());
         return false;
     }
     PonNombreImpresora(nombre);
@@ -131,8 +130,7 @@ bool ImpresoraQt::PonImpresoraActual(const ImpresoraActual &actual)
 
 QString ImpresoraQt::NombreImpresora()
 {
-    QPrinter &printer = Printer();
-    return printer.outputFormat() == QPrinter::PdfFormat ? QString() : m_cola;
+    return m_aPdf ? QString() : m_cola;
 }
 
 void ImpresoraQt::AplicaPagina(Orientacion orientacion)
@@ -140,13 +138,13 @@ void ImpresoraQt::AplicaPagina(Orientacion orientacion)
     QPageLayout disposicion(QPageSize(QPageSize::A4), OrientacionQt(orientacion),
                             QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     disposicion.setMode(QPageLayout::FullPageMode);
-    Printer().setPageLayout(disposicion);
+    m_dispositivo->setPageLayout(disposicion);
     m_orientacionPagina = orientacion;
 }
 
 void ImpresoraQt::ColocaPagina()
 {
-    QPageLayout disposicion = Printer().pageLayout();
+    QPageLayout disposicion = m_dispositivo->pageLayout();
     disposicion.setUnits(QPageLayout::Millimeter);
     const QSizeF papel = disposicion.fullRect().size();
     // What this printer cannot print (nothing for a PDF file), in the page's orientation.
@@ -187,11 +185,16 @@ bool ImpresoraQt::Empieza()
             return false;
         }
     }
+    m_dispositivo = Dispositivo();
+    if (!m_dispositivo) {
+        m_error = ErrorPropioImpresora;
+        return false;
+    }
     AplicaPagina(m_orientacion);
-    QPrinter &printer = Printer();
-    printer.setCopyCount(m_copias);
-    printer.setDocName(m_titulo);
-    if (printer.outputFormat() == QPrinter::NativeFormat) {
+    if (!m_aPdf) {
+        QPrinter &printer = *m_printer;
+        printer.setCopyCount(m_copias);
+        printer.setDocName(m_titulo);
         // Qt's engine for a print queue paints for the queue's paper and margins, and then
         // hands the document over without a look at the answer: it paints into a file of
         // ours instead (a name not ending in .pdf keeps that engine), which EntregaACups hands
@@ -206,17 +209,34 @@ bool ImpresoraQt::Empieza()
         m_documentoCups->close();
         printer.setOutputFileName(m_documentoCups->fileName());
     }
-    if (!m_painter.begin(&printer)) {
+    if (!m_painter.begin(m_dispositivo)) {
         OlvidaDocumentoCups();
+        QuitaTemporalPdf();
+        OlvidaPdf();
         m_error = ErrorPropioImpresora;
         return false;
     }
     // The fonts are measured on this document's device, whose resolution may not be the last
     // one's (a PDF file, then a system printer).
-    m_pixelesPorMm = printer.resolution() / MilimetrosPorPulgada;
+    m_pixelesPorMm = m_dispositivo->logicalDpiY() / MilimetrosPorPulgada;
     OlvidaFuentes();
     ColocaPagina();
     return true;
+}
+
+QPagedPaintDevice *ImpresoraQt::Dispositivo()
+{
+    if (!m_aPdf) {
+        return m_printer.get();
+    }
+    if (m_destinoPdf.isEmpty()) {
+        return nullptr;
+    }
+    m_temporalPdf = TemporalPdf(m_destinoPdf);
+    m_pdf = std::make_unique<QPdfWriter>(m_temporalPdf);
+    m_pdf->setResolution(ResolucionPdf);
+    m_pdf->setTitle(m_titulo);
+    return m_pdf.get();
 }
 
 bool ImpresoraQt::Pinta()
@@ -228,7 +248,7 @@ bool ImpresoraQt::Pinta()
         m_saltoPendiente = false;
         // An orientation given during the document applies from this page on.
         AplicaPagina(m_orientacionSalto);
-        if (!Printer().newPage()) {
+        if (!m_dispositivo->newPage()) {
             m_error = ErrorPropioImpresora;
         }
         ColocaPagina();
@@ -266,7 +286,7 @@ std::size_t ImpresoraQt::VarianteActual()
     v.fuente.setPointSizeF(m_tamano);
     v.fuente.setBold(m_negrita);
     v.fuente.setUnderline(m_subrayado);
-    const QFontMetricsF medidas(v.fuente, &Printer());
+    const QFontMetricsF medidas(v.fuente, m_dispositivo);
     v.ascenso = medidas.ascent();
     v.avance = medidas.horizontalAdvance(QLatin1Char('0'));
     m_fuentes.push_back(std::move(v));
@@ -437,6 +457,7 @@ int ImpresoraQt::FinDocumento()
         resultado = PonPdfEnSuSitio(resultado);
     }
     OlvidaDocumentoCups();
+    OlvidaPdf();
     m_error = SinErrorImpresora;
     m_y = 0;
     m_anchoListado = 0;
@@ -449,11 +470,14 @@ int ImpresoraQt::FinDocumento()
 void ImpresoraQt::Aborta()
 {
     if (m_painter.isActive()) {
-        m_printer->abort();
+        if (!m_aPdf) {
+            m_printer->abort();
+        }
         m_painter.end();
     }
     OlvidaDocumentoCups();
     QuitaTemporalPdf();
+    OlvidaPdf();
     m_saltoPendiente = false;
     m_error = SinErrorImpresora;
     m_y = 0;
@@ -518,9 +542,18 @@ void ImpresoraQt::OlvidaDocumentoCups()
     }
 }
 
+void ImpresoraQt::OlvidaPdf()
+{
+    if (!m_painter.isActive()) {
+        m_dispositivo = nullptr;
+        m_pdf.reset();
+        m_temporalPdf.clear();
+    }
+}
+
 int ImpresoraQt::PonPdfEnSuSitio(int resultado)
 {
-    if (!m_printer || m_printer->outputFormat() != QPrinter::PdfFormat || m_destinoPdf.isEmpty()) {
+    if (!m_pdf) {
         return resultado;
     }
     if (resultado != SinErrorImpresora) {
@@ -533,10 +566,10 @@ int ImpresoraQt::PonPdfEnSuSitio(int resultado)
     }
     // The file replaced keeps its mode.
     if (destino.exists()) {
-        QFile::setPermissions(m_printer->outputFileName(), destino.permissions());
+        QFile::setPermissions(m_temporalPdf, destino.permissions());
     }
     // rename() replaces the old file in one step, where QFile::rename would refuse it.
-    const QByteArray desde = QFile::encodeName(m_printer->outputFileName());
+    const QByteArray desde = QFile::encodeName(m_temporalPdf);
     const QByteArray hacia = QFile::encodeName(destino.absoluteFilePath());
     if (std::rename(desde.constData(), hacia.constData()) != 0) {
         QuitaTemporalPdf();
@@ -547,10 +580,9 @@ int ImpresoraQt::PonPdfEnSuSitio(int resultado)
 
 void ImpresoraQt::QuitaTemporalPdf()
 {
-    // Never built: no document was begun.
-    if (m_printer && m_printer->outputFormat() == QPrinter::PdfFormat && !m_destinoPdf.isEmpty() &&
-        !m_printer->outputFileName().isEmpty()) {
-        QFile::remove(m_printer->outputFileName());
+    // None: no PDF document was begun.
+    if (!m_temporalPdf.isEmpty()) {
+        QFile::remove(m_temporalPdf);
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryFile>
@@ -24,10 +26,10 @@ namespace dravek::gui {
 // (an accent, the rounding of the widths of the font the PDF file embeds).
 inline constexpr double MargenPapel = 6.0; // mm
 
-// Paints the listings with QPainter on a QPrinter. A system printer and a PDF file take the
-// same path: PonFicheroPdf only gives the QPrinter an output file. The page is A4 in both
-// orientations, and lines advance by the listing's own line height, so the pages match the
-// paging the listing decided.
+// Paints the listings with QPainter: on a QPrinter for a system printer, on a QPdfWriter for a
+// PDF file. Both take the same painting path, so a listing's pages are the same on either. The
+// page is A4 in both orientations, and lines advance by the listing's own line height, so the
+// pages match the paging the listing decided.
 //
 // The listings were laid out for the old printer's page (Courier New 10 on its printable area),
 // and some kinds print lines wider or pages longer than that: each page is placed on the paper
@@ -36,8 +38,10 @@ inline constexpr double MargenPapel = 6.0; // mm
 // what the printer cannot print.
 // Everything keeps its place relative to the rest, so the columns stay aligned.
 //
-// The QPrinter is built on first use (a print, a PDF file, a printer chosen): building it loads
-// the print system's plugin and library, which would cost start-up a fifth of its time.
+// The QPrinter is built only when a system printer is named: building it loads the print
+// system's plugin, which would cost start-up a fifth of its time, and asks the print server for
+// its default printer on the print library's own connection, whose waits on a server that does
+// not answer last minutes. A PDF file asks the print server nothing.
 class ImpresoraQt : public Impresora {
 public:
     // bibliotecaCups: the CUPS library's name, loaded at the first document for a print queue.
@@ -54,11 +58,12 @@ public:
     bool ServidorAccesible() { return m_cups.ServidorAccesible(); }
     // The next document goes to this PDF file. It is written beside it under a temporary name
     // and takes the file's place only when whole: a print that fails or is cancelled leaves an
-    // existing file as it was.
+    // existing file as it was. The print server is not asked anything.
     void PonFicheroPdf(const QString &ruta);
     // The printer the printer choice made current, with its copies, for the next documents.
     // False when that is the PDF printer (no printer installed, or none chosen and no
-    // default): the caller then names the file with PonFicheroPdf.
+    // default): the caller then names the file with PonFicheroPdf. With none chosen the system
+    // is asked for its default printer: only after its print server has answered.
     bool PonImpresoraActual(const ImpresoraActual &actual);
     // What the next document will be given: the printer's name (empty for a PDF file) and its
     // copies.
@@ -96,14 +101,20 @@ public:
 private:
     // The document starts with its first painting; false when the printer cannot start it.
     bool Empieza();
+    // The device of the document about to begin: the printer named, or a PDF writer on the
+    // temporary of the PDF file named; null when there is none to paint on.
+    QPagedPaintDevice *Dispositivo();
     // Ready to paint on the current page: the document begun and a new page asked for taken.
     bool Pinta();
     // The document painted for a print queue handed to it; the document's result, or the
     // failure when the queue refused it or could not be reached.
     int EntregaACups(int resultado);
     void OlvidaDocumentoCups();
+    // The PDF writer of the document ended, and its device.
+    void OlvidaPdf();
     // The printer, built at the first call.
     QPrinter &Printer();
+    // The paper of the page being painted, on the document's device.
     void AplicaPagina(Orientacion orientacion);
     // The page being painted placed on the paper (the painter's transformation).
     void ColocaPagina();
@@ -131,9 +142,11 @@ private:
     int PonPdfEnSuSitio(int resultado);
     void QuitaTemporalPdf();
 
-    // Declared before the painter, which must end before the printer goes. Null until
-    // Printer() is first called.
+    // Declared before the painter, which must end before the devices go. The printer is null
+    // until a system printer is first named; the PDF writer lives for one document.
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice *m_dispositivo = nullptr; // of the document being painted
     QPainter m_painter;
     Orientacion m_orientacion = Orientacion::Vertical;
     Orientacion m_orientacionPagina = Orientacion::Vertical; // of the page being painted
@@ -158,7 +171,11 @@ private:
         QImage imagen;
     };
     std::vector<ImagenLeida> m_imagenes; // of the document being painted
-    QString m_destinoPdf;                // the PDF file named, empty when printing to a printer
+    // Whether the next documents go to a PDF file (the one named, when it is named) rather
+    // than to the printer named.
+    bool m_aPdf = true;
+    QString m_destinoPdf;  // the PDF file named, empty when printing to a printer
+    QString m_temporalPdf; // where the PDF document being painted is written till it is whole
     // A new page asked for while the page had marks: taken when the next mark is painted, so
     // that no page leaves the printer without one.
     bool m_saltoPendiente = false;

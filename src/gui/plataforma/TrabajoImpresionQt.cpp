@@ -78,24 +78,29 @@ bool TrabajoImpresionQt::Empieza()
         m_impresora.PonImpresoraActual(actual);
         return true;
     }
-    // The print service first, within its bounded wait: the system's list of printers, asked
-    // next, waits for minutes on a print server that does not answer.
-    bool accesible = true;
-    {
-        const CursorOcupado ocupado;
-        accesible = ServicioAccesible();
-    }
-    const bool hayImpresora = accesible && HayImpresora();
-    if (hayImpresora && m_impresora.PonImpresoraActual(actual)) {
-        return true;
-    }
-    // The dialog says why the listing goes to a file: "no printer installed" only when the
-    // print server answered with none.
-    if (hayImpresora) {
-        m_causaPdf =
-            actual.ArchivoPdf ? CausaFicheroPdf::PdfElegido : CausaFicheroPdf::SinPredeterminada;
+    if (actual.ArchivoPdf) {
+        // The engineer chose the file: the print server has nothing to say to it, and one that
+        // does not answer would only keep the window waiting.
+        m_causaPdf = CausaFicheroPdf::PdfElegido;
     } else {
-        m_causaPdf = accesible ? CausaFicheroPdf::SinImpresora : CausaFicheroPdf::SinServicio;
+        // The print service first, within its bounded wait: the system's list of printers,
+        // asked next, waits for minutes on a print server that does not answer.
+        bool accesible = true;
+        {
+            const CursorOcupado ocupado;
+            accesible = ServicioAccesible();
+        }
+        const bool hayImpresora = accesible && HayImpresora();
+        if (hayImpresora && m_impresora.PonImpresoraActual(actual)) {
+            return true;
+        }
+        // The dialog says why the listing goes to a file: "no printer installed" only when the
+        // print server answered with none.
+        if (hayImpresora) {
+            m_causaPdf = CausaFicheroPdf::SinPredeterminada;
+        } else {
+            m_causaPdf = accesible ? CausaFicheroPdf::SinImpresora : CausaFicheroPdf::SinServicio;
+        }
     }
     const QString ruta = PideFicheroPdf();
     if (ruta.isEmpty()) {

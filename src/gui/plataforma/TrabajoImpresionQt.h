@@ -17,7 +17,8 @@ class ImpresoraQt;
 
 // A print job on the printer the printer choice left current (the system's default one until
 // a printer is chosen), with its copies; with no printer installed, or the PDF printer chosen,
-// on a PDF file the engineer names in a save dialog, which starts where the program's file
+// on a PDF file the engineer names in a save dialog (the print server is then asked nothing
+// more), which starts where the program's file
 // dialogs start (CarpetaDialogos.h) and asks before an existing file is replaced. The document
 // carries the project's title.
 //
@@ -43,9 +44,9 @@ public:
     // of a print service that answered: the system waits on one that does not for minutes.
     std::function<bool()> HayImpresora;
     // Whether the print service answers (it may have no printer), or cannot be reached, which
-    // the PDF's save dialog then says; asked before the system's list of printers, even with
-    // "Fichero PDF" chosen. The print server's answer within a few seconds, with the wait
-    // cursor, unless a test gives one.
+    // the PDF's save dialog then says; asked before the system's list of printers when no
+    // printer is chosen, and never with "Fichero PDF" chosen. The print server's answer within
+    // a few seconds, with the wait cursor, unless a test gives one.
     std::function<bool()> ServicioAccesible;
     // Whether the printer chosen is there: an empty refusal when it is; its print server's
     // answer within a few seconds, with the wait cursor, unless a test gives one.
