@@ -515,7 +515,8 @@ TEST_F(ImpresionCupsTest, UnaInstanciaImprimeEnSuColaConSusOpciones)
         const QString texto =
             servidor.Ejecuta("lpoptions",
                              {QStringLiteral("-p"), QString::fromLatin1(instancia),
-                              QStringLiteral("-o"), QStringLiteral("copies=2")},
+                              QStringLiteral("-o"), QStringLiteral("copies=2"),
+                              QStringLiteral("-o"), QStringLiteral("sides=two-sided-short-edge")},
                              &salida);
         ASSERT_EQ(salida, 0) << instancia << ": " << deQt(texto);
     }
@@ -530,12 +531,13 @@ TEST_F(ImpresionCupsTest, UnaInstanciaImprimeEnSuColaConSusOpciones)
         const char *copias;   // of the job Pausada keeps
         const char *caras;
     };
-    // Copies asked for are the engineer's word for this print, over the instance's. The queue
-    // itself keeps its own options: the instances' stay with them.
-    for (const Impresa &fila :
-         {Impresa{"Pausada/dos", 1, "2", "one-sided"}, Impresa{"Pausada/dos", 3, "3", "one-sided"},
-          Impresa{"Pausada/ambas", 1, "1", "two-sided-long-edge"},
-          Impresa{"Pausada", 1, "1", "one-sided"}}) {
+    // The copies of the printer choice are the engineer's word for every print, 1 included,
+    // over the instance's; the instance's other saved options stay. The queue itself keeps its
+    // own options: the instances' stay with them.
+    for (const Impresa &fila : {Impresa{"Pausada/dos", 1, "1", "two-sided-short-edge"},
+                                Impresa{"Pausada/dos", 3, "3", "two-sided-short-edge"},
+                                Impresa{"Pausada/ambas", 1, "1", "two-sided-long-edge"},
+                                Impresa{"Pausada", 1, "1", "one-sided"}}) {
         SCOPED_TRACE(std::string(fila.cola) + ", copies " + std::to_string(fila.pedidas));
         copias = fila.pedidas;
         const int antes = UltimoTrabajo("Pausada");

@@ -499,8 +499,10 @@ int ImpresoraQt::EntregaACups(int resultado)
     const QPageLayout disposicion = printer.pageLayout();
     OpcionesCups documento;
     documento.emplace_back("media", disposicion.pageSize().key().toLocal8Bit());
+    // Always said, 1 included: an instance saved with copies of its own prints as many as
+    // the printer choice says, as every other printer does.
+    documento.emplace_back("copies", QByteArray::number(m_copias));
     if (m_copias > 1) {
-        documento.emplace_back("copies", QByteArray::number(m_copias));
         if (printer.collateCopies()) {
             documento.emplace_back("Collate", "True");
         }
