@@ -18,6 +18,7 @@
 #include "core/shell/Impresoras.h"
 #include "core/shell/PrincipalPrueba.h"
 #include "gui/ImpresoraReenviada.h"
+#include "gui/PdfSinImpresora.h"
 #include "gui/comun/TextoQt.h"
 #include "gui/plataforma/ImpresoraQt.h"
 #include "gui/plataforma/ServicioImpresorasQt.h"
@@ -43,8 +44,11 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <functional>
 #include <netinet/in.h>
 #include <string>
@@ -602,9 +606,14 @@ public:
             return;
         }
         m_puerto = ntohs(direccion.sin_port);
+        // Connections are counted without waiting for one.
+        ::fcntl(m_socket, F_SETFL, ::fcntl(m_socket, F_GETFL) | O_NONBLOCK);
     }
     ~ServidorCallado()
     {
+        for (const int conexion : m_conexiones) {
+            ::close(conexion);
+        }
         if (m_socket >= 0) {
             ::close(m_socket);
         }
@@ -615,25 +624,64 @@ public:
     // 0 when it could not listen.
     int Puerto() const { return m_puerto; }
 
+    // The connections made to it since the last count: the system took them into its queue,
+    // whether or not the client still waits on them. Taken out of the queue and kept open,
+    // unanswered.
+    int Conexiones()
+    {
+        int nuevas = 0;
+        for (int conexion = ::accept(m_socket, nullptr, nullptr); conexion >= 0;
+             conexion = ::accept(m_socket, nullptr, nullptr)) {
+            m_conexiones.push_back(conexion);
+            ++nuevas;
+        }
+        return nuevas;
+    }
+
 private:
     int m_socket = -1;
     int m_puerto = 0;
+    std::vector<int> m_conexiones;
 };
+
+// Whether a library whose path holds that name is mapped into the process.
+bool Cargada(const char *nombre)
+{
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    if (!mapas.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read /proc/self/maps";
+        return false;
+    }
+    return mapas.readAll().contains(nombre);
+}
+
+// The print server named to libcups and to Qt's print plugin by the environment, before any
+// client of the process has asked for one (libcups keeps the first it was given: a test that
+// sets it needs a process of its own, as ctest gives each), with no user's or machine's
+// configuration read.
+void ServidorDeLaPrueba(const ServidorCallado &callado, const QTemporaryDir &carpeta)
+{
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(callado.Puerto()));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(carpeta.path()));
+    qputenv("HOME", QFile::encodeName(carpeta.path()));
+}
+
+// Generous: a bounded wait is a few seconds; a hang is minutes.
+constexpr qint64 Tope = 15000; // ms
 
 // Before a print, the program waits on a print server that does not answer a few seconds at
 // most, with the wait cursor, and then says that the print service does not answer: for a
 // printer chosen, an instance of one, and with none chosen (the PDF's save dialog says it,
-// and the system's list of printers, which would wait for minutes, is not asked for).
+// and the system's list of printers, which would wait for minutes, is not asked for). Each
+// question is seen to meet the silence: the socket took its one connection, the wait lasted
+// its bound, and the connection's own words are those of a wait that ran out.
 TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
 {
-    const ServidorCallado callado;
+    ServidorCallado callado;
     ASSERT_NE(callado.Puerto(), 0);
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    // Before any client of the process has asked for a server.
-    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(callado.Puerto()));
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(carpeta.path()));
-    qputenv("HOME", QFile::encodeName(carpeta.path()));
+    ServidorDeLaPrueba(callado, carpeta);
     int argc = 1;
     char nombre[] = "ServidorCupsCalladoTest";
     char *argv[] = {nombre, nullptr};
@@ -662,8 +710,7 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
         ADD_FAILURE() << "the system's list of printers was asked for";
         return false;
     };
-    // Generous: the wait is a few seconds; a hang is minutes.
-    constexpr qint64 Tope = 15000; // ms
+    const qint64 espera = EsperaServidorCups.count();
 
     for (const char *cola : {"Oficina", "Oficina/dosCaras"}) {
         SCOPED_TRACE(cola);
@@ -671,11 +718,13 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
         QElapsedTimer reloj;
         reloj.start();
         EXPECT_FALSE(trabajo.Empieza());
+        EXPECT_GE(reloj.elapsed(), espera);
         EXPECT_LT(reloj.elapsed(), Tope);
+        EXPECT_EQ(callado.Conexiones(), 1);
         const RechazoImpresora rechazo = trabajo.Rechazo();
         EXPECT_EQ(rechazo.impresora, cola);
         EXPECT_EQ(rechazo.causa, CausaRechazo::SinServicio);
-        EXPECT_FALSE(rechazo.motivo.empty());
+        EXPECT_EQ(rechazo.motivo, std::strerror(ETIMEDOUT));
     }
     {
         SCOPED_TRACE("no printer chosen");
@@ -684,7 +733,9 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
         QElapsedTimer reloj;
         reloj.start();
         EXPECT_FALSE(trabajo.Empieza());
+        EXPECT_GE(reloj.elapsed(), espera);
         EXPECT_LT(reloj.elapsed(), Tope);
+        EXPECT_EQ(callado.Conexiones(), 1);
         ASSERT_EQ(dialogos.mostrados().size(), 1U);
         EXPECT_EQ(dialogos.mostrados()[0].titulo, std::string(Texto(0, 1559)));
     }
@@ -702,9 +753,81 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
     reloj.start();
     Impresoras ventana(estado, mensajes, servicio);
     ventana.Form_Load();
+    EXPECT_GE(reloj.elapsed(), espera);
     EXPECT_LT(reloj.elapsed(), Tope);
+    EXPECT_EQ(callado.Conexiones(), 1);
     EsperaSoloPdfSinServicio(ventana, mensajes);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A listing printed to a PDF file asks the print server nothing that could keep the window
+// waiting once the engineer has named the file: with "Fichero PDF" chosen the server hears
+// nothing at all, and with no printer chosen it hears the one
+// bounded question before the save dialog and nothing after it. Qt's print plugin, whose
+// questions wait a minute each on such a server, is never loaded.
+TEST(ServidorCupsCalladoTest, UnPdfNoPreguntaNadaAlServidorTrasElDialogo)
+{
+    ServidorCallado callado;
+    ASSERT_NE(callado.Puerto(), 0);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    ServidorDeLaPrueba(callado, carpeta);
+    int argc = 1;
+    char nombre[] = "ServidorCupsCalladoTest";
+    char *argv[] = {nombre, nullptr};
+    QApplication app(argc, argv);
+
+    EstadoObra estado;
+    estado.obra.TIGEN = "Obra de la prueba";
+    ImpresoraQt impresora;
+    pruebas::DialogosFicheroGuionizados dialogos;
+    pruebas::AlmacenConfiguracionEnMemoria almacen;
+    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
+    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
+    trabajo.HayImpresora = [] {
+        ADD_FAILURE() << "the system's list of printers was asked for";
+        return false;
+    };
+    int alDialogo = -1;
+    QElapsedTimer trasElDialogo;
+    trabajo.PideFicheroPdf = [&, suyo = trabajo.PideFicheroPdf] {
+        alDialogo = callado.Conexiones();
+        QString ruta = suyo();
+        trasElDialogo.start();
+        return ruta;
+    };
+
+    struct Fila {
+        const char *nombre;
+        bool pdfElegido;
+        int preguntas; // connections the server took before the dialog
+        CausaFicheroPdf causa;
+    };
+    for (const Fila &fila : {Fila{"the PDF printer chosen", true, 0, CausaFicheroPdf::PdfElegido},
+                             Fila{"no printer chosen", false, 1, CausaFicheroPdf::SinServicio}}) {
+        SCOPED_TRACE(fila.nombre);
+        estado.Printer = {"", fila.pdfElegido, 1};
+        const QString pdf =
+            carpeta.filePath(QString::fromLatin1(fila.nombre) + QStringLiteral(".pdf"));
+        dialogos.responde(deQt(pdf));
+        alDialogo = -1;
+        ASSERT_TRUE(trabajo.Empieza());
+        impresora.ImprimeLinea("DATOS DE LAS HIPOTESIS DE CALCULO");
+        impresora.NuevaPagina();
+        impresora.ImprimeLinea("CARACTERISTICAS DE POSTESADO");
+        EXPECT_EQ(impresora.FinDocumento(), SinErrorImpresora);
+        const qint64 hastaElPdf = trasElDialogo.elapsed();
+        EXPECT_EQ(alDialogo, fila.preguntas);
+        EXPECT_EQ(callado.Conexiones(), 0);
+        EXPECT_LT(hastaElPdf, Tope);
+        QFile escrito(pdf);
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pruebas::CuentaPaginas(escrito.readAll()), 2);
+        ASSERT_FALSE(dialogos.mostrados().empty());
+        EXPECT_EQ(dialogos.mostrados().back().titulo, TituloDialogoPdf(0, fila.causa));
+    }
+    EXPECT_FALSE(Cargada("cupsprintersupport"));
+    EXPECT_TRUE(mensajes.mostrados().empty());
 }
 
 } // namespace
