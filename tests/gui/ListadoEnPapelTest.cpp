@@ -506,7 +506,8 @@ TEST_F(ListadoEnPapelTest, NingunaPaginaImpresaSinPalabras)
         {"post-tensioned run, Coef. Lame", OpcionLame, 2, false, "papel_lame.pdf"},
         // Load tables that go on on pages of their own.
         {"reinforced run of 30 heights, Normal", Normal, 1, false, "papel_tabla_cargas.pdf", 30},
-        {"post-tensioned run of 30 heights, Normal", Normal, 1, false, nullptr, 30, true},
+        {"post-tensioned run of 30 heights, Normal", Normal, 1, false,
+         "papel_tabla_cargas_postesado.pdf", 30, true},
         {"post-tensioned run of 60 heights, Normal", Normal, 1, false, nullptr, 60, true},
         {"post-tensioned run of 30 heights, Coef. Lame", OpcionLame, 1, false, nullptr, 30, true},
     };
