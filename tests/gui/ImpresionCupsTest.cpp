@@ -655,16 +655,51 @@ bool Cargada(const char *nombre)
     return mapas.readAll().contains(nombre);
 }
 
-// The print server named to libcups and to Qt's print plugin by the environment, before any
+// The silent server named to libcups and to Qt's print plugin by the environment, before any
 // client of the process has asked for one (libcups keeps the first it was given: a test that
-// sets it needs a process of its own, as ctest gives each), with no user's or machine's
+// names it needs a process of its own, as ctest gives each), with no user's or machine's
 // configuration read.
-void ServidorDeLaPrueba(const ServidorCallado &callado, const QTemporaryDir &carpeta)
-{
-    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(callado.Puerto()));
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(carpeta.path()));
-    qputenv("HOME", QFile::encodeName(carpeta.path()));
-}
+struct ServidorCalladoNombrado {
+    ServidorCalladoNombrado()
+    {
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(callado.Puerto()));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(carpeta.path()));
+        qputenv("HOME", QFile::encodeName(carpeta.path()));
+    }
+    ServidorCallado callado;
+    QTemporaryDir carpeta;
+};
+
+// The program's print job on the silent server, with the system's list of printers, which
+// would wait on it for minutes, never to be asked for.
+class ServidorCupsCalladoTest : public ::testing::Test {
+protected:
+    ServidorCupsCalladoTest()
+    {
+        trabajo.HayImpresora = [] {
+            ADD_FAILURE() << "the system's list of printers was asked for";
+            return false;
+        };
+    }
+    void SetUp() override
+    {
+        ASSERT_NE(callado.Puerto(), 0);
+        ASSERT_TRUE(servidor.carpeta.isValid());
+    }
+
+    ServidorCalladoNombrado servidor; // before the application and any client of the server
+    ServidorCallado &callado = servidor.callado;
+    int argc = 1;
+    char nombre[24] = "ServidorCupsCalladoTest";
+    char *argv[2] = {nombre, nullptr};
+    QApplication app{argc, argv};
+    EstadoObra estado;
+    ImpresoraQt impresora;
+    pruebas::DialogosFicheroGuionizados dialogos;
+    pruebas::AlmacenConfiguracionEnMemoria almacen;
+    pruebas::MensajesGrabadora mensajes{pruebas::Guion::Estricto};
+    TrabajoImpresionQt trabajo{estado, impresora, dialogos, almacen, mensajes};
+};
 
 // Generous: a bounded wait is a few seconds; a hang is minutes.
 constexpr qint64 Tope = 15000; // ms
@@ -675,24 +710,8 @@ constexpr qint64 Tope = 15000; // ms
 // and the system's list of printers, which would wait for minutes, is not asked for). Each
 // question is seen to meet the silence: the socket took its one connection, the wait lasted
 // its bound, and the connection's own words are those of a wait that ran out.
-TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
+TEST_F(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
 {
-    ServidorCallado callado;
-    ASSERT_NE(callado.Puerto(), 0);
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    ServidorDeLaPrueba(callado, carpeta);
-    int argc = 1;
-    char nombre[] = "ServidorCupsCalladoTest";
-    char *argv[] = {nombre, nullptr};
-    QApplication app(argc, argv);
-
-    EstadoObra estado;
-    ImpresoraQt impresora;
-    pruebas::DialogosFicheroGuionizados dialogos;
-    pruebas::AlmacenConfiguracionEnMemoria almacen;
-    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
-    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
     std::vector<bool> conCursor;
     const auto cursorDeEspera = [&conCursor] {
         const QCursor *cursor = QGuiApplication::overrideCursor();
@@ -705,10 +724,6 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
     trabajo.ServicioAccesible = [&, suyo = trabajo.ServicioAccesible] {
         cursorDeEspera();
         return suyo();
-    };
-    trabajo.HayImpresora = [] {
-        ADD_FAILURE() << "the system's list of printers was asked for";
-        return false;
     };
     const qint64 espera = EsperaServidorCups.count();
 
@@ -762,32 +777,12 @@ TEST(ServidorCupsCalladoTest, LaEsperaAcabaYSeDiceQueElServicioNoResponde)
 
 // A listing printed to a PDF file asks the print server nothing that could keep the window
 // waiting once the engineer has named the file: with "Fichero PDF" chosen the server hears
-// nothing at all, and with no printer chosen it hears the one
-// bounded question before the save dialog and nothing after it. Qt's print plugin, whose
+// nothing at all, and with no printer chosen it hears the one bounded question before the save
+// dialog and nothing after it. Qt's print plugin, whose
 // questions wait a minute each on such a server, is never loaded.
-TEST(ServidorCupsCalladoTest, UnPdfNoPreguntaNadaAlServidorTrasElDialogo)
+TEST_F(ServidorCupsCalladoTest, UnPdfNoPreguntaNadaAlServidorTrasElDialogo)
 {
-    ServidorCallado callado;
-    ASSERT_NE(callado.Puerto(), 0);
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    ServidorDeLaPrueba(callado, carpeta);
-    int argc = 1;
-    char nombre[] = "ServidorCupsCalladoTest";
-    char *argv[] = {nombre, nullptr};
-    QApplication app(argc, argv);
-
-    EstadoObra estado;
     estado.obra.TIGEN = "Obra de la prueba";
-    ImpresoraQt impresora;
-    pruebas::DialogosFicheroGuionizados dialogos;
-    pruebas::AlmacenConfiguracionEnMemoria almacen;
-    pruebas::MensajesGrabadora mensajes(pruebas::Guion::Estricto);
-    TrabajoImpresionQt trabajo(estado, impresora, dialogos, almacen, mensajes);
-    trabajo.HayImpresora = [] {
-        ADD_FAILURE() << "the system's list of printers was asked for";
-        return false;
-    };
     int alDialogo = -1;
     QElapsedTimer trasElDialogo;
     trabajo.PideFicheroPdf = [&, suyo = trabajo.PideFicheroPdf] {
@@ -808,7 +803,7 @@ TEST(ServidorCupsCalladoTest, UnPdfNoPreguntaNadaAlServidorTrasElDialogo)
         SCOPED_TRACE(fila.nombre);
         estado.Printer = {"", fila.pdfElegido, 1};
         const QString pdf =
-            carpeta.filePath(QString::fromLatin1(fila.nombre) + QStringLiteral(".pdf"));
+            servidor.carpeta.filePath(QString::fromLatin1(fila.nombre) + QStringLiteral(".pdf"));
         dialogos.responde(deQt(pdf));
         alDialogo = -1;
         ASSERT_TRUE(trabajo.Empieza());

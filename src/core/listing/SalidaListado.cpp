@@ -251,29 +251,23 @@ void SalidaListado::ReservaPantalla(std::size_t bytes)
 
 void SalidaListado::CabeceraPagina(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo)
 {
-    if (!estado.listado.Imprimiendo) {
-        return;
-    }
-    switch (estado.listado.TipoListado) {
-    case ClaseListado::Normal:
-        CabeceraNormal(estado, numeroCaso, conTitulo, false);
-        break;
-    case ClaseListado::Tabular:
-        CabeceraTabular(estado);
-        break;
-    case ClaseListado::Pantalla:
-        break;
-    }
+    Cabecera(estado, numeroCaso, conTitulo, false);
 }
 
 void SalidaListado::CabeceraPaginaTramo(EstadoObra &estado, std::int32_t numeroCaso)
+{
+    Cabecera(estado, numeroCaso, false, true);
+}
+
+void SalidaListado::Cabecera(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo,
+                             bool paginaDelTramo)
 {
     if (!estado.listado.Imprimiendo) {
         return;
     }
     switch (estado.listado.TipoListado) {
     case ClaseListado::Normal:
-        CabeceraNormal(estado, numeroCaso, false, true);
+        CabeceraNormal(estado, numeroCaso, conTitulo, paginaDelTramo);
         break;
     case ClaseListado::Tabular:
         CabeceraTabular(estado);

@@ -118,6 +118,8 @@ private:
         }
     }
     static void ListaAlturaBajoCabecera(EstadoObra &estado);
+    void Cabecera(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo,
+                  bool paginaDelTramo);
     void CabeceraNormal(EstadoObra &estado, std::int32_t numeroCaso, bool conTitulo,
                         bool paginaDelTramo);
     void CabeceraTabular(EstadoObra &estado);
