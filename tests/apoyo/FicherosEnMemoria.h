@@ -109,6 +109,12 @@ public:
         return junto;
     }
 
+    PoderSobreFichero PoderSobre(const std::string &ruta) override
+    {
+        const auto it = m_poderes.find(ruta);
+        return it == m_poderes.end() ? PoderSobreFichero{} : it->second;
+    }
+
     void Pon(const std::string &ruta, std::string bytes) { m_ficheros[ruta] = std::move(bytes); }
     bool Existe(const std::string &ruta) const { return m_ficheros.count(ruta) != 0; }
     const std::string &Contenido(const std::string &ruta) const { return m_ficheros.at(ruta); }
@@ -146,6 +152,9 @@ public:
     }
     // The file is marked read-only (mode 0444).
     void MarcaSoloLectura(const std::string &ruta) { m_soloLectura.insert(ruta); }
+    // What this user may do about the file: another user's file (no change of its
+    // permissions), in a folder that does not let this user rename it (a sticky folder).
+    void PonPoder(const std::string &ruta, PoderSobreFichero poder) { m_poderes[ruta] = poder; }
 
     // The files whose pair writes were asked to be ended, in order.
     const std::vector<std::string> &Recuperados() const { return m_recuperados; }
@@ -182,6 +191,7 @@ private:
     std::set<std::string> m_soloLectura;
     std::map<std::string, std::string> m_enlacesRotos;
     std::map<std::string, std::string> m_noFicheros;
+    std::map<std::string, PoderSobreFichero> m_poderes;
     int m_fallaTras = -1;
     std::vector<std::string> m_recuperados;
 };

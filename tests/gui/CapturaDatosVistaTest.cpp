@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -317,7 +318,10 @@ TEST_F(CapturaDatosVistaTest, LaPestanaDeColocacionPideUnTramo)
     EXPECT_TRUE(vista.Widget("btGrabar")->isVisible());
 }
 
-// Turning to the laying page with a run on the window: the Qt focus is where the logic put it.
+// Turning to the laying page with a run on the window: the logic sends the focus to the chosen
+// installation kind, on the sub-page of the fill. While the pipe's dimensions are shown the
+// keyboard is on the strip of the sub-pages, seen, and an arrow key only turns the page; on the
+// fill's sub-page the Qt focus is where the logic put it.
 TEST_F(CapturaDatosVistaTest, LaPestanaDeColocacionLlevaElFocoDeLaLogica)
 {
     pruebas::CapturaPrueba p;
@@ -330,11 +334,29 @@ TEST_F(CapturaDatosVistaTest, LaPestanaDeColocacionLlevaElFocoDeLaLogica)
     vista.Muestra();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
     auto *tab = En<QTabBar>(vista, "TabPrincipal");
+    auto *hojas = En<QTabBar>(vista, "TabDatosColocacion");
+    ASSERT_TRUE(tab && hojas);
     QTest::mouseClick(tab, Qt::LeftButton, {}, tab->tabRect(2).center());
     ASSERT_EQ(c.TabPrincipal.Tab(), 2);
-    ASSERT_NE(c.Foco(), nullptr);
+    ASSERT_EQ(c.TabDatosColocacion.Tab(), 0);
+    ASSERT_EQ(c.Foco(), &c.rdTipoColocacion);
+    const int opcion = c.rdTipoColocacion.Seleccionada();
+    EXPECT_TRUE(hojas->hasFocus());
+    QTest::keyClick(hojas, Qt::Key_Down);
+    QTest::keyClick(hojas, Qt::Key_Right);
+    QApplication::processEvents();
+    EXPECT_EQ(c.TabDatosColocacion.Tab(), 1);
+    EXPECT_EQ(c.rdTipoColocacion.Seleccionada(), opcion);
+    EXPECT_TRUE(hojas->hasFocus());
+
+    // The fill's sub-page shown: the chosen option gets the keyboard where the logic sends it.
+    c.SetFocus(c.rdTipoColocacion);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    vista.Refresca();
+    ASSERT_EQ(c.Foco(), &c.rdTipoColocacion);
     QWidget *enfocado = QApplication::focusWidget();
     ASSERT_NE(enfocado, nullptr);
+    EXPECT_TRUE(enfocado->isVisible());
     std::string nombre = c.Foco()->Name();
     // An option array's focus is on its selected button.
     if (const auto *grupo = dynamic_cast<const GrupoOpciones *>(c.Foco())) {
@@ -862,6 +884,151 @@ TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
     comprueba("unidades cambiadas", "");
     elige(primero);
     comprueba("primer tramo cargado", primero);
+    EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
+}
+
+// The laying page's copy of the run's description only shows the description of the run's
+// page: after a run is loaded, a description typed, a save, Releer, a new run, a switch of
+// language and one of units it shows that description, closed and grey as the run number beside
+// it. A click, keys and a paste into it, and keys typed after a click on the grey number, change
+// nothing on the window; a save made from that page stores the description the run's page shows.
+TEST_F(CapturaDatosVistaTest, LaDescripcionDeLaColocacionSoloMuestraLaDelTramo)
+{
+    pruebas::ObraPrueba o('.');
+    ASSERT_TRUE(AbreEjemplo(o));
+    CapturaDatos &c = o.captura;
+    ASSERT_GE(c.edTramo.ListCount(), 2);
+    const std::string primero = c.edTramo.List(0);
+    const std::string segundo = c.edTramo.List(1);
+    CapturaDatosVista vista(c);
+    vista.Muestra();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&vista, dravek::pruebas::SinPlazo));
+    auto *copia = En<QLineEdit>(vista, "edDescriTramo2");
+    auto *descripcion = En<QLineEdit>(vista, "edDescriTramo");
+    auto *numero = En<QComboBox>(vista, "edTramo2");
+    auto *tramos = En<QComboBox>(vista, "edTramo");
+    auto *paginas = En<QTabBar>(vista, "TabPrincipal");
+    ASSERT_TRUE(copia && descripcion && numero && tramos && paginas);
+
+    const auto pagina = [&](int i) {
+        vista.Refresca();
+        QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(c.TabPrincipal.Tab(), i);
+    };
+    // A run chosen as the engineer does: its number typed into the run's page, then Tab.
+    const auto elige = [&](const std::string &tramo) {
+        pagina(1);
+        ASSERT_FALSE(c.edTramo.Locked);
+        QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+        tramos->lineEdit()->selectAll();
+        QTest::keyClicks(tramos->lineEdit(), aQt(tramo));
+        QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(o.estado.tramo.TramoActual, std::stoi(tramo));
+    };
+    // On the laying page: the description of the run's page, closed; nothing the engineer does
+    // to it, or types after a click on the number, changes the window.
+    const auto comprueba = [&](const char *cuando, const std::string &esperada) {
+        SCOPED_TRACE(cuando);
+        pagina(2);
+        EXPECT_EQ(c.edDescriTramo.Text(), esperada);
+        EXPECT_EQ(c.edDescriTramo2.Text(), esperada);
+        EXPECT_EQ(copia->text(), aQt(esperada));
+        EXPECT_FALSE(copia->isEnabled());
+        EXPECT_TRUE(copia->isReadOnly());
+        EXPECT_EQ(copia->palette().color(QPalette::Base), QColor(0xC0, 0xC0, 0xC0));
+        // Read as the outside diameter is: its text in the normal colour on the grey.
+        EXPECT_EQ(copia->palette().color(QPalette::Disabled, QPalette::Text),
+                  copia->palette().color(QPalette::Active, QPalette::Text));
+        const std::vector<std::string> antes = c.Instantanea();
+        QWidget *foco = QApplication::focusWidget();
+        // The keyboard is where the engineer sees it.
+        EXPECT_TRUE(foco == nullptr || foco->isVisible());
+        QApplication::clipboard()->setText(QStringLiteral("pegado"));
+        QTest::mouseClick(copia, Qt::LeftButton);
+        QTest::mouseDClick(copia, Qt::LeftButton);
+        // Keys and a paste sent to it as if it held the keyboard, which it never does.
+        QTest::keyClicks(copia, QStringLiteral("xyz"));
+        QTest::keyClick(copia, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(copia, Qt::Key_Insert, Qt::ShiftModifier);
+        // A click on the grey number beside it, and keys typed then where the keyboard is.
+        QTest::mouseClick(numero->lineEdit(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), foco);
+        if (QWidget *teclado = QApplication::focusWidget()) {
+            QTest::keyClicks(teclado, QStringLiteral("xyz"));
+            QTest::keyClick(teclado, Qt::Key_V, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(copia->hasFocus());
+        EXPECT_EQ(copia->text(), aQt(esperada));
+        EXPECT_EQ(descripcion->text(), aQt(esperada));
+        EXPECT_EQ(c.Instantanea(), antes);
+    };
+
+    elige(primero);
+    const std::string guardada = c.edDescriTramo.Text();
+    ASSERT_FALSE(guardada.empty());
+    comprueba("tramo cargado", guardada);
+    EXPECT_TRUE(pruebas::GuardaArtefacto(vista.grab().toImage(),
+                                         QStringLiteral("captura_descripcion_colocacion.png")));
+
+    // A description typed on the run's page.
+    pagina(1);
+    QTest::mouseClick(descripcion, Qt::LeftButton);
+    ASSERT_EQ(c.Foco(), &c.edDescriTramo);
+    descripcion->selectAll();
+    QTest::keyClicks(descripcion, QStringLiteral("Cruce del arroyo"));
+    comprueba("descripcion tecleada", "Cruce del arroyo");
+
+    // The save from the laying page stores the description shown on the run's page.
+    o.mensajes.responde(RespuestaMensaje::Si);
+    QTest::mouseClick(En<QPushButton>(vista, "btGrabar"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(o.mensajes.mostrados().size(), 1u);
+    EXPECT_EQ(o.mensajes.mostrados()[0].texto, Texto(0, 387));
+    ASSERT_FALSE(o.estado.ejecucion.DatosModificados);
+    const std::int16_t bloque = o.almacen.Tramos()[0].bloque;
+    const LecturaBloque guardado =
+        LeeBloque(FicheroRegistros(o.ficheros.Contenido("/obras/presa.dvk")), bloque, true,
+                  o.estado.ejecucion);
+    ASSERT_TRUE(guardado.correcta);
+    EXPECT_EQ(guardado.bloque.edDescriTramo, "Cruce del arroyo");
+    EXPECT_EQ(o.estado.tramo.ITIT, "Cruce del arroyo");
+    comprueba("tramo grabado", "Cruce del arroyo");
+    o.mensajes.olvida();
+
+    // Releer: the stored description, in both.
+    QTest::mouseClick(En<QPushButton>(vista, "btCancelar"), Qt::LeftButton);
+    QApplication::processEvents();
+    comprueba("releido", "Cruce del arroyo");
+
+    // A new run keeping the data keeps the description.
+    o.mensajes.responde(RespuestaMensaje::No);
+    QTest::mouseClick(En<QPushButton>(vista, "btNuevoTramo"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
+    comprueba("tramo nuevo", "Cruce del arroyo");
+
+    ponIndice(c.edIdioma, 1);
+    ASSERT_EQ(o.estado.ejecucion.Idioma, 2);
+    comprueba("en ingles", "Cruce del arroyo");
+    ponIndice(c.edIdioma, 0);
+
+    // The new run dropped, the units switched with no run, then the second run loaded.
+    o.mensajes.olvida();
+    o.mensajes.responde(RespuestaMensaje::Si);
+    QTest::mouseClick(En<QPushButton>(vista, "btCancelar"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(Recorta(o.estado.ejecucion.ModoCaptura).empty());
+    pagina(0);
+    const bool enSI = c.rdSistemaUnidades.Value(0);
+    auto *otro = En<QRadioButton>(vista, enSI ? "rdSistemaUnidades(1)" : "rdSistemaUnidades(0)");
+    QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(6, otro->height() / 2));
+    ASSERT_NE(c.rdSistemaUnidades.Value(0), enSI);
+    elige(segundo);
+    comprueba("unidades cambiadas", c.edDescriTramo.Text());
     EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
 }
 

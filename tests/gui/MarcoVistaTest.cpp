@@ -401,7 +401,11 @@ TEST_F(MarcoVistaTest, CalcularPorSuAtajoMuestraElValorUsado)
     mensajes.responde(RespuestaMensaje::Si);
     CapturaDatos &c = *obra.Captura();
     auto *dp = mostrada->findChild<QLineEdit *>(QStringLiteral("edPrs1Tram"));
-    ASSERT_NE(dp, nullptr);
+    auto *paginas = mostrada->findChild<QTabBar *>(QStringLiteral("TabPrincipal"));
+    ASSERT_TRUE(dp && paginas);
+    // The run's page shown, where its design pressure is typed.
+    QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(1).center());
+    ASSERT_EQ(c.TabPrincipal.Tab(), 1);
     QTest::mouseClick(dp, Qt::LeftButton);
     ASSERT_EQ(c.Foco(), &c.edPrs1Tram);
     QTest::keyClicks(dp, QStringLiteral("1,0951"));

@@ -150,14 +150,70 @@ std::string AlmacenObra::PorQue(const std::string &error) const
     return TextoFallo(error, m_estado.ejecucion.DesplazamientoIdioma);
 }
 
-std::string AlmacenObra::Remedio(const std::string &error, std::int32_t luego) const
+std::string AlmacenObra::NoHecho(Accion accion, bool nadaEscrito) const
 {
-    const RemedioLectura remedio = RemedioDeLectura(error);
-    if (remedio == RemedioLectura::Ninguno) {
+    std::int32_t texto = TextoObraNoGrabada;
+    switch (accion) {
+    case Accion::GrabarObra:
+        break;
+    case Accion::GrabarTramo:
+        texto = TextoTramoNoGrabado;
+        break;
+    case Accion::GuardarEleccion:
+        texto = TextoEleccionNoGuardada;
+        break;
+    }
+    return nadaEscrito ? T(texto) + " " + T(TextoNadaEscrito) : T(texto);
+}
+
+std::int32_t AlmacenObra::OtraVez(Accion accion)
+{
+    switch (accion) {
+    case Accion::GrabarObra:
+        break;
+    case Accion::GrabarTramo:
+        return TextoLuegoGrabeTramo;
+    case Accion::GuardarEleccion:
+        return TextoLuegoGuarde;
+    }
+    return TextoLuegoGrabe;
+}
+
+std::int32_t AlmacenObra::PasoLectura(const std::string &ruta, RemedioLectura remedio) const
+{
+    switch (remedio) {
+    case RemedioLectura::Ninguno:
+        return 0;
+    case RemedioLectura::Memoria:
+        return TextoLibereMemoria;
+    case RemedioLectura::Apartar:
+    case RemedioLectura::Permiso:
+        break;
+    }
+    // Read permission is given by the file's owner, and a name taken away by whom the folder
+    // lets: a step the engineer may not take is asked of who may.
+    const PoderSobreFichero poder = m_ficheros.PoderSobre(ruta);
+    if (remedio == RemedioLectura::Permiso) {
+        if (poder.permisos) {
+            return poder.apartar ? TextoPermisoOApartelo : TextoDelePermiso;
+        }
+        return poder.apartar ? TextoAjenoPermiso : TextoAjenoFijoPermiso;
+    }
+    if (poder.apartar) {
+        return TextoApartelo;
+    }
+    return poder.permisos ? TextoCarpetaFija : TextoAjenoFijo;
+}
+
+std::string AlmacenObra::Remedio(const std::string &ruta, const std::string &error,
+                                 std::int32_t luego) const
+{
+    const std::int32_t paso = PasoLectura(ruta, RemedioDeLectura(error));
+    if (paso == 0) {
         return {};
     }
     std::string texto(1, '\n');
-    texto += T(remedio == RemedioLectura::Apartar ? TextoApartelo : TextoPermisoOApartelo);
+    texto += T(paso);
     if (luego != 0) {
         texto += ' ';
         texto += T(luego);
@@ -170,17 +226,40 @@ void AlmacenObra::MuestraError(const std::string &texto)
     m_mensajes.Muestra(texto, BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "");
 }
 
-void AlmacenObra::MuestraSinMemoria(const std::string &ruta)
+void AlmacenObra::MuestraSinMemoria(Accion accion, const std::string &ruta)
 {
-    MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(std::string(SinMemoria)) + "\n" +
-                 T(TextoQuedaComoEstaba));
+    MuestraError(NoHecho(accion) + "\n" + T(TextoSinMemoriaGrabar) + " " + ruta + "\n" +
+                 T(TextoLibereMemoria) + " " + T(OtraVez(accion)));
+}
+
+void AlmacenObra::MuestraAjustesIlegibles(Accion accion, const std::string &ruta,
+                                          const std::string &error)
+{
+    MuestraError(NoHecho(accion) + "\n" + T(TextoAjustesIlegibles) + " " + ruta + "\n" +
+                 PorQue(error) + Remedio(ruta, error, OtraVez(accion)));
+}
+
+void AlmacenObra::MuestraNoEscrito(Accion accion, const std::string &ruta,
+                                   const std::string &error)
+{
+    std::string texto =
+        NoHecho(accion) + "\n" + T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(error);
+    // A full disk is the one cause of a failed write whose step the program can tell.
+    if (DiscoLleno(error)) {
+        texto += '\n';
+        texto += T(TextoLibereDisco);
+        texto += ' ';
+        texto += T(OtraVez(accion));
+    }
+    MuestraError(texto);
 }
 
 void AlmacenObra::MuestraNoAnulados(std::int16_t tramo, const std::string &fichero,
                                     const std::string &error)
 {
     MuestraError(T(TextoNoAnulados) + " " + std::to_string(tramo) + ": " + fichero +
-                 ConError(PorQue(error)) + Remedio(error, 0) + "\n" + T(TextoNoSeCalcula));
+                 ConError(PorQue(error)) + Remedio(fichero, error, 0) + "\n" +
+                 T(TextoNoSeCalcula));
 }
 
 bool AlmacenObra::TieneFichero() const
@@ -207,9 +286,20 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
     if (lectura.estado == LecturaFichero::Estado::Fallo) {
         // What is too large or no file at all is no project: most likely another file was
         // chosen, the adjustments file beside the project as often as not.
-        const bool ajeno = RemedioDeLectura(lectura.error) == RemedioLectura::Apartar;
-        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error) +
-                     (ajeno ? "\n" + T(TextoEligaObra) : std::string()));
+        // A want of memory is met by freeing some, and the same file opened again.
+        std::string paso;
+        switch (RemedioDeLectura(lectura.error)) {
+        case RemedioLectura::Apartar:
+            paso = "\n" + T(TextoEligaObra);
+            break;
+        case RemedioLectura::Memoria:
+            paso = "\n" + T(TextoLibereMemoria) + " " + T(TextoLuegoAbra);
+            break;
+        case RemedioLectura::Permiso:
+        case RemedioLectura::Ninguno:
+            break;
+        }
+        MuestraError(T(TextoNoLeido) + " " + ruta + "\n" + PorQue(lectura.error) + paso);
         return std::nullopt;
     }
     FicheroRegistros imagen(std::move(lectura.bytes));
@@ -245,7 +335,7 @@ std::optional<CabeceraCargada> AlmacenObra::AbreObra(const std::string &ruta)
         MuestraError(T(texto) + " " + std::string(MarcaVersion));
         return std::nullopt;
     }
-    CerrojoNuevo cerrojo = TomaCerrojo(ruta, false);
+    CerrojoNuevo cerrojo = TomaCerrojo(ruta, std::nullopt);
     if (!cerrojo.libre) {
         return std::nullopt;
     }
@@ -314,7 +404,7 @@ std::optional<std::string> AlmacenObra::PideFicheroObra()
     return ruta;
 }
 
-std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
+std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre(Accion accion)
 {
     for (;;) {
         const std::optional<std::string> elegido =
@@ -335,13 +425,13 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
         ruta = ConExtensionObra(ruta);
         RecuerdaCarpetaDialogo(m_configuracion, ruta);
         const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
-        if (VecinosImpiden(ruta, rutaAjustes)) {
+        if (VecinosImpiden(accion, ruta, rutaAjustes)) {
             continue;
         }
         const LecturaFichero sonda = m_ficheros.Lee(ruta);
         if (sonda.estado == LecturaFichero::Estado::Leido) {
             bool otro = false;
-            std::optional<Nombre> reemplazo = ConfirmaReemplazo(ruta, otro);
+            std::optional<Nombre> reemplazo = ConfirmaReemplazo(accion, ruta, otro);
             if (otro) {
                 continue;
             }
@@ -362,18 +452,18 @@ std::optional<AlmacenObra::Nombre> AlmacenObra::PideNombre()
     }
 }
 
-std::optional<AlmacenObra::Nombre> AlmacenObra::ConfirmaReemplazo(const std::string &ruta,
-                                                                  bool &otro)
+std::optional<AlmacenObra::Nombre>
+AlmacenObra::ConfirmaReemplazo(Accion accion, const std::string &ruta, bool &otro)
 {
     // A file that could not be saved over is refused before the engineer is asked to replace
     // it: open in another program, or a save over it left half done.
-    CerrojoNuevo cerrojo = TomaCerrojo(ruta, true);
+    CerrojoNuevo cerrojo = TomaCerrojo(ruta, accion);
     if (!cerrojo.libre) {
         return std::nullopt;
     }
     const std::string rutaAjustes = DerivaNombreFicheroAjustes(ruta);
     if (const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes); !par.Entero()) {
-        MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
+        MuestraError(NoGrabadoAMedias(accion, par, ruta, rutaAjustes));
         return std::nullopt;
     }
     // Replacing another project loses it: asked first.
@@ -477,7 +567,8 @@ std::optional<BloqueTramo> AlmacenObra::BloqueDeVentana(CapturaDatos &v)
     return b;
 }
 
-AlmacenObra::CerrojoNuevo AlmacenObra::TomaCerrojo(const std::string &ruta, bool grabando)
+AlmacenObra::CerrojoNuevo AlmacenObra::TomaCerrojo(const std::string &ruta,
+                                                   const std::optional<Accion> &accion)
 {
     CerrojoNuevo nuevo;
     if (m_cerrojo && TieneFichero() && ruta == m_estado.obra.NombreFicheroObra) {
@@ -486,8 +577,9 @@ AlmacenObra::CerrojoNuevo AlmacenObra::TomaCerrojo(const std::string &ruta, bool
     }
     CerrojosFichero::Toma toma = m_cerrojos.TomaCerrojo(ruta);
     if (toma.estado == CerrojosFichero::Toma::Estado::Ocupado) {
-        MuestraError(T(TextoAbiertaEnOtra) + " " + ruta + "\n" +
-                     T(grabando ? TextoQuedaComoEstaba : TextoCierreAlli));
+        MuestraError(accion ? NoHecho(*accion) + "\n" + T(TextoAbiertaEnOtra) + " " + ruta + "\n" +
+                                  T(TextoCierreEnLaOtra) + " " + T(OtraVez(*accion))
+                            : T(TextoAbiertaEnOtra) + " " + ruta + "\n" + T(TextoCierreAlli));
         nuevo.libre = false;
         return nuevo;
     }
@@ -558,11 +650,13 @@ std::string AlmacenObra::NoAbiertaAMedias(const RecuperacionPar &par, const std:
     return T(TextoNoAbierta) + " " + ruta + "\n" + AMedias(par, rutaAjustes);
 }
 
-std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std::string &ruta,
+std::string AlmacenObra::NoGrabadoAMedias(Accion accion, const RecuperacionPar &par,
+                                          const std::string &ruta,
                                           const std::string &rutaAjustes) const
 {
     using Estado = RecuperacionPar::Estado;
-    const std::string cabeza = T(TextoNoGrabado) + " " + ruta + "\n";
+    // Nothing of this save was written: the lines after the file tell what an earlier one left.
+    const std::string cabeza = NoHecho(accion) + "\n" + T(TextoNoGrabado) + " " + ruta + "\n";
     switch (par.estado) {
     case Estado::NoDeshecha:
         return cabeza + PorQue(par.error) + "\n" + T(TextoObraConservada) + "\n" +
@@ -570,17 +664,15 @@ std::string AlmacenObra::NoGrabadoAMedias(const RecuperacionPar &par, const std:
     case Estado::RegistroIlegible:
         return cabeza + AMedias(par, rutaAjustes);
     case Estado::CarpetaIlegible:
-        return cabeza + AMedias(par, rutaAjustes) + "\n" + T(TextoQuedaComoEstaba) + "\n" +
-               T(TextoCarpetaLegible);
+        return cabeza + AMedias(par, rutaAjustes) + "\n" + T(TextoCarpetaLegible);
     case Estado::SinPrueba:
-        return cabeza + T(TextoSinPrueba) + "\n" + T(TextoQuedaComoEstaba) + "\n" +
-               AMedias(par, rutaAjustes);
+        return cabeza + T(TextoSinPrueba) + "\n" + AMedias(par, rutaAjustes);
     case Estado::CompaneroPerdido:
     case Estado::CopiaPerdida:
     case Estado::Terminada:
         break;
     }
-    return cabeza + T(TextoQuedaComoEstaba) + "\n" + AMedias(par, rutaAjustes);
+    return cabeza + AMedias(par, rutaAjustes);
 }
 
 std::string AlmacenObra::CopiaPerdida(const RecuperacionPar &par,
@@ -597,7 +689,7 @@ void AlmacenObra::QuedaCerrojo(CerrojoNuevo &&cerrojo)
     }
 }
 
-bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
+bool AlmacenObra::EscribeObra(Accion accion, CapturaDatos &v, std::optional<Nombre> &nuevo,
                               FicheroRegistros imagen)
 {
     const std::string ruta = nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra;
@@ -607,11 +699,11 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
     {
         // The checks look at the folder as one listing of it shows it.
         const UnaListaPorCarpeta lista(m_ficheros);
-        if (!SePuedeGrabar(ruta, rutaAjustes, reemplaza)) {
+        if (!SePuedeGrabar(accion, ruta, rutaAjustes, reemplaza)) {
             return false;
         }
         if (nuevo) {
-            cerrojo = nuevo->cerrojo ? std::move(*nuevo->cerrojo) : TomaCerrojo(ruta, true);
+            cerrojo = nuevo->cerrojo ? std::move(*nuevo->cerrojo) : TomaCerrojo(ruta, accion);
             nuevo->cerrojo.reset();
             if (!cerrojo.libre) {
                 return false;
@@ -621,7 +713,7 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
         // more; a save over the project that was cut off between its files is ended first.
         const RecuperacionPar par = m_ficheros.RecuperaPar(ruta, rutaAjustes);
         if (!par.Entero()) {
-            MuestraError(NoGrabadoAMedias(par, ruta, rutaAjustes));
+            MuestraError(NoGrabadoAMedias(accion, par, ruta, rutaAjustes));
             return false;
         }
         if (par.estado == RecuperacionPar::Estado::CopiaPerdida) {
@@ -635,8 +727,7 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
     if (ajustes.estado == LecturaFichero::Estado::Fallo) {
         // Whether the replaced project left overrides cannot be known: the new project is not
         // put beside them. The file in the way is named first, with what to do about it.
-        MuestraError(T(TextoAjustesIlegibles) + " " + rutaAjustes + "\n" + PorQue(ajustes.error) +
-                     Remedio(ajustes.error, TextoLuegoGrabe));
+        MuestraAjustesIlegibles(accion, rutaAjustes, ajustes.error);
         return false;
     }
     if (ajustes.estado == LecturaFichero::Estado::Leido) {
@@ -648,14 +739,14 @@ bool AlmacenObra::EscribeObra(CapturaDatos &v, std::optional<Nombre> &nuevo,
         escritura.error = m_ficheros.EscribeEntero(ruta, imagen.Bytes());
     }
     if (escritura.companeroCambiado) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(escritura.error) + "\n" +
-                     T(TextoObraConservada) + "\n" + AjustesAMedias(rutaAjustes, escritura.copia));
+        // The emptied adjustments file took its place: the message says what is where.
+        MuestraError(NoHecho(accion, false) + "\n" + T(TextoNoGrabado) + " " + ruta + "\n" +
+                     PorQue(escritura.error) + "\n" + T(TextoObraConservada) + "\n" +
+                     AjustesAMedias(rutaAjustes, escritura.copia));
         return false;
     }
     if (!escritura.error.empty()) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + PorQue(escritura.error) + "\n" +
-                     T(TextoQuedaComoEstaba) +
-                     (reemplaza ? "\n" + T(TextoAjustesComoEstaban) + " " + rutaAjustes : ""));
+        MuestraNoEscrito(accion, ruta, escritura.error);
         return false;
     }
     // Moved, not copied: once the file is written nothing may fail for want of memory.
@@ -680,7 +771,7 @@ bool AlmacenObra::GrabaObra(CapturaDatos &v)
 {
     std::optional<Nombre> nuevo;
     if (!TieneFichero()) {
-        nuevo = PideNombre();
+        nuevo = PideNombre(Accion::GrabarObra);
         if (!nuevo) {
             return false;
         }
@@ -697,10 +788,11 @@ bool AlmacenObra::GrabaObra(CapturaDatos &v)
             return false;
         }
     } catch (const std::bad_alloc &) {
-        MuestraSinMemoria(nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra);
+        MuestraSinMemoria(Accion::GrabarObra,
+                          nuevo ? nuevo->ruta : m_estado.obra.NombreFicheroObra);
         return false;
     }
-    if (!EscribeObra(v, nuevo, std::move(imagen))) {
+    if (!EscribeObra(Accion::GrabarObra, v, nuevo, std::move(imagen))) {
         return false;
     }
     if (nuevo && nuevo->reemplaza) {
@@ -718,7 +810,7 @@ bool AlmacenObra::GrabaTramo(CapturaDatos &v, bool nuevo)
     }
     std::optional<Nombre> nombre;
     if (!TieneFichero()) {
-        nombre = PideNombre();
+        nombre = PideNombre(Accion::GrabarTramo);
         if (!nombre) {
             return false;
         }
@@ -766,10 +858,11 @@ bool AlmacenObra::GrabaTramo(CapturaDatos &v, bool nuevo)
             return false;
         }
     } catch (const std::bad_alloc &) {
-        MuestraSinMemoria(nombre ? nombre->ruta : m_estado.obra.NombreFicheroObra);
+        MuestraSinMemoria(Accion::GrabarTramo,
+                          nombre ? nombre->ruta : m_estado.obra.NombreFicheroObra);
         return false;
     }
-    if (!EscribeObra(v, nombre, std::move(imagen))) {
+    if (!EscribeObra(Accion::GrabarTramo, v, nombre, std::move(imagen))) {
         return false;
     }
     m_tramos = tramos;
@@ -864,10 +957,10 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     // A choice stored where another project file's adjustments are would be that project's
     // too, and a half-done save of it could put its old copy back over the choice.
     const std::string &ruta = m_estado.obra.NombreFicheroObra;
+    constexpr Accion accion = Accion::GuardarEleccion;
     if (const Vecino gemelo = Gemelo(ruta)) {
-        MuestraError(T(TextoNoGrabado) + " " + NombreFicheroAjustes() + "\n" +
-                     Compartido(gemelo, NombreFicheroAjustes()) + "\n" + T(TextoQuedaComoEstaba) +
-                     "\n" + RenombreGemelo(gemelo));
+        MuestraError(NoHecho(accion) + "\n" + Compartido(gemelo, NombreFicheroAjustes()) + "\n" +
+                     RenombreGemelo(gemelo, OtraVez(accion)));
         return false;
     }
     FicheroAjustes ajustes(m_ficheros, NombreFicheroAjustes(), m_estado.ejecucion);
@@ -877,21 +970,23 @@ bool AlmacenObra::GrabaUnTramoPresion(double DP, std::int16_t TramoActual, doubl
     case ResultadoAjustes::Estado::Hecho:
         return true;
     case ResultadoAjustes::Estado::Lleno:
-        MuestraError(T(TextoMaximoAjustes));
+        MuestraError(NoHecho(accion) + "\n" + T(TextoMaximoAjustes));
         break;
     case ResultadoAjustes::Estado::Ilegible:
         // A file that reads but holds what is no entry is damaged; one that does not read is
-        // named with what to do about it.
+        // named with what to do about it. The memory short for reading it or for the copy the
+        // choice is written into is told alike: what would be written could not be made.
         if (r.error.empty()) {
-            MuestraError(T(TextoAjustesDanados) + " " + ajustes.NombreFicheroAjustes());
+            MuestraError(NoHecho(accion) + "\n" + T(TextoAjustesDanados) + " " +
+                         ajustes.NombreFicheroAjustes());
+        } else if (RemedioDeLectura(r.error) == RemedioLectura::Memoria) {
+            MuestraSinMemoria(accion, ajustes.NombreFicheroAjustes());
         } else {
-            MuestraError(T(TextoAjustesIlegibles) + " " + ajustes.NombreFicheroAjustes() + "\n" +
-                         PorQue(r.error) + Remedio(r.error, TextoLuegoGuarde));
+            MuestraAjustesIlegibles(accion, ajustes.NombreFicheroAjustes(), r.error);
         }
         break;
     case ResultadoAjustes::Estado::FalloEscritura:
-        MuestraError(T(TextoNoGrabado) + " " + ajustes.NombreFicheroAjustes() + "\n" +
-                     PorQue(r.error) + "\n" + T(TextoQuedaComoEstaba));
+        MuestraNoEscrito(accion, ajustes.NombreFicheroAjustes(), r.error);
         break;
     }
     return false;

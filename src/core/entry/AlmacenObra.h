@@ -30,6 +30,7 @@
 #include "core/storage/FicheroRegistros.h"
 #include "core/storage/Ficheros.h"
 #include "core/storage/RegistrosObra.h"
+#include "core/storage/TextoFallo.h"
 
 #include <cstdint>
 #include <memory>
@@ -116,6 +117,18 @@ public:
     AjustesCalculo AjustesParaCalcular(CapturaDatos &ventana);
 
 private:
+    // What the engineer was doing when the store refused it: each refusal says so first, and
+    // ends with the step back to it.
+    enum class Accion { GrabarObra, GrabarTramo, GuardarEleccion };
+    // The first line of a refusal: the action not done, and that nothing was written
+    // (nadaEscrito false: a save that wrote part of what it writes, which its message tells).
+    std::string NoHecho(Accion accion, bool nadaEscrito = true) const;
+    // "Then save the project again", or the run, or store the choice.
+    static std::int32_t OtraVez(Accion accion);
+    // The step about a file in the way that could not be read for that cause, in the words
+    // that fit who may take it (SistemaFicheros::PoderSobre); 0 where the cause tells none.
+    std::int32_t PasoLectura(const std::string &ruta, RemedioLectura remedio) const;
+
     // The lock of a file about to become the project's. libre false: another program has it
     // open, and the engineer has been told (what the save or the opening leaves as it was).
     struct CerrojoNuevo {
@@ -129,7 +142,8 @@ private:
         // The replaced file's lock, taken before the engineer was asked.
         std::optional<CerrojoNuevo> cerrojo;
     };
-    CerrojoNuevo TomaCerrojo(const std::string &ruta, bool grabando);
+    // accion: the save that asks for it; none for the opening.
+    CerrojoNuevo TomaCerrojo(const std::string &ruta, const std::optional<Accion> &accion);
     void QuedaCerrojo(CerrojoNuevo &&cerrojo);
     // The lines that tell where the overrides of a project are when a save over it was left
     // half done: the adjustments file emptied, the copy of its old contents.
@@ -140,23 +154,26 @@ private:
     std::string AMedias(const RecuperacionPar &par, const std::string &rutaAjustes) const;
     std::string NoAbiertaAMedias(const RecuperacionPar &par, const std::string &ruta,
                                  const std::string &rutaAjustes, const std::string &titulo) const;
-    std::string NoGrabadoAMedias(const RecuperacionPar &par, const std::string &ruta,
-                                 const std::string &rutaAjustes) const;
-    std::optional<Nombre> PideNombre();
+    std::string NoGrabadoAMedias(Accion accion, const RecuperacionPar &par,
+                                 const std::string &ruta, const std::string &rutaAjustes) const;
+    std::optional<Nombre> PideNombre(Accion accion);
     // An existing file chosen: refused first where it could not be saved over (told), then the
     // engineer asked whether to replace it. The name when confirmed; otro true when declined,
     // so that another is chosen.
-    std::optional<Nombre> ConfirmaReemplazo(const std::string &ruta, bool &otro);
+    std::optional<Nombre> ConfirmaReemplazo(Accion accion, const std::string &ruta, bool &otro);
     // The folder the file dialogs start in, and their file types.
     std::string CarpetaDialogo() const;
     std::vector<FiltroFichero> FiltrosObra() const;
-    bool EscribeObra(CapturaDatos &ventana, std::optional<Nombre> &nuevo, FicheroRegistros imagen);
+    bool EscribeObra(Accion accion, CapturaDatos &ventana, std::optional<Nombre> &nuevo,
+                     FicheroRegistros imagen);
     std::string CopiaPerdida(const RecuperacionPar &par, const std::string &rutaAjustes) const;
     // The store's description of a failure in the program's words.
     std::string PorQue(const std::string &error) const;
-    // What to do about a file that could not be read for that error, on a line of its own, then
-    // the text luego (the step after it; none when 0); nothing when the cause says it all.
-    std::string Remedio(const std::string &error, std::int32_t luego) const;
+    // What to do about the file ruta that could not be read for that error, on a line of its
+    // own, then the text luego (the step after it; none when 0); nothing when the cause tells
+    // no step.
+    std::string Remedio(const std::string &ruta, const std::string &error,
+                        std::int32_t luego) const;
     std::optional<CabeceraObra> CabeceraDeVentana(CapturaDatos &ventana);
     std::optional<BloqueTramo> BloqueDeVentana(CapturaDatos &ventana);
     bool MuestraFalloTextos(const FalloTextos &fallo, std::int32_t base);
@@ -165,8 +182,13 @@ private:
     // Voids the overrides of a run; a failure is told and remembered.
     void AnulaAjustesGuardados(std::int16_t tramo);
     void MuestraError(const std::string &texto);
-    // A save that found the memory short for the file's image: nothing was written.
-    void MuestraSinMemoria(const std::string &ruta);
+    // A save that found the memory short for what it would write into ruta: nothing was
+    // written.
+    void MuestraSinMemoria(Accion accion, const std::string &ruta);
+    // The adjustments file ruta could not be read for that error: nothing was written.
+    void MuestraAjustesIlegibles(Accion accion, const std::string &ruta, const std::string &error);
+    // A write into ruta that failed for that error: nothing was written.
+    void MuestraNoEscrito(Accion accion, const std::string &ruta, const std::string &error);
     // The overrides of the run could not be voided: the run is not calculated.
     void MuestraNoAnulados(std::int16_t tramo, const std::string &fichero,
                            const std::string &error);
@@ -176,12 +198,13 @@ private:
     // (VecinosObra.cpp).
     // Whether the project may be written under ruta: no other project file shares its
     // adjustments file, and neither file that would be written is marked read-only (told).
-    bool SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes, bool reemplaza);
+    bool SePuedeGrabar(Accion accion, const std::string &ruta, const std::string &rutaAjustes,
+                       bool reemplaza);
     // Whether what lies beside a new project's file stands in the way of its name (told, and
     // the engineer chooses again): a twin, an adjustments file that is a link to nothing
     // (VecinosImpiden); where there is no file of that name, an adjustments file left there
     // by another project, or one that cannot be read and may be such (AjustesDeOtra).
-    bool VecinosImpiden(const std::string &ruta, const std::string &rutaAjustes);
+    bool VecinosImpiden(Accion accion, const std::string &ruta, const std::string &rutaAjustes);
     bool AjustesDeOtra(const std::string &ruta, const std::string &rutaAjustes);
     // Another project file beside ruta (one that reads as a project, not ruta's own file)
     // whose adjustments file would be ruta's: a name that differs only in case, or one without
@@ -194,9 +217,9 @@ private:
     };
     Vecino Gemelo(const std::string &ruta) const;
     // The lines that name the two project files and the adjustments file they would share, and
-    // what to do about them.
+    // what to do about them, then the text luego (none when 0).
     std::string Compartido(const Vecino &gemelo, const std::string &rutaAjustes) const;
-    std::string RenombreGemelo(const Vecino &gemelo) const;
+    std::string RenombreGemelo(const Vecino &gemelo, std::int32_t luego) const;
     // What the open tells of the adjustments of a project that does open: a copy of them that
     // a save left half done took away, an adjustments file that is a link to nothing or no
     // file at all, another project file that would share it (or a file that cannot be read and

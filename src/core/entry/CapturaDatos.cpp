@@ -47,6 +47,11 @@ CapturaDatos::CapturaDatos(EstadoObra &estado, ServiciosCaptura servicios)
     edTramo2.Locked = true;
     edTramo2.Enabled = false;
     edTramo2.BackColor = ColorFondo::Cerrado;
+    // So is the run's description beside it, which repeats the one typed on the run's page:
+    // nothing reads it, and a text typed into it would be shown and never saved nor listed.
+    edDescriTramo2.Locked = true;
+    edDescriTramo2.Enabled = false;
+    edDescriTramo2.BackColor = ColorFondo::Cerrado;
     // The titles and the ranges belong to the header.
     for (ControlTexto *caja :
          std::initializer_list<ControlTexto *>{&edObra, &edCliente, &edPrs1, &edPrs2, &edPrs3,

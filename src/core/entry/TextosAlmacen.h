@@ -8,7 +8,6 @@
 namespace dravek::almacen {
 
 constexpr std::int32_t TextoNoGrabado = 1320;
-constexpr std::int32_t TextoQuedaComoEstaba = 1321;
 constexpr std::int32_t TextoNoLeido = 1322;
 constexpr std::int32_t TextoNoExiste = 1323;
 constexpr std::int32_t TextoDemasiadoLargo = 1324;
@@ -31,7 +30,6 @@ constexpr std::int32_t TextoCampoIdioma = 1340;
 constexpr std::int32_t TextoAjustesDanados = 1341;
 constexpr std::int32_t TextoNoAbiertaAMedias = 1343;
 constexpr std::int32_t TextoSoloLectura = 1350;
-constexpr std::int32_t TextoAjustesComoEstaban = 1351;
 constexpr std::int32_t TextoAbiertaEnOtra = 1354;
 constexpr std::int32_t TextoCierreAlli = 1355;
 // A save over a project left half done: which file holds what.
@@ -89,6 +87,27 @@ constexpr std::int32_t TextoPodriaTomar = 1903;
 constexpr std::int32_t TextoGemeloIlegible = 1904;
 constexpr std::int32_t TextoPermisoGemelo = 1905;
 constexpr std::int32_t TextoAbiertaConIlegible = 1906;
+// What the engineer was doing when the store refused it, that nothing was written, and the step
+// back to it.
+constexpr std::int32_t TextoObraNoGrabada = 1907;
+constexpr std::int32_t TextoTramoNoGrabado = 1908;
+constexpr std::int32_t TextoEleccionNoGuardada = 1909;
+constexpr std::int32_t TextoNadaEscrito = 1910;
+constexpr std::int32_t TextoLuegoGrabeTramo = 1911;
+constexpr std::int32_t TextoLuegoAbra = 1912;
+// The steps that fit a cause, and who may take them.
+constexpr std::int32_t TextoSinMemoriaGrabar = 1913;
+constexpr std::int32_t TextoLibereMemoria = 1914;
+constexpr std::int32_t TextoDelePermiso = 1915;
+constexpr std::int32_t TextoAjenoPermiso = 1916;
+constexpr std::int32_t TextoAjenoFijoPermiso = 1917;
+constexpr std::int32_t TextoAjenoFijo = 1918;
+constexpr std::int32_t TextoCarpetaFija = 1919;
+constexpr std::int32_t TextoGemeloAjenoFijo = 1920;
+constexpr std::int32_t TextoPermisoEscritura = 1921;
+constexpr std::int32_t TextoAjenoEscritura = 1922;
+constexpr std::int32_t TextoLibereDisco = 1923;
+constexpr std::int32_t TextoCierreEnLaOtra = 1924;
 constexpr std::int32_t TextoConfirmacion = 388;
 constexpr std::int32_t TextoAbrirObra = 527;
 // The file types of the project's dialogs.

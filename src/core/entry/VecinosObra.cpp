@@ -14,13 +14,15 @@ namespace dravek {
 
 using namespace almacen;
 
-bool AlmacenObra::VecinosImpiden(const std::string &ruta, const std::string &rutaAjustes)
+bool AlmacenObra::VecinosImpiden(Accion accion, const std::string &ruta,
+                                 const std::string &rutaAjustes)
 {
     if (const Vecino gemelo = Gemelo(ruta)) {
         // Another project's adjustments would become this one's: told, and the engineer
         // chooses again.
         MuestraError(T(TextoNombreImposible) + " " + ruta + "\n" +
-                     Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
+                     Compartido(gemelo, rutaAjustes) + "\n" +
+                     RenombreGemelo(gemelo, OtraVez(accion)));
         return true;
     }
     if (const std::string enlace = m_ficheros.EnlaceRoto(rutaAjustes); !enlace.empty()) {
@@ -58,22 +60,36 @@ bool AlmacenObra::AjustesDeOtra(const std::string &ruta, const std::string &ruta
     return false;
 }
 
-bool AlmacenObra::SePuedeGrabar(const std::string &ruta, const std::string &rutaAjustes,
-                                bool reemplaza)
+bool AlmacenObra::SePuedeGrabar(Accion accion, const std::string &ruta,
+                                const std::string &rutaAjustes, bool reemplaza)
 {
     // Nothing is saved that would share its adjustments file with another project file.
     if (const Vecino gemelo = Gemelo(ruta)) {
-        MuestraError(T(TextoNoGrabado) + " " + ruta + "\n" + Compartido(gemelo, rutaAjustes) +
-                     "\n" + T(TextoQuedaComoEstaba) + "\n" + RenombreGemelo(gemelo));
+        MuestraError(NoHecho(accion) + "\n" + Compartido(gemelo, rutaAjustes) + "\n" +
+                     RenombreGemelo(gemelo, OtraVez(accion)));
         return false;
     }
     // A file the engineer marked read-only is kept as it is, and so is the project whose
     // adjustments file is marked so: nothing of either is written.
     for (const std::string &fichero : {ruta, rutaAjustes}) {
-        if ((fichero == ruta || reemplaza) && m_ficheros.SoloLectura(fichero)) {
-            MuestraError(T(TextoSoloLectura) + " " + fichero);
-            return false;
+        if ((fichero != ruta && !reemplaza) || !m_ficheros.SoloLectura(fichero)) {
+            continue;
         }
+        // An adjustments file no one may write nor read (mode 0000) is first of all one that
+        // cannot be read, which is what the save needs of it: told so, with its own step,
+        // rather than as read-only and only at the next try as unreadable.
+        if (fichero == rutaAjustes) {
+            if (const LecturaFichero lectura = m_ficheros.Lee(fichero);
+                lectura.estado == LecturaFichero::Estado::Fallo) {
+                MuestraAjustesIlegibles(accion, fichero, lectura.error);
+                return false;
+            }
+        }
+        MuestraError(NoHecho(accion) + "\n" + T(TextoSoloLectura) + " " + fichero + "\n" +
+                     T(m_ficheros.PoderSobre(fichero).permisos ? TextoPermisoEscritura
+                                                               : TextoAjenoEscritura) +
+                     " " + T(OtraVez(accion)));
+        return false;
     }
     return true;
 }
@@ -116,9 +132,25 @@ std::string AlmacenObra::Compartido(const Vecino &gemelo, const std::string &rut
            compartido;
 }
 
-std::string AlmacenObra::RenombreGemelo(const Vecino &gemelo) const
+std::string AlmacenObra::RenombreGemelo(const Vecino &gemelo, std::int32_t luego) const
 {
-    return T(gemelo.error.empty() ? TextoRenombreGemelo : TextoPermisoGemelo);
+    std::int32_t paso = TextoRenombreGemelo;
+    if (!gemelo.error.empty()) {
+        // One that could not be read: its cause says what can be done, and a failure that says
+        // nothing the program knows leaves it to be taken away.
+        const RemedioLectura remedio = RemedioDeLectura(gemelo.error);
+        paso = PasoLectura(gemelo.ruta,
+                           remedio == RemedioLectura::Ninguno ? RemedioLectura::Apartar : remedio);
+        if (paso == TextoPermisoOApartelo) {
+            paso = TextoPermisoGemelo;
+        }
+    } else if (const PoderSobreFichero poder = m_ficheros.PoderSobre(gemelo.ruta);
+               !poder.apartar) {
+        // Another user's file in a folder that keeps it in place (a sticky one, as /tmp is),
+        // or a folder this user may not write to: the two files stay as they are.
+        paso = poder.permisos ? TextoCarpetaFija : TextoGemeloAjenoFijo;
+    }
+    return luego != 0 ? T(paso) + " " + T(luego) : T(paso);
 }
 
 void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ruta,
@@ -137,7 +169,7 @@ void AlmacenObra::AvisaAjustes(const RecuperacionPar &par, const std::string &ru
     }
     if (const Vecino gemelo = Gemelo(ruta)) {
         MuestraError(T(gemelo.error.empty() ? TextoAbiertaConGemelo : TextoAbiertaConIlegible) +
-                     "\n" + Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo));
+                     "\n" + Compartido(gemelo, rutaAjustes) + "\n" + RenombreGemelo(gemelo, 0));
     }
 }
 

@@ -562,6 +562,37 @@ bool SistemaFicherosDisco::SoloLectura(const std::string &ruta)
     return SinPermisoEscritura(nombre, datos);
 }
 
+PoderSobreFichero SistemaFicherosDisco::PoderSobre(const std::string &ruta)
+{
+    PoderSobreFichero poder;
+    struct stat nombre {};
+    if (::lstat(ruta.c_str(), &nombre) != 0) {
+        errno = 0;
+        return poder;
+    }
+    const uid_t usuario = ::geteuid();
+    // The permissions a change would set are those of the file a link leads to.
+    struct stat fichero = nombre;
+    if (S_ISLNK(nombre.st_mode) && ::stat(ruta.c_str(), &fichero) != 0) {
+        fichero = nombre;
+    }
+    poder.permisos = usuario == 0 || fichero.st_uid == usuario;
+    // Renaming or removing a name is the folder's to allow: written to and searched by this
+    // user, and, in a folder with the sticky bit, the name or the folder the user's own.
+    const std::string enCarpeta = Carpeta(fs::path(ruta)).string();
+    struct stat datosCarpeta {};
+    if (::stat(enCarpeta.c_str(), &datosCarpeta) != 0) {
+        errno = 0;
+        return poder;
+    }
+    const bool escribible = ::faccessat(AT_FDCWD, enCarpeta.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    const bool pegajosa = (datosCarpeta.st_mode & S_ISVTX) != 0;
+    poder.apartar = escribible && (!pegajosa || usuario == 0 || nombre.st_uid == usuario ||
+                                   datosCarpeta.st_uid == usuario);
+    errno = 0;
+    return poder;
+}
+
 std::string SistemaFicherosDisco::EnlaceRoto(const std::string &ruta)
 {
     struct stat datos {};

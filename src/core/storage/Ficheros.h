@@ -115,6 +115,15 @@ struct RecuperacionPar {
     std::string carpeta;
 };
 
+// What this user may do about a file that stands in the way: change its permissions (it is the
+// user's own, or the user is the administrator), and take it out of its folder or rename it
+// (the folder lets the user write to it and, where only the owners of its files may rename them
+// there, as /tmp does, the file or the folder is the user's own).
+struct PoderSobreFichero {
+    bool permisos = true;
+    bool apartar = true;
+};
+
 class SistemaFicheros {
 public:
     virtual ~SistemaFicheros() = default;
@@ -174,6 +183,11 @@ public:
     virtual std::vector<std::string> FicherosJunto(const std::string &ruta,
                                                    const std::string &companero) = 0;
 
+    // What this user may do about the file of that name (a link's permissions are its
+    // target's, its name its own): all of it where there is no such file or the system says
+    // nothing of it, so that no step is withheld for want of an answer.
+    virtual PoderSobreFichero PoderSobre(const std::string &ruta) = 0;
+
     // While on, each folder is listed once and its listing kept for every look at it: the checks
     // before one save (twins, pair writes left half done, killed writers' temporaries) see the
     // folder as one listing shows it. None of them makes a file another of them looks for, and
@@ -231,6 +245,7 @@ public:
     std::string QueNoEsFichero(const std::string &ruta) override;
     std::vector<std::string> FicherosJunto(const std::string &ruta,
                                            const std::string &companero) override;
+    PoderSobreFichero PoderSobre(const std::string &ruta) override;
     void ListaUnaVez(bool activo) override;
 
 private:

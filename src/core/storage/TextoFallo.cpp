@@ -89,12 +89,25 @@ RemedioLectura RemedioDeLectura(const std::string &error)
     if (error == std::error_code(EISDIR, std::generic_category()).message()) {
         return RemedioLectura::Apartar;
     }
+    if (error == SinMemoria) {
+        return RemedioLectura::Memoria;
+    }
     for (const int permiso : {EACCES, EPERM}) {
         if (error == std::error_code(permiso, std::generic_category()).message()) {
             return RemedioLectura::Permiso;
         }
     }
     return RemedioLectura::Ninguno;
+}
+
+bool DiscoLleno(const std::string &error)
+{
+    for (const int lleno : {ENOSPC, EDQUOT}) {
+        if (error == std::error_code(lleno, std::generic_category()).message()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace dravek

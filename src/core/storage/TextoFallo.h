@@ -17,10 +17,14 @@ std::string TextoFallo(const std::string &error, std::int32_t DesplazamientoIdio
 
 // What the engineer can do about a file that could not be read, as far as its cause tells: what
 // is too large or no file at all is none of the program's files and can only be taken away
-// (Apartar); what the user may not read can also be given read permission (Permiso). A want of
-// memory says what to do in its own words, and any other failure only the system's (Ninguno).
-// Each caller says the step in words that fit where the engineer is.
-enum class RemedioLectura { Ninguno, Apartar, Permiso };
+// (Apartar); what the user may not read can also be given read permission (Permiso); a want of
+// memory is met by freeing some (Memoria), the file being none the worse. Any other failure
+// says only the system's words (Ninguno). Each caller says the step in words that fit where the
+// engineer is, and who may take it.
+enum class RemedioLectura { Ninguno, Apartar, Permiso, Memoria };
 RemedioLectura RemedioDeLectura(const std::string &error);
+
+// Whether a write failed for want of room on the disk (or of the user's quota there).
+bool DiscoLleno(const std::string &error);
 
 } // namespace dravek

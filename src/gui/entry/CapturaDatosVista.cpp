@@ -805,7 +805,28 @@ void CapturaDatosVista::EnfocaControl()
             destino = e.widget;
         }
     }
-    m_filtro->Enfoca(destino);
+    m_filtro->Enfoca(VisibleParaElFoco(destino));
+}
+
+QWidget *CapturaDatosVista::VisibleParaElFoco(QWidget *destino) const
+{
+    if (destino == nullptr || destino->isVisibleTo(this)) {
+        return destino;
+    }
+    // A box on a page not shown (the run's description after a new run is started from the
+    // laying page, the installation kind while the pipe's dimensions are shown) would take the
+    // keys unseen, and a text typed there would turn up in its copy on the page shown. The
+    // keyboard goes to the strip of the outermost page that hides it, where keys only turn the
+    // pages; the box gets it once its page is shown.
+    QWidget *tira = nullptr;
+    for (QWidget *w = destino; w != nullptr && w != this; w = w->parentWidget()) {
+        for (const auto &[barra, pila] : m_paginas) {
+            if (pila->indexOf(w) >= 0 && pila->currentWidget() != w) {
+                tira = barra;
+            }
+        }
+    }
+    return tira != nullptr && tira->isVisibleTo(this) ? tira : nullptr;
 }
 
 } // namespace dravek::gui

@@ -87,6 +87,9 @@ private:
     void Registra(Control &control, QWidget *widget, int opcion = -1);
     void Despues();
     void EnfocaControl();
+    // Where the keyboard goes for the widget of the logic's focus: the widget itself, or,
+    // while a page not shown holds it, the strip of that page.
+    QWidget *VisibleParaElFoco(QWidget *destino) const;
     void CambiaPestana(dravek::Pestanas &control, QTabBar *barra, int pagina);
     void PonImagen(QLabel *imagen, const std::string &ruta);
 

@@ -217,16 +217,19 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
              {"/obras/otra/presa.DVK", obra, false},
          }) {
         SCOPED_TRACE(otro + ": " + contenido.substr(0, 10));
-        // The refusal of a write into `fichero`, naming the other project file.
-        const auto Compartido = [&otro = otro](const std::string &fichero) {
+        // The refusal of what the engineer was doing, naming the other project file, and the
+        // step back to it.
+        const auto Compartido = [&otro = otro](const std::string &accion,
+                                               const std::string &otraVez) {
             return std::vector<MensajeMostrado>{
-                Error("No se ha podido grabar el fichero " + fichero +
-                      "\nEl fichero de ajustes de armadura de esta obra sería también el de otro "
-                      "fichero de obra de la carpeta: " +
+                Error(accion +
+                      " No se ha escrito nada.\nEl fichero de ajustes de armadura de esta obra "
+                      "sería también el de otro fichero de obra de la carpeta: " +
                       otro +
-                      "\nFichero de ajustes de armadura que compartirían: /obras/presa.dpe\nEl "
-                      "fichero queda como estaba.\nCambie el nombre de uno de los dos ficheros de "
-                      "obra, o lleve uno a otra carpeta, y vuelva a grabar.")};
+                      "\nFichero de ajustes de armadura que compartirían: /obras/presa.dpe\n"
+                      "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno a otra "
+                      "carpeta. " +
+                      otraVez)};
         };
         ObraPrueba o;
         o.ficheros.Pon(Ruta, obra);
@@ -237,8 +240,9 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
             o.mensajes.responde(RespuestaMensaje::Aceptar);
         }
         EXPECT_EQ(o.almacen.GrabaObra(o.captura), !comparte);
-        EXPECT_EQ(o.mensajes.mostrados(),
-                  comparte ? Compartido("/obras/presa.dvk") : std::vector<MensajeMostrado>{});
+        EXPECT_EQ(o.mensajes.mostrados(), comparte ? Compartido("No se ha grabado la obra.",
+                                                                "Luego vuelva a grabar la obra.")
+                                                   : std::vector<MensajeMostrado>{});
         EXPECT_EQ(o.ficheros.Escrituras(Ruta), comparte ? 0 : 1);
 
         // Nor is a reinforcement choice stored in the adjustments file they would share.
@@ -248,7 +252,9 @@ TEST(GrabaObra, NoCompartoElFicheroDeAjustes)
         }
         EXPECT_EQ(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 2, 2}), !comparte);
         EXPECT_EQ(o.mensajes.mostrados(),
-                  comparte ? Compartido("/obras/presa.dpe") : std::vector<MensajeMostrado>{});
+                  comparte ? Compartido("No se ha guardado la armadura elegida.",
+                                        "Luego vuelva a guardar la armadura elegida.")
+                           : std::vector<MensajeMostrado>{});
         EXPECT_EQ(o.ficheros.Escrituras(RutaAjustes), comparte ? 0 : 1);
     }
 }
@@ -265,8 +271,9 @@ TEST(GrabaObra, FalloDeEscritura)
     EXPECT_FALSE(o.almacen.GrabaObra(o.captura));
     EXPECT_EQ(o.mensajes.mostrados(),
               std::vector<MensajeMostrado>{Error(
-                  "No se ha podido grabar el fichero /obras/Obra1.dvk\nNo queda espacio en el "
-                  "disco (No space left on device)\nEl fichero queda como estaba.")});
+                  "No se ha grabado la obra. No se ha escrito nada.\nNo se ha podido grabar el "
+                  "fichero /obras/Obra1.dvk\nNo queda espacio en el disco (No space left on "
+                  "device)\nDeje espacio libre en el disco. Luego vuelva a grabar la obra.")});
     EXPECT_FALSE(o.ficheros.Existe("/obras/Obra1.dvk"));
     EXPECT_EQ(o.estado.obra.AbrirObraExistente, Falso);
     EXPECT_FALSE(o.menu.MnImprimir.Enabled);
@@ -567,8 +574,10 @@ TEST(GrabaUnTramoPresion, EleccionDelCaso)
     EXPECT_FALSE(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40}));
     EXPECT_EQ(o.mensajes.mostrados(),
               std::vector<MensajeMostrado>{Error(
-                  "No se ha podido grabar el fichero /obras/presa.dpe\nNo queda espacio en el "
-                  "disco (No space left on device)\nEl fichero queda como estaba.")});
+                  "No se ha guardado la armadura elegida. No se ha escrito nada.\nNo se ha "
+                  "podido grabar el fichero /obras/presa.dpe\nNo queda espacio en el disco (No "
+                  "space left on device)\nDeje espacio libre en el disco. Luego vuelva a guardar "
+                  "la armadura elegida.")});
     EXPECT_EQ(Busca(o, 1), -1);
 
     FicheroRegistros lleno;
@@ -583,7 +592,8 @@ TEST(GrabaUnTramoPresion, EleccionDelCaso)
     EXPECT_FALSE(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40}));
     EXPECT_EQ(o.mensajes.mostrados(),
               std::vector<MensajeMostrado>{
-                  Error("El fichero de ajustes ya tiene el número máximo de armaduras guardadas "
+                  Error("No se ha guardado la armadura elegida. No se ha escrito nada.\nEl "
+                        "fichero de ajustes ya tiene el número máximo de armaduras guardadas "
                         "(4095); no se puede guardar otra.")});
     EXPECT_EQ(o.ficheros.Contenido(RutaAjustes), lleno.Bytes());
 
@@ -593,8 +603,9 @@ TEST(GrabaUnTramoPresion, EleccionDelCaso)
     EXPECT_FALSE(o.almacen.GrabaUnTramoPresion(10, 1, 2, AjusteGuardado{15, 5, 40}));
     EXPECT_EQ(o.mensajes.mostrados(),
               std::vector<MensajeMostrado>{Error(
-                  "El fichero de ajustes de armadura no se puede leer; no se ha grabado nada: "
-                  "/obras/presa.dpe\nInput/output error")});
+                  "No se ha guardado la armadura elegida. No se ha escrito nada.\nEl fichero de "
+                  "ajustes de armadura no se puede leer: /obras/presa.dpe\nInput/output "
+                  "error")});
 }
 
 // An adjustments file that cannot be read, met where the engineer is: chosen to be opened, read
@@ -620,12 +631,21 @@ TEST(AlmacenAjustesIlegibles, ElMensajeNombraElFicheroYDiceQueHacerAlli)
         "armadura de DRAVEK (más de 64 MB), y no se lee.";
     const std::string grandeEn = "It is too large to be a DRAVEK project or reinforcement "
                                  "adjustments file (over 64 MB), and it is not read.";
-    const std::string nadaEs =
-        "El fichero de ajustes de armadura no se puede leer; no se ha grabado nada: " +
-        RutaAjustes;
-    const std::string nadaEn =
-        "The reinforcement adjustments file cannot be read; nothing has been written: " +
-        RutaAjustes;
+    // What was being done, nothing written, and the file.
+    const auto nadaEs = [](Donde donde) {
+        return (donde == Donde::Grabar ? "No se ha grabado la obra."
+                                       : "No se ha guardado la armadura elegida.") +
+               std::string(" No se ha escrito nada.\nEl fichero de ajustes de armadura no se "
+                           "puede leer: ") +
+               RutaAjustes;
+    };
+    const auto nadaEn = [](Donde donde) {
+        return (donde == Donde::Grabar ? "The project has not been saved."
+                                       : "The chosen reinforcement has not been stored.") +
+               std::string(" Nothing has been written.\nThe reinforcement adjustments file "
+                           "cannot be read: ") +
+               RutaAjustes;
+    };
     const std::vector<Caso> casos = {
         {"grande al abrir", Donde::Abrir, Espanol, std::string(DemasiadoGrande),
          "No se ha podido leer el fichero " + RutaAjustes + "\n" + grandeEs +
@@ -634,32 +654,40 @@ TEST(AlmacenAjustesIlegibles, ElMensajeNombraElFicheroYDiceQueHacerAlli)
          "The file could not be read " + RutaAjustes + "\n" + grandeEn +
              "\nChoose the project's .dvk file."},
         {"grande al grabar sobre su obra", Donde::Grabar, Espanol, std::string(DemasiadoGrande),
-         nadaEs + "\n" + grandeEs +
+         nadaEs(Donde::Grabar) + "\n" + grandeEs +
              "\nQuítelo de la carpeta o cámbiele el nombre. Luego vuelva a grabar la obra."},
         {"grande al grabar sobre su obra, en ingles", Donde::Grabar, Ingles,
          std::string(DemasiadoGrande),
-         nadaEn + "\n" + grandeEn +
+         nadaEn(Donde::Grabar) + "\n" + grandeEn +
              "\nRemove it from the folder or rename it. Then save the project again."},
         {"grande al guardar una eleccion", Donde::Elegir, Espanol, std::string(DemasiadoGrande),
-         nadaEs + "\n" + grandeEs +
+         nadaEs(Donde::Elegir) + "\n" + grandeEs +
              "\nQuítelo de la carpeta o cámbiele el nombre. Luego vuelva a guardar la armadura "
              "elegida."},
         {"grande al guardar una eleccion, en ingles", Donde::Elegir, Ingles,
          std::string(DemasiadoGrande),
-         nadaEn + "\n" + grandeEn +
+         nadaEn(Donde::Elegir) + "\n" + grandeEn +
              "\nRemove it from the folder or rename it. Then store the chosen reinforcement "
              "again."},
         {"sin permiso al guardar una eleccion", Donde::Elegir, Espanol, sinPermiso,
-         nadaEs + "\nSin permiso para ese fichero o su carpeta (" + sinPermiso +
+         nadaEs(Donde::Elegir) + "\nSin permiso para ese fichero o su carpeta (" + sinPermiso +
              ")\nDele permiso de lectura, o quítelo de la carpeta o cámbiele el nombre. Luego "
              "vuelva a guardar la armadura elegida."},
         {"sin permiso al grabar sobre su obra, en ingles", Donde::Grabar, Ingles, sinPermiso,
-         nadaEn + "\nNo permission for that file or its folder (" + sinPermiso +
+         nadaEn(Donde::Grabar) + "\nNo permission for that file or its folder (" + sinPermiso +
              ")\nGive it read permission, or remove it from the folder or rename it. Then save "
              "the project again."},
         {"sin memoria al guardar una eleccion", Donde::Elegir, Espanol, std::string(SinMemoria),
-         nadaEs + "\nNo hay memoria bastante para leerlo. Cierre otros programas y vuelva a "
-                  "intentarlo."},
+         "No se ha guardado la armadura elegida. No se ha escrito nada.\nNo hay memoria bastante "
+         "para preparar lo que se grabaría en el fichero: " +
+             RutaAjustes +
+             "\nCierre otros programas para dejar memoria libre. Luego vuelva a guardar la "
+             "armadura elegida."},
+        {"sin memoria al grabar sobre su obra, en ingles", Donde::Grabar, Ingles,
+         std::string(SinMemoria),
+         nadaEn(Donde::Grabar) +
+             "\nThere is not enough memory to read it.\nClose other programs to free some "
+             "memory. Then save the project again."},
         {"una tuberia al abrir", Donde::Abrir, Ingles, std::string(NoEsFicheroTuberia),
          "The file could not be read " + RutaAjustes +
              "\nIt is a named pipe (FIFO), not a file\nChoose the project's .dvk file."},

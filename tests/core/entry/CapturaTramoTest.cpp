@@ -437,5 +437,96 @@ TEST(NumeroDelTramo, ElDeLaColocacionSoloMuestraYElBloqueadoNoTomaElFoco)
     EXPECT_TRUE(o.mensajes.mostrados().empty());
 }
 
+// The laying page's copy of the run's description only shows the description of the run's
+// page, closed and grey like the run number beside it: after a run is loaded, a description
+// typed on the run's page, a save, Releer, a new run and a switch of language it shows that
+// description, refuses the focus and takes no key; a save stores, and the listing heads with,
+// the description the run's page shows.
+TEST(DescripcionDelTramo, LaCopiaDeLaColocacionSoloMuestraLaDelTramo)
+{
+    // The sample project, whose runs save without a warning, with the window's captions.
+    ObraPrueba o('.');
+    o.estado.ejecucion.RutaAplicacion = std::string(DRAVEK_DATOS_PROGRAMA) + "/";
+    o.captura.PonTextosCaptura();
+    o.ficheros.Pon(Ruta, LeeFicheroPrueba(std::string(DRAVEK_FIJOS_OBRA) +
+                                          "/../../../../docs/examples/ejemplo.dvk"));
+    ASSERT_TRUE(o.abre(Ruta));
+    CapturaDatos &c = o.captura;
+    const auto copia = [&c](const char *cuando, const std::string &descripcion) {
+        SCOPED_TRACE(cuando);
+        EXPECT_EQ(c.edDescriTramo.Text(), descripcion);
+        EXPECT_EQ(c.edDescriTramo2.Text(), descripcion);
+        EXPECT_TRUE(c.edDescriTramo2.Locked);
+        EXPECT_FALSE(c.edDescriTramo2.Enabled);
+        EXPECT_EQ(c.edDescriTramo2.BackColor, ColorFondo::Cerrado);
+        Control *antes = c.Foco();
+        EXPECT_FALSE(c.cambiaFoco(c.edDescriTramo2));
+        EXPECT_EQ(c.Foco(), antes);
+        teclea(c.edDescriTramo2, "xyz");
+        EXPECT_EQ(c.edDescriTramo2.Text(), descripcion);
+        EXPECT_EQ(c.edDescriTramo.Text(), descripcion);
+    };
+    // On the laying page, as the engineer finds it there.
+    const auto enColocacion = [&c] {
+        ASSERT_TRUE(c.cambiaFoco(c.TabPrincipal));
+        ponPestana(c.TabPrincipal, 2);
+        ASSERT_TRUE(c.cumplePeticionFoco());
+        ASSERT_EQ(c.TabPrincipal.Tab(), 2);
+    };
+    copia("obra abierta", "");
+
+    ASSERT_TRUE(c.cambiaFoco(c.edTramo));
+    ponIndice(c.edTramo, 0);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "MODIFICACIONES");
+    const std::string guardada = c.edDescriTramo.Text();
+    ASSERT_FALSE(guardada.empty());
+    enColocacion();
+    copia("tramo cargado", guardada);
+
+    // A description typed on the run's page: the copy shows it once the box is left.
+    ponPestana(c.TabPrincipal, 1);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    ASSERT_EQ(c.Foco(), &c.edDescriTramo);
+    ponTexto(c.edDescriTramo, "Cruce del arroyo");
+    enColocacion();
+    copia("descripcion tecleada", "Cruce del arroyo");
+
+    o.mensajes.responde(RespuestaMensaje::Si);
+    ConfirmaGrabaTramo(c);
+    ASSERT_FALSE(o.estado.ejecucion.DatosModificados);
+    const LecturaBloque bloque =
+        LeeBloque(FicheroRegistros(o.ficheros.Contenido(Ruta)), 1, true, o.estado.ejecucion);
+    ASSERT_TRUE(bloque.correcta);
+    EXPECT_EQ(bloque.bloque.edDescriTramo, "Cruce del arroyo");
+    EXPECT_EQ(o.estado.tramo.ITIT, "Cruce del arroyo");
+    copia("tramo grabado", "Cruce del arroyo");
+
+    // Releer after another description typed: the stored one comes back in both.
+    ponPestana(c.TabPrincipal, 1);
+    ASSERT_TRUE(c.cumplePeticionFoco());
+    ponTexto(c.edDescriTramo, "Otra");
+    ASSERT_TRUE(c.cambiaFoco(c.btCancelar));
+    o.mensajes.responde(RespuestaMensaje::Si);
+    CancelaCapturaTramo(c);
+    c.cumplePeticionFoco();
+    enColocacion();
+    copia("releido", "Cruce del arroyo");
+
+    // A new run keeping the data keeps its description too, until another is typed.
+    o.mensajes.responde(RespuestaMensaje::No);
+    NuevoTramo(c);
+    c.cumplePeticionFoco();
+    ASSERT_EQ(o.estado.ejecucion.ModoCaptura, "ALTAS");
+    enColocacion();
+    copia("tramo nuevo", "Cruce del arroyo");
+
+    ponIndice(c.edIdioma, 1);
+    ASSERT_EQ(o.estado.ejecucion.Idioma, 2);
+    copia("en ingles", "Cruce del arroyo");
+    ponIndice(c.edIdioma, 0);
+    copia("en espanol", "Cruce del arroyo");
+}
+
 } // namespace
 } // namespace dravek

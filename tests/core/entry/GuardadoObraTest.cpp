@@ -76,13 +76,21 @@ TEST_F(GuardadoEnDisco, FallosAlGrabarUnaObraSobreOtra)
         {"la obra es de solo lectura",
          [](GuardadoEnDisco &g) { fs::permissions(g.dvk, SoloLecturaTodos); }, false,
          [](const GuardadoEnDisco &g) {
-             return "El fichero es de solo lectura; no se ha grabado nada: " + g.dvk;
+             return "No se ha grabado la obra. No se ha escrito nada.\nEl fichero es de solo "
+                    "lectura: " +
+                    g.dvk +
+                    "\nSi quiere que se grabe sobre él, dele permiso de escritura. Luego vuelva "
+                    "a grabar la obra.";
          },
          Quedan::Viejos},
         {"los ajustes son de solo lectura",
          [](GuardadoEnDisco &g) { fs::permissions(g.dpe, SoloLecturaTodos); }, false,
          [](const GuardadoEnDisco &g) {
-             return "El fichero es de solo lectura; no se ha grabado nada: " + g.dpe;
+             return "No se ha grabado la obra. No se ha escrito nada.\nEl fichero es de solo "
+                    "lectura: " +
+                    g.dpe +
+                    "\nSi quiere que se grabe sobre él, dele permiso de escritura. Luego vuelva "
+                    "a grabar la obra.";
          },
          Quedan::Viejos},
     };
@@ -201,7 +209,7 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
             (std::vector<MensajeMostrado>{
                 Pregunta(dvk),
                 Error(
-                    "No se ha podido grabar el fichero " + dvk +
+                    "No se ha grabado la obra.\nNo se ha podido grabar el fichero " + dvk +
                     "\nEl disco es de solo lectura (Read-only file system)\nEl fichero de la obra "
                     "conserva la obra que tenía.\n" +
                     aMedias)}));
@@ -226,7 +234,9 @@ TEST_F(GuardadoEnDisco, LaCarpetaPasaASoloLecturaEntreLosDosFicheros)
             o.mensajes.olvida();
             EXPECT_FALSE(GrabaSobrePresaRehusada());
             EXPECT_EQ(o.mensajes.mostrados(), (std::vector<MensajeMostrado>{Error(
-                                                  "No se ha podido grabar el fichero " + dvk +
+                                                  "No se ha grabado la obra. No se ha escrito "
+                                                  "nada.\nNo se ha podido grabar el fichero " +
+                                                  dvk +
                                                   "\nEl disco es de solo lectura (Read-only file "
                                                   "system)\nEl fichero de la obra "
                                                   "conserva la obra que tenía.\n" +
@@ -297,7 +307,9 @@ TEST_F(GuardadoEnDisco, UnRegistroIlegibleNoDejaAbrirNiGrabar)
     EXPECT_FALSE(GrabaSobrePresaRehusada());
     EXPECT_EQ(o.mensajes.mostrados(),
               (std::vector<MensajeMostrado>{
-                  Error("No se ha podido grabar el fichero " + dvk + "\n" + ilegible)}));
+                  Error("No se ha grabado la obra. No se ha escrito nada.\nNo se ha podido "
+                        "grabar el fichero " +
+                        dvk + "\n" + ilegible)}));
     EXPECT_EQ(Nombres(obras), aMedias);
     EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
     EXPECT_EQ(LeeFicheroPrueba(dpe), "");
@@ -501,8 +513,9 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 EXPECT_FALSE(GrabaSobrePresaRehusada());
                 EXPECT_EQ(o.mensajes.mostrados(),
                           (std::vector<MensajeMostrado>{
-                              Error("No se ha podido grabar el fichero " + dvk + "\n" + porQue +
-                                    "\nEl fichero queda como estaba." + carpetaLegible)}));
+                              Error("No se ha grabado la obra. No se ha escrito nada.\nNo se "
+                                    "ha podido grabar el fichero " +
+                                    dvk + "\n" + porQue + carpetaLegible)}));
                 EXPECT_EQ(Contenidos(obras), antes);
                 ++refusadas;
                 fallos.clear();
@@ -588,7 +601,8 @@ TEST_F(GuardadoMatado, CuatroSituacionesTrasUnaGrabacionCortada)
                 EXPECT_EQ(nueva.mensajes.mostrados(),
                           (std::vector<MensajeMostrado>{
                               Error("No se puede crear un fichero con ese nombre " + otraRuta +
-                                    "\n" + Compartido(dvk, dpe) + "\n" + Renombre),
+                                    "\n" + Compartido(dvk, dpe) + "\n" + Renombre +
+                                    " Luego vuelva a grabar la obra."),
                               Error("No ha salvado ningun Fichero")}));
                 EXPECT_EQ(Contenidos(obras), sinLaOtra);
                 break;
@@ -699,8 +713,9 @@ TEST(DosVentanas, LaSegundaNoAbreLaObra)
     EXPECT_FALSE(b.almacen.GrabaObra(b.captura));
     EXPECT_EQ(b.mensajes.mostrados(),
               (std::vector<MensajeMostrado>{
-                  Error("La obra está abierta en otra ventana del programa: /obras/presa.dvk\nEl "
-                        "fichero queda como estaba.")}));
+                  Error("No se ha grabado la obra. No se ha escrito nada.\nLa obra está abierta "
+                        "en otra ventana del programa: /obras/presa.dvk\nCiérrela en la otra "
+                        "ventana. Luego vuelva a grabar la obra.")}));
     EXPECT_EQ(b.ficheros.Escrituras(ruta), 0);
     EXPECT_EQ(b.estado.obra.AbrirObraExistente, Falso);
 

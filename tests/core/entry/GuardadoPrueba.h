@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <map>
 #include <memory>
 #include <set>
@@ -76,8 +77,7 @@ inline const std::string QuiteRegistro =
 // What to do about a file chosen to be opened that is no project at all.
 inline const std::string Elija = "\nElija el fichero .dvk de la obra.";
 inline const std::string Renombre =
-    "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno "
-    "a otra carpeta, y vuelva a grabar.";
+    "Cambie el nombre de uno de los dos ficheros de obra, o lleve uno a otra carpeta.";
 
 inline constexpr fs::perms SoloLecturaTodos =
     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
@@ -241,14 +241,16 @@ public: // the rows of a table of cases prepare and check it
     std::string dvk, dpe, viejaObra, viejosAjustes;
 };
 
-// The message of a save refused with both files as they were.
+// The message of a save of the project refused with both files as they were: what was being
+// done and that nothing was written, the file and the cause, and for a full disk the step.
 inline std::function<std::string(const GuardadoEnDisco &)> NoGrabado(const std::string &error)
 {
-    return [error](const GuardadoEnDisco &g) {
-        return "No se ha podido grabar el fichero " + g.dvk + "\n" + error +
-               "\nEl fichero queda como estaba.\nEl fichero de ajustes de armadura queda como "
-               "estaba: " +
-               g.dpe;
+    const bool lleno = error.rfind("No queda espacio", 0) == 0;
+    return [error, lleno](const GuardadoEnDisco &g) {
+        return "No se ha grabado la obra. No se ha escrito nada.\nNo se ha podido grabar el "
+               "fichero " +
+               g.dvk + "\n" + error +
+               (lleno ? "\nDeje espacio libre en el disco. Luego vuelva a grabar la obra." : "");
     };
 }
 

@@ -51,11 +51,12 @@ TEST_F(GuardadoEnDisco, UnaEleccionEnUnFicheroDeAjustesGrandeSinMemoria)
         EXPECT_EQ(otra.mensajes.mostrados(),
                   c.guardada ? std::vector<MensajeMostrado>{}
                              : std::vector<MensajeMostrado>{Error(
-                                   "El fichero de ajustes de armadura no se puede leer; no se ha "
-                                   "grabado nada: " +
+                                   "No se ha guardado la armadura elegida. No se ha escrito "
+                                   "nada.\nNo hay memoria bastante para preparar lo que se "
+                                   "grabaría en el fichero: " +
                                    dpe +
-                                   "\nNo hay memoria bastante para leerlo. Cierre otros "
-                                   "programas y vuelva a intentarlo.")});
+                                   "\nCierre otros programas para dejar memoria libre. Luego "
+                                   "vuelva a guardar la armadura elegida.")});
         const std::string despues = LeeFicheroPrueba(dpe);
         EXPECT_EQ(despues == antes, !c.guardada);
         EXPECT_EQ(despues.size(), antes.size());
@@ -110,8 +111,8 @@ TEST_F(GuardadoEnDisco, LosAjustesDeUnTramoSeAnulanSinMemoriaMasTarde)
                             "No se han podido anular los ajustes de armadura guardados del tramo "
                             "1: " +
                             dpe +
-                            "\nNo hay memoria bastante para leerlo. Cierre otros programas y "
-                            "vuelva a intentarlo.\nEl tramo no se calculará mientras no se anulen "
+                            "\nNo hay memoria bastante para leerlo.\nCierre otros programas para "
+                            "dejar memoria libre.\nEl tramo no se calculará mientras no se anulen "
                             "sus ajustes de armadura guardados.")});
         const auto Busca = [&] {
             return FicheroAjustes(m_disco, dpe, otra.estado.ejecucion)
@@ -168,12 +169,18 @@ TEST_F(GuardadoEnDisco, UnaGrabacionDeUnaObraGrandeSinMemoria)
         }
         EXPECT_EQ(grabada, c.grabada);
         EXPECT_EQ(fallidas, c.grabada ? 0 : 1);
-        EXPECT_EQ(otra.mensajes.mostrados(),
-                  c.grabada ? std::vector<MensajeMostrado>{}
-                            : std::vector<MensajeMostrado>{Error(
-                                  "No se ha podido grabar el fichero " + dvk +
-                                  "\nNo hay memoria bastante para leerlo. Cierre otros programas "
-                                  "y vuelva a intentarlo.\nEl fichero queda como estaba.")});
+        EXPECT_EQ(
+            otra.mensajes.mostrados(),
+            c.grabada
+                ? std::vector<MensajeMostrado>{}
+                : std::vector<MensajeMostrado>{Error(
+                      (c.tramo ? "No se ha grabado el tramo." : "No se ha grabado la obra.") +
+                      std::string(" No se ha escrito nada.\nNo hay memoria bastante "
+                                  "para preparar lo que se grabaría en el fichero: ") +
+                      dvk +
+                      "\nCierre otros programas para dejar memoria libre. Luego "
+                      "vuelva a grabar " +
+                      (c.tramo ? "el tramo." : "la obra."))});
         const std::string despues = LeeFicheroPrueba(dvk);
         EXPECT_EQ(despues == antes, !c.grabada);
         EXPECT_EQ(Registro(despues, 5), c.grabada ? "Grabada" : Registro(antes, 5));
@@ -221,8 +228,8 @@ TEST_F(GuardadoEnDisco, UnFicheroMayorQueLaMemoriaNoSeLee)
                   "\nEs demasiado grande para ser una obra o un fichero de ajustes de armadura de "
                   "DRAVEK (más de 64 MB), y no se lee.\nElija el fichero .dvk de la obra."),
             Error("No se ha podido leer el fichero " + grande +
-                  "\nNo hay memoria bastante para leerlo. Cierre otros programas y vuelva a "
-                  "intentarlo.")};
+                  "\nNo hay memoria bastante para leerlo.\nCierre otros programas para dejar "
+                  "memoria libre. Luego vuelva a abrir la obra.")};
         ::_exit(abierta ? 3 : p.mensajes.mostrados() == esperados ? 0 : 4);
     }
     int estado = 0;

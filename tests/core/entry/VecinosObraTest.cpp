@@ -165,7 +165,11 @@ TEST_F(GuardadoEnDisco, ObraEnlazadaOSoloLectura)
     EXPECT_FALSE(o.almacen.GrabaTramo(o.captura, false));
     EXPECT_EQ(o.mensajes.mostrados(),
               std::vector<MensajeMostrado>{
-                  Error("El fichero es de solo lectura; no se ha grabado nada: " + dvk)});
+                  Error("No se ha grabado el tramo. No se ha escrito nada.\nEl fichero es de "
+                        "solo lectura: " +
+                        dvk +
+                        "\nSi quiere que se grabe sobre él, dele permiso de escritura. Luego "
+                        "vuelva a grabar el tramo.")});
     EXPECT_EQ(LeeFicheroPrueba(destino), antes);
     EXPECT_EQ(fs::status(destino).permissions() & fs::perms::mask, SoloLecturaTodos);
 }
@@ -223,14 +227,15 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
                        : Compartido(vecino, dpe);
         const std::string renombre =
             c.ilegible ? "Dele permiso de lectura para que se vea si es una obra, o cámbiele el "
-                         "nombre o llévelo a otra carpeta, y vuelva a grabar."
+                         "nombre o llévelo a otra carpeta."
                        : Renombre;
 
-        // What a write into `fichero` shows: refused beside a twin, nothing otherwise.
-        const auto Rehusada = [&](const std::string &fichero) {
+        // What the engineer's action shows: refused beside a twin, with the step back to it;
+        // nothing otherwise.
+        const auto Rehusada = [&](const std::string &accion, const std::string &otraVez) {
             return c.gemelo ? std::vector<MensajeMostrado>{Error(
-                                  "No se ha podido grabar el fichero " + fichero + "\n" +
-                                  compartido + "\nEl fichero queda como estaba.\n" + renombre)}
+                                  accion + " No se ha escrito nada.\n" + compartido + "\n" +
+                                  renombre + " " + otraVez)}
                             : std::vector<MensajeMostrado>{};
         };
         ObraPrueba otra{',', &m_disco};
@@ -256,7 +261,8 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         }
         ponTexto(otra.captura.edObra, "Grabada");
         EXPECT_EQ(otra.almacen.GrabaObra(otra.captura), !c.gemelo);
-        EXPECT_EQ(otra.mensajes.mostrados(), Rehusada(dvk));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  Rehusada("No se ha grabado la obra.", "Luego vuelva a grabar la obra."));
         EXPECT_EQ(Registro(LeeFicheroPrueba(dvk), 5),
                   c.gemelo ? Registro(viejaObra, 5) : "Grabada");
 
@@ -265,7 +271,9 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
             otra.mensajes.responde(RespuestaMensaje::Aceptar);
         }
         EXPECT_EQ(otra.almacen.GrabaUnTramoPresion(20, 1, 2, AjusteGuardado{15, 2, 2}), !c.gemelo);
-        EXPECT_EQ(otra.mensajes.mostrados(), Rehusada(dpe));
+        EXPECT_EQ(otra.mensajes.mostrados(),
+                  Rehusada("No se ha guardado la armadura elegida.",
+                           "Luego vuelva a guardar la armadura elegida."));
         EXPECT_EQ(LeeFicheroPrueba(dpe) == viejosAjustes, c.gemelo);
         otra.almacen.CierraObra();
 
@@ -282,7 +290,7 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         EXPECT_EQ(o.almacen.GrabaObra(o.captura), !c.gemelo);
         const std::vector<MensajeMostrado> rehusada = {
             Error("No se puede crear un fichero con ese nombre " + dvk + "\n" + compartido + "\n" +
-                  renombre),
+                  renombre + " Luego vuelva a grabar la obra."),
             Error("No ha salvado ningun Fichero")};
         EXPECT_EQ(o.mensajes.mostrados(),
                   c.gemelo ? rehusada : std::vector<MensajeMostrado>{Pregunta(dvk)});
@@ -292,6 +300,86 @@ TEST_F(GuardadoEnDisco, VecinosDeLaObra)
         o.mensajes.olvida();
         o.almacen.NuevaObra();
     }
+}
+
+// In a shared folder with the sticky bit (as /tmp is), another user's project file "presa.DVK"
+// that the engineer may not read (mode 0600) stands beside the engineer's "presa.dvk": the open
+// and every save say so, and say that its owner is the one to give it read permission or take
+// it away, since the system lets the engineer do neither. Asked as a real user other than the
+// administrator, who could do both: run as root, the test makes the files and the folder, gives
+// the engineer's project to "nobody" (uid 65534) and opens and saves it from a child process
+// that has become nobody, the disk as the system gives it.
+TEST_F(GuardadoEnDisco, UnGemeloAjenoEnUnaCarpetaCompartida)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "another user's file is made by the administrator only";
+    }
+    constexpr uid_t Nadie = 65534;
+    const fs::path obras = m_carpeta / "obras";
+    const std::string gemelo = (obras / "presa.DVK").string();
+    std::ofstream(gemelo) << viejaObra;
+    ASSERT_EQ(::chmod(gemelo.c_str(), 0600), 0);
+    for (const std::string &suyo : {dvk, dpe}) {
+        ASSERT_EQ(::chown(suyo.c_str(), Nadie, Nadie), 0);
+    }
+    ASSERT_EQ(::chmod(obras.c_str(), 01777), 0);
+    // Where the child, as nobody, keeps its program folder.
+    const fs::path temporal = m_carpeta / "tmp";
+    fs::create_directory(temporal);
+    ASSERT_EQ(::chmod(temporal.c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(m_carpeta.c_str(), 0755), 0);
+
+    const std::string lineas =
+        "Otro fichero de la carpeta, que no se puede leer, puede ser un fichero de obra cuyo "
+        "fichero de ajustes de armadura sería también el de esta obra: " +
+        gemelo + "\nSin permiso para ese fichero o su carpeta (" +
+        std::error_code(EACCES, std::generic_category()).message() +
+        ")\nFichero de ajustes de armadura que compartirían: " + dpe +
+        "\nEs un fichero de otro usuario, y la carpeta no le deja a usted quitarlo ni cambiarle "
+        "el "
+        "nombre: pida a su dueño que le dé permiso de lectura o que lo quite de la carpeta.";
+    const std::vector<MensajeMostrado> esperados = {
+        Error("La obra se abre, pero no se podrá grabar ni guardar ajustes de armadura mientras "
+              "ese fichero siga en la carpeta sin que se pueda leer.\n" +
+              lineas),
+        Error("No se ha grabado la obra. No se ha escrito nada.\n" + lineas +
+              " Luego vuelva a grabar la obra."),
+        Error("No se ha grabado el tramo. No se ha escrito nada.\n" + lineas +
+              " Luego vuelva a grabar el tramo."),
+        Error("No se ha guardado la armadura elegida. No se ha escrito nada.\n" + lineas +
+              " Luego vuelva a guardar la armadura elegida."),
+    };
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nadie) != 0 || ::setuid(Nadie) != 0 ||
+            ::setenv("TMPDIR", temporal.c_str(), 1) != 0) {
+            ::_exit(2);
+        }
+        bool bien = true;
+        {
+            ObraPrueba nadie{',', &m_disco};
+            for (std::size_t i = 0; i < esperados.size(); ++i) {
+                nadie.mensajes.responde(RespuestaMensaje::Aceptar);
+            }
+            bien = nadie.abre(dvk) && nadie.almacen.CargaTramo(nadie.captura, 1);
+            ponTexto(nadie.captura.edObra, "Grabada");
+            bien = bien && !nadie.almacen.GrabaObra(nadie.captura) &&
+                   !nadie.almacen.GrabaTramo(nadie.captura, false) &&
+                   !nadie.almacen.GrabaUnTramoPresion(20, 1, 2, AjusteGuardado{15, 2, 2}) &&
+                   nadie.mensajes.mostrados() == esperados;
+            nadie.almacen.CierraObra();
+        }
+        ::_exit(bien ? 0 : 4);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0) << "2: the child could not become nobody; 4: the open and "
+                                         "the saves said otherwise";
+    EXPECT_EQ(LeeFicheroPrueba(dvk), viejaObra);
+    EXPECT_EQ(LeeFicheroPrueba(dpe), viejosAjustes);
+    EXPECT_EQ(Nombres(obras), (std::vector<std::string>{"presa.DVK", "presa.dpe", "presa.dvk"}));
 }
 
 // A new project saved over "presa.dvk" whose adjustments file is a link that leads nowhere (its

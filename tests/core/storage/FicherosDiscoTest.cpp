@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -1350,6 +1351,122 @@ TEST_F(FicherosDisco, FicheroDemasiadoGrandeYNoFicheros)
     EXPECT_NE(disco.QueNoEsFichero(Ruta("carpeta.dpe")), "");
     EXPECT_EQ(disco.QueNoEsFichero(grande), "");
     EXPECT_EQ(disco.QueNoEsFichero(Ruta("no-existe.dpe")), "");
+}
+
+// What a user may do about a file in the way, as the system lets it: change the permissions of
+// the files that are the user's own, and rename or take away a name where the folder lets the
+// user write to it and, in a folder with the sticky bit (as /tmp is), where the name or the folder
+// is the user's own; a link's permissions are its target's, its name its own; of a name that is
+// not there nothing is withheld. The administrator may do it all: run as root, the test gives the
+// files to root and to "nobody" (uid 65534) and asks as nobody too, from a child process that has
+// become that user; run as another user, it asks of the user's own files and folders.
+TEST_F(FicherosDisco, LoQueUnUsuarioPuedeHacerConUnFichero)
+{
+    struct Caso {
+        std::string ruta;
+        PoderSobreFichero poder; // for a user other than the administrator
+    };
+    const auto Carpeta = [this](const std::string &nombre, mode_t modo, uid_t dueno) {
+        const std::string carpeta = Ruta(nombre);
+        EXPECT_EQ(::mkdir(carpeta.c_str(), 0700), 0);
+        EXPECT_EQ(::chown(carpeta.c_str(), dueno, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(::chmod(carpeta.c_str(), modo), 0);
+        return carpeta;
+    };
+    const auto Fichero = [](const std::string &ruta, uid_t dueno) {
+        std::ofstream(ruta) << "obra";
+        EXPECT_EQ(::chown(ruta.c_str(), dueno, static_cast<gid_t>(-1)), 0);
+        EXPECT_EQ(::chmod(ruta.c_str(), 0600), 0);
+        return ruta;
+    };
+    const auto Comprueba = [](const Caso &c, const PoderSobreFichero &poder) {
+        SCOPED_TRACE(c.ruta);
+        EXPECT_EQ(poder.permisos, c.poder.permisos);
+        EXPECT_EQ(poder.apartar, c.poder.apartar);
+    };
+    ASSERT_EQ(::chmod(m_carpeta.c_str(), 0755), 0);
+
+    if (::geteuid() != 0) {
+        const uid_t yo = ::geteuid();
+        const std::string pegajosa = Carpeta("pegajosa", 01777, yo);
+        const std::string cerrada = Carpeta("cerrada", 0700, yo);
+        const std::vector<Caso> casos = {
+            {Fichero(pegajosa + "/propio", yo), {true, true}},
+            {Fichero(cerrada + "/propio", yo), {true, false}},
+            {pegajosa + "/no-existe", {true, true}},
+        };
+        ASSERT_EQ(::chmod(cerrada.c_str(), 0500), 0);
+        for (const Caso &c : casos) {
+            Comprueba(c, disco.PoderSobre(c.ruta));
+        }
+        ASSERT_EQ(::chmod(cerrada.c_str(), 0700), 0);
+        return;
+    }
+
+    constexpr uid_t Nadie = 65534;
+    constexpr uid_t Root = 0;
+    const std::string pegajosa = Carpeta("pegajosa", 01777, Root);
+    const std::string libre = Carpeta("libre", 0777, Root);
+    const std::string cerrada = Carpeta("cerrada", 0755, Root);
+    const std::string suya = Carpeta("suya", 01777, Nadie);
+    const std::string enlace = pegajosa + "/enlace";
+    const std::vector<Caso> casos = {
+        {Fichero(pegajosa + "/ajeno", Root), {false, false}},
+        {Fichero(pegajosa + "/propio", Nadie), {true, true}},
+        {enlace, {false, false}},
+        {Fichero(libre + "/ajeno", Root), {false, true}},
+        {Fichero(cerrada + "/ajeno", Root), {false, false}},
+        {Fichero(suya + "/ajeno", Root), {false, true}},
+        {pegajosa + "/no-existe", {true, true}},
+    };
+    fs::create_symlink("ajeno", enlace);
+    ASSERT_EQ(::lchown(enlace.c_str(), Root, static_cast<gid_t>(-1)), 0);
+
+    for (const Caso &c : casos) {
+        Comprueba({c.ruta, {true, true}}, disco.PoderSobre(c.ruta));
+    }
+
+    // Asked as nobody: two characters a case, '1' for each thing allowed.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nadie) != 0 || ::setuid(Nadie) != 0 ||
+            ::geteuid() != Nadie) {
+            ::_exit(2);
+        }
+        SistemaFicherosDisco suyo;
+        std::string respuestas;
+        for (const Caso &c : casos) {
+            const PoderSobreFichero poder = suyo.PoderSobre(c.ruta);
+            respuestas += poder.permisos ? '1' : '0';
+            respuestas += poder.apartar ? '1' : '0';
+        }
+        const bool escrito = ::write(tubo[1], respuestas.data(), respuestas.size()) ==
+                             static_cast<ssize_t>(respuestas.size());
+        ::_exit(escrito ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    std::string respuestas(2 * casos.size(), ' ');
+    std::size_t leidos = 0;
+    while (leidos < respuestas.size()) {
+        const ssize_t n = ::read(tubo[0], respuestas.data() + leidos, respuestas.size() - leidos);
+        if (n <= 0) {
+            break;
+        }
+        leidos += static_cast<std::size_t>(n);
+    }
+    ::close(tubo[0]);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    ASSERT_TRUE(WIFEXITED(estado));
+    ASSERT_EQ(WEXITSTATUS(estado), 0) << "the child could not become nobody, or answer";
+    ASSERT_EQ(leidos, respuestas.size());
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        Comprueba(casos[i], {respuestas[2 * i] == '1', respuestas[2 * i + 1] == '1'});
+    }
 }
 
 TEST_F(FicherosDisco, NombresNuevos)

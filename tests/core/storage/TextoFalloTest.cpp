@@ -55,8 +55,7 @@ TEST(TextoFallo, CausasComunesEnLaLenguaDelPrograma)
              {std::string(DemasiadoGrande), Frances,
               "Il est trop grand pour être un projet ou un fichier d'ajustements d'armature de "
               "DRAVEK (plus de 64 Mo), et il n'est pas lu."},
-             {std::string(SinMemoria), Portugues,
-              "Não há memória suficiente para o ler. Feche outros programas e tente de novo."},
+             {std::string(SinMemoria), Portugues, "Não há memória suficiente para o ler."},
              {Sistema(EIO), Espanol, Sistema(EIO)},
              {"", Ingles, ""},
          }) {
@@ -66,8 +65,9 @@ TEST(TextoFallo, CausasComunesEnLaLenguaDelPrograma)
 }
 
 // What can be done about a file that could not be read, by its cause: taken away when it can be
-// none of the program's files, given read permission too when the user may not read it;
-// nothing more where the cause says what to do, or says nothing the program knows.
+// none of the program's files, given read permission too when the user may not read it, memory
+// freed when there was too little to read it; nothing where the cause says nothing the program
+// knows.
 TEST(TextoFallo, RemedioDeUnaLectura)
 {
     struct Caso {
@@ -82,7 +82,7 @@ TEST(TextoFallo, RemedioDeUnaLectura)
              {Sistema(EISDIR), RemedioLectura::Apartar},
              {Sistema(EACCES), RemedioLectura::Permiso},
              {Sistema(EPERM), RemedioLectura::Permiso},
-             {std::string(SinMemoria), RemedioLectura::Ninguno},
+             {std::string(SinMemoria), RemedioLectura::Memoria},
              {Sistema(ELOOP), RemedioLectura::Ninguno},
              {Sistema(EIO), RemedioLectura::Ninguno},
              {"", RemedioLectura::Ninguno},

@@ -84,9 +84,9 @@ std::vector<std::string> NuevoTramoArmado(bool si, const std::string &figuraZanj
         Caja("edDelca", ""),
         "TipoCamisa: Value=-1 Enabled=1 Visible=1 Opciones=[\"\"/1/1|\"\"/1/1]",
         "ptPostesado: Picture=\"\" Enabled=1 Visible=1",
-        // The laying page's run number only shows the run's: closed for good.
+        // The laying page's run number and description only show the run's: closed for good.
         "edTramo2: Text=\"\" ListIndex=-1 List=[] Locked=1 Enabled=0 Visible=1 BackColor=Cerrado",
-        Caja("edDescriTramo2", ""),
+        Caja("edDescriTramo2", "", true, true, true, false),
         Lista("edDi0", "", -1, ""),
         Lista("edEsp0", "", -1, ""),
         Lista("edReci0", "", -1, ""),
