@@ -72,6 +72,26 @@ protected:
         return o.abre(ruta);
     }
 
+    // A run chosen as the engineer does: its number typed into the run page's box, then Tab.
+    static void TecleaTramo(QComboBox *tramos, const std::string &tramo)
+    {
+        QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
+        tramos->lineEdit()->selectAll();
+        QTest::keyClicks(tramos->lineEdit(), aQt(tramo));
+        QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    // The other system of units clicked on the project's page, which is shown.
+    void CambiaUnidades(const CapturaDatosVista &vista, const CapturaDatos &c)
+    {
+        const bool enSI = c.rdSistemaUnidades.Value(0);
+        auto *otro =
+            En<QRadioButton>(vista, enSI ? "rdSistemaUnidades(1)" : "rdSistemaUnidades(0)");
+        QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(6, otro->height() / 2));
+        ASSERT_NE(c.rdSistemaUnidades.Value(0), enSI);
+    }
+
     int m_argc = 1;
     char m_nombre[24] = "CapturaDatosVistaTest";
     char *m_argv[2] = {m_nombre, nullptr};
@@ -789,10 +809,7 @@ TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
         ASSERT_FALSE(c.edTramo.Locked);
         QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
         ASSERT_EQ(c.Foco(), &c.edTramo);
-        tramos->lineEdit()->selectAll();
-        QTest::keyClicks(tramos->lineEdit(), aQt(tramo));
-        QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
-        QApplication::processEvents();
+        TecleaTramo(tramos, tramo);
         ASSERT_EQ(o.estado.tramo.TramoActual, std::stoi(tramo));
     };
     // On the laying page: the run's number, closed; a click and keys change nothing.
@@ -877,10 +894,7 @@ TEST_F(CapturaDatosVistaTest, ElNumeroDeLaColocacionSoloMuestraElTramo)
     auto *paginas = En<QTabBar>(vista, "TabPrincipal");
     QTest::mouseClick(paginas, Qt::LeftButton, {}, paginas->tabRect(0).center());
     ASSERT_EQ(c.TabPrincipal.Tab(), 0);
-    const bool enSI = c.rdSistemaUnidades.Value(0);
-    auto *otro = En<QRadioButton>(vista, enSI ? "rdSistemaUnidades(1)" : "rdSistemaUnidades(0)");
-    QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(6, otro->height() / 2));
-    ASSERT_NE(c.rdSistemaUnidades.Value(0), enSI);
+    CambiaUnidades(vista, c);
     comprueba("unidades cambiadas", "");
     elige(primero);
     comprueba("primer tramo cargado", primero);
@@ -920,11 +934,7 @@ TEST_F(CapturaDatosVistaTest, LaDescripcionDeLaColocacionSoloMuestraLaDelTramo)
     const auto elige = [&](const std::string &tramo) {
         pagina(1);
         ASSERT_FALSE(c.edTramo.Locked);
-        QTest::mouseClick(tramos->lineEdit(), Qt::LeftButton);
-        tramos->lineEdit()->selectAll();
-        QTest::keyClicks(tramos->lineEdit(), aQt(tramo));
-        QTest::keyClick(tramos->lineEdit(), Qt::Key_Tab);
-        QApplication::processEvents();
+        TecleaTramo(tramos, tramo);
         ASSERT_EQ(o.estado.tramo.TramoActual, std::stoi(tramo));
     };
     // On the laying page: the description of the run's page, closed; nothing the engineer does
@@ -1023,10 +1033,7 @@ TEST_F(CapturaDatosVistaTest, LaDescripcionDeLaColocacionSoloMuestraLaDelTramo)
     QApplication::processEvents();
     ASSERT_TRUE(Recorta(o.estado.ejecucion.ModoCaptura).empty());
     pagina(0);
-    const bool enSI = c.rdSistemaUnidades.Value(0);
-    auto *otro = En<QRadioButton>(vista, enSI ? "rdSistemaUnidades(1)" : "rdSistemaUnidades(0)");
-    QTest::mouseClick(otro, Qt::LeftButton, {}, QPoint(6, otro->height() / 2));
-    ASSERT_NE(c.rdSistemaUnidades.Value(0), enSI);
+    CambiaUnidades(vista, c);
     elige(segundo);
     comprueba("unidades cambiadas", c.edDescriTramo.Text());
     EXPECT_EQ(o.mensajes.mostrados().size(), 1u);
