@@ -377,6 +377,15 @@ TEST_F(SalidaListadoTest, CabeceraTabularReiniciaElPresupuesto)
 
 // Both printed listings label the page number with the language's own word and a colon, at
 // the same place: the Spanish one keeps "Pag.:".
+// The kinds whose pages carry a page number line, with the blanks before its label.
+struct ListadoPaginado {
+    ClaseListado tipo;
+    int blancos;
+    const char *nombre;
+};
+const ListadoPaginado ListadosPaginados[] = {{ClaseListado::Normal, 49, "Normal"},
+                                             {ClaseListado::Tabular, 100, "Tabular"}};
+
 TEST_F(SalidaListadoTest, EtiquetaDePaginaEnCadaIdiomaYCadaListado)
 {
     struct Caso {
@@ -385,14 +394,7 @@ TEST_F(SalidaListadoTest, EtiquetaDePaginaEnCadaIdiomaYCadaListado)
     };
     const Caso casos[] = {
         {0, "Pag.:"}, {5000, "Page:"}, {10000, "Pàg.:"}, {15000, "Pág.:"}, {20000, "Page:"}};
-    struct Listado {
-        ClaseListado tipo;
-        int blancos; // before the label
-        const char *nombre;
-    };
-    const Listado listados[] = {{ClaseListado::Normal, 49, "Normal"},
-                                {ClaseListado::Tabular, 100, "Tabular"}};
-    for (const Listado &listado : listados) {
+    for (const ListadoPaginado &listado : ListadosPaginados) {
         for (const Caso &c : casos) {
             SCOPED_TRACE(std::string(listado.nombre) + ", " + c.etiqueta);
             ImpresoraGrabadora grabadora;
@@ -430,14 +432,7 @@ TEST_F(SalidaListadoTest, NumeroDePaginaDeCincoCifrasApartadoDeSuEtiqueta)
         {9223372036854775807, " 9223372036854775807"},
     };
     const char *etiquetas[] = {"Pag.:", "Page:", "Pàg.:", "Pág.:", "Page:"};
-    struct Listado {
-        ClaseListado tipo;
-        int blancos; // before the label
-        const char *nombre;
-    };
-    const Listado listados[] = {{ClaseListado::Normal, 49, "Normal"},
-                                {ClaseListado::Tabular, 100, "Tabular"}};
-    for (const Listado &listado : listados) {
+    for (const ListadoPaginado &listado : ListadosPaginados) {
         for (int idioma = 0; idioma < 5; ++idioma) {
             for (const Caso &c : casos) {
                 SCOPED_TRACE(std::string(listado.nombre) + ", " + etiquetas[idioma] + " " +
